@@ -9,7 +9,9 @@ sys.path[:0] = [str(HERE), str(HERE.parent)]
 sys.dont_write_bytecode = True
 
 import baking
+import effects
 import gltf
+import world
 from heroes import HEROES
 from units import UNITS
 
@@ -25,7 +27,23 @@ def make_characters():
             print(f"{name}: {shape.triangle_count} triangles")
 
 
-STEPS = {"characters": make_characters}
+def _make_shapes(folder, makers):
+    for name, make in makers.items():
+        shape = make()
+        gltf.write_shape(CONTENT / "models" / folder / f"{name}.glb", shape)
+        print(f"{name}: {shape.triangle_count} triangles")
+
+
+def make_world():
+    _make_shapes("world", world.MODELS)
+
+
+def make_effects():
+    _make_shapes("projectiles", effects.PROJECTILES)
+    _make_shapes("effects", effects.EFFECTS)
+
+
+STEPS = {"characters": make_characters, "world": make_world, "effects": make_effects}
 
 if __name__ == "__main__":
     for step in sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv[:-1] else STEPS:
