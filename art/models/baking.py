@@ -10,8 +10,9 @@ from palette import rgb
 
 SUNLIGHT = Vector((0.50, -0.78, 0.38)).normalized()  # the way it travels
 _SUN = Vector((0.72, 0.60, 0.40))
-_SKY = Vector((0.50, 0.56, 0.70))
-_SHADOW = fade(rgb("12404A"), 0.30)
+_SKY = Vector((0.44, 0.50, 0.62))
+_FILL = Vector((0.42, 0.32, 0.16))  # thrown back by the sunny ground onto walls that face the camera
+_SHADOW = fade(rgb("12404A"), 0.36)
 
 
 def _sphere_directions(count):
@@ -65,7 +66,7 @@ def sunlit(shape):
         origin = point.lerp(face.center, 0.4) + face.normal * 0.02
         sun = max(-face.normal.dot(SUNLIGHT), 0) * (1 if tree.ray_cast(origin, -SUNLIGHT)[0] is None else 0.3)
         sky = (0.55 + 0.45 * _openness(tree, face, point, 2.5)) * (0.9 + 0.1 * face.normal.y)
-        return _SUN * sun + _SKY * sky
+        return _SUN * sun + (_SKY + _FILL * max(-face.normal.z, 0)) * sky
 
     return Shape(face if face.material.startswith("Glow")
                  else _lit(face, [light(face, point) for point in face.points])._replace(material="Glow")

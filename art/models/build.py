@@ -9,13 +9,18 @@ sys.path[:0] = [str(HERE), str(HERE.parent)]
 sys.dont_write_bytecode = True
 
 import baking
+import chests
 import effects
 import gltf
+import pictures
+import sheet
+import studio
 import world
 from heroes import HEROES
 from units import UNITS
 
 CONTENT = HERE.parent.parent / "content"
+SPRITES = CONTENT / "sprites"
 
 
 def make_characters():
@@ -43,7 +48,29 @@ def make_effects():
     _make_shapes("effects", effects.EFFECTS)
 
 
-STEPS = {"characters": make_characters, "world": make_world, "effects": make_effects}
+def make_portraits():
+    for name in pictures.CAST:
+        studio.save(SPRITES / "portraits" / f"portrait_{name}.png", pictures.portrait(name))
+
+
+def make_chests():
+    for kind, make in (("unit", chests.unit_chest), ("hero", chests.hero_chest)):
+        for state in ("closed", "open"):
+            studio.save(SPRITES / "pictures" / f"chest_{kind}_{state}.png", pictures.chest(make, state == "open"))
+
+
+def make_pictures():
+    for name, make in (("location_forest", pictures.forest_island), ("location_village", pictures.village_island),
+                       ("loader_0", pictures.defenders), ("loader_1", pictures.ambush)):
+        studio.save(SPRITES / "pictures" / f"{name}.png", make())
+
+
+def make_sheet():
+    studio.save(HERE / "contact_sheet.png", sheet.contact_sheet(SPRITES))
+
+
+STEPS = {"characters": make_characters, "world": make_world, "effects": make_effects, "portraits": make_portraits,
+         "chests": make_chests, "pictures": make_pictures, "sheet": make_sheet}
 
 if __name__ == "__main__":
     for step in sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv[:-1] else STEPS:

@@ -41,10 +41,18 @@ class Figure:
         self.torso([(0.3, -0.05), (0.26, 0.1), (0.27, 0.19), (0.19, 0.52)], [skirt, belt, cloth])
         if is_fine():
             self.attach("Body", box(0.12, 0.11, 0.05, GOLD).move(0, 0.09, 0.225 * self.girth))
+            self.collar(skirt)
 
     def robe(self, cloth, hem):
         floor = -0.22 - self.lift
         self.torso([(0.39, floor), (0.35, floor + 0.11), (0.17, 0.52)], [hem, cloth])
+        if is_fine():
+            self.torso([(0.29, 0.12), (0.27, 0.19)], hem)
+            self.collar(hem)
+
+    def collar(self, paint):
+        self.torso([(0.24, 0.33), (0.28, 0.37), (0.2, 0.5)], paint, soft=True)
+        self.attach("Body", ball(0.05, GOLD).move(0, 0.35, 0.25 * self.girth))
 
     def legs(self, paint=WOOD_DARK):
         width = 0.19 * self.girth
@@ -121,7 +129,10 @@ def dome(paint, band=None, height=0.27, sides=8):
 
 def back_hair(paint, length=0.3, width=0.38):
     return lathe([(width * 0.85, -length), (width + 0.02, -length * 0.4), (0.36, 0.2)], paint, 6, soft=True,
-                 caps=is_fine()).scale(1, 1, 0.75).move(z=-0.13)
+                 caps=is_fine()).scale(1, 1, 0.68).move(z=-0.16)
+
+
+PARTED = ((-0.02, -0.26), (0.02, 0.26))
 
 
 def fringe(paint, locks=((-0.2, -0.29), (-0.03, -0.1), (0.17, 0.27))):
@@ -132,21 +143,26 @@ def fringe(paint, locks=((-0.2, -0.29), (-0.03, -0.1), (0.17, 0.27))):
                 for root, tip in locks)
 
 
+def tresses(paint, length=0.56):
+    """A long lock down each cheek."""
+    return tube([(0.29, 0.14, 0.2, 0.07), (0.34, -0.2, 0.24, 0.085), (0.28, -length, 0.28, 0)], paint, 3).pair()
+
+
 def hood(paint, lining=None, peak=0.2):
     """Open at the front, and drawn out to a point behind."""
-    profile = [(0, -0.42 - peak), (0.35, -0.28), (0.44, 0.06), (0.4, 0.3), (0.3, 0.26)]
-    return lathe(profile, [paint, paint, paint, lining or paint], 7, soft=True, boxy=0.12, caps=False).turn(
+    profile = [(0, -0.42 - peak), (0.35, -0.28), (0.44, 0.06), (0.4, 0.27), (0.35, 0.27), (0.3, 0.15)][:6 if is_fine() else 5]
+    return lathe(profile, [paint] * 3 + [lining or paint] * 2, 7, soft=True, boxy=0.12, caps=False).turn(
         x=90).scale(1.02, 0.94, 1).move(y=0.03)
 
 
 def beard(paint, length=0.35, width=0.27):
-    return tube([(0, -0.16, 0.13, width), (0, -0.2 - length * 0.4, 0.22, width * 0.8), (0, -0.2 - length, 0.33, 0)],
+    return tube([(0, -0.17, 0.13, width), (0, -0.24 - length * 0.4, 0.19, width * 0.85), (0, -0.22 - length, 0.33, 0)],
                 paint, 5)
 
 
 def moustache(paint, curl=0.05, size=1.0):
     whisker = [(0, 0, 0, 0.03)] * is_fine() + [(0.09, -0.03, 0, 0.055), (0.27, curl - 0.03, -0.02, 0)]
-    return tube(whisker, paint, 3).scale(size).pair().move(0, -0.14, 0.35)
+    return tube(whisker, paint, 3).scale(size).pair().move(0, -0.14, 0.37)
 
 
 def wizard_hat(paint, band, brim=0.56, height=0.75, sides=7):

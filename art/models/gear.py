@@ -1,5 +1,7 @@
 """Weapons and shields. Each is modelled around its grip and points up, or along +z if it shoots."""
 
+from bisect import bisect
+
 from geometry import (TEAM, ball, blade, box, crystal, flat, glow, is_fine, lathe, polygon, slab, star, symmetric, tube)
 from palette import (CREAM, EMBER, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_LIGHT, RED, STEEL, STEEL_DARK,
                      STEEL_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT)
@@ -62,7 +64,7 @@ def slingshot():
 
 
 def crossbow():
-    stock = box(0.13, 0.9, 0.12, WOOD).turn(x=90).move(z=-0.2)
+    stock = box(0.15, 0.9, 0.13, WOOD_LIGHT).turn(x=90).move(z=-0.2)
     limbs = tube([(-0.56, 0, 0.3, 0), (-0.3, 0, 0.54, 0.055), (0.3, 0, 0.54, 0.055), (0.56, 0, 0.3, 0)], STEEL_DARK, 3)
     string = polygon([(0.54, 0.02, 0.31), (0, 0.07, 0.04), (0, 0.07, 0.09)], CREAM).two_sided().pair()
     return stock + limbs + string + crystal(0.06, 0.7, STEEL_LIGHT).turn(x=-90).move(0, 0.09, 0.92)
@@ -77,8 +79,9 @@ def cannon():
 
 
 def flame(size):
-    tongue = tube([(0, 0, 0, 0), (0, 0.25, 0, 0.36), (0.04, 0.62, 0, 0.22), (-0.1, 1.1, 0, 0)], glow(EMBER))
-    return tongue.gradient(GOLD_LIGHT, RED).scale(size)
+    tongue = tube([(0, 0, 0, 0), (0, 0.25, 0, 0.36), (0.06, 0.62, 0, 0.23), (-0.08, 1.15, 0, 0)], glow(EMBER), 5)
+    heat = (GOLD_LIGHT, GOLD, EMBER, RED)
+    return tongue.recolor(lambda point: heat[bisect((0.15, 0.45, 0.9), point.y)]).scale(size)
 
 
 def spark(radius):

@@ -97,7 +97,7 @@ SMASH = _action(
     _lunge(-0.1, 0.12) + _squash(-0.12) + _arms(-145, 20, 70) + Pose(Body=(-20, 0, 0), Head=(-6, 0, 0)),
     _lunge(0.28) + _squash(0.16) + _arms(-65, -8, 120) + Pose(Body=(28, 0, 0), Head=(-12, 0, 0), Cape=(25, 0, 0)))
 
-_AIM = Pose(Body=(0, 55, 0), Head=(0, -50, 0), ArmL=(-50, -10, -25), HandL=(55, -40, 20))
+_AIM = Pose(Body=(0, 55, 0), Head=(0, -50, 0), ArmL=(-50, -10, -25), HandL=(55, -5, 20))
 _DRAWN = _AIM + Pose(ArmR=(-85, -55, 0), Body=(-8, 0, 0)) + _squash(0.07)
 _LOOSED = _AIM + Pose(ArmR=(-50, 50, 40), Body=(6, 0, 0), Cape=(20, 0, 0)) + _squash(-0.08)
 SHOOT = _action(_DRAWN + _lunge(-0.1), _LOOSED + _lunge(0.08))

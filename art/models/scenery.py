@@ -56,8 +56,10 @@ class Scenery:
             self.ground += patch([a, b, c, d], glow(color), layer * _LAYER)
 
     def path(self, points, width):
-        self.ribbon(points, width + 0.7, mix(SAND, GRASS, 0.35), 2)
-        self.ribbon(points, width, mix(SAND_LIGHT, SAND, 0.45), 3)
+        for breadth, color, layer in ((width + 0.7, mix(SAND, GRASS, 0.35), 2), (width, mix(SAND_LIGHT, SAND, 0.45), 3)):
+            self.ribbon(points, breadth, color, layer)
+            for end in (points[0], points[-1]):
+                self.blot(*end, breadth * 0.55, breadth * 0.5, color, layer)
 
     def stream(self, points, width):
         for layer, (share, color) in enumerate(((1.4, SAND_LIGHT), (1.1, WATER_LIGHT), (0.95, WATER),

@@ -54,9 +54,12 @@ def _material(name, glossy):
     surface["Specular"].default_value = 0
     if name == "Solid":
         link(color.outputs["Color"], surface["Base Color"])
-        surface["Emission Strength"].default_value = 0.16  # keeps shadows colourful, and free of noise
-        surface["Specular"].default_value = 0.25 if glossy else 0
-        surface["Roughness"].default_value = 0.38
+        surface["Emission Strength"].default_value = 0.1  # keeps shadows colourful, and free of noise
+        if glossy:
+            surface["Specular"].default_value, surface["Roughness"].default_value = 0.25, 0.38
+            bevel = nodes.new("ShaderNodeBevel")
+            bevel.samples, bevel.inputs["Radius"].default_value = 4, 0.022
+            link(bevel.outputs["Normal"], surface["Normal"])
     return material
 
 
@@ -80,8 +83,9 @@ def _add_shape(shape, polished):
     for name in materials:
         mesh.materials.append(_material(name, polished))
     mesh.polygons.foreach_set("material_index", [materials.index(face.material) for _, face in faces.values()])
-    _link("Shape", mesh)
+    item = _link("Shape", mesh)
     if polished:
+        bpy.data.collections.new("Polished").objects.link(item)
         mesh.polygons.foreach_set("use_smooth", [True] * len(faces))
         mesh.use_auto_smooth, mesh.auto_smooth_angle = True, math.radians(32)
 
@@ -106,20 +110,35 @@ def _add_lights(camera):
     ahead = Vector(camera.target) - Vector(camera.position)
     ahead = Vector((ahead.x, 0, ahead.z)).normalized()
     right, down = Vector((ahead.z, 0, -ahead.x)), Vector((0, -1, 0))
-    _add_sun(ahead * 0.75 + right * 0.55 + down * 0.62, (1, 0.92, 0.78), 2.1)
-    _add_sun(-ahead * 0.75 - right * 0.7 + down * 0.25, (1, 0.92, 0.8), 2.2)
+    _add_sun(ahead * 0.75 + right * 0.55 + down * 0.62, (1, 0.92, 0.78), 2.5)
+    _add_sun(-ahead * 0.75 - right * 0.7 + down * 0.25, (1, 0.92, 0.8), 2.6)
     world = bpy.context.scene.world = bpy.data.worlds.new("Sky")
-    world.color = (0.33, 0.35, 0.46)
+    world.color = (0.4, 0.4, 0.48)
 
 
-def render(camera, size, faceted=Shape(), polished=Shape(), samples=32):
-    """`faceted` is shown flat and matt, as in the game, and `polished` smooth and glossy, like a toy."""
+def _add_contours(width):
+    bpy.context.scene.render.use_freestyle = True
+    lines = bpy.context.view_layer.freestyle_settings.linesets[0]
+    lines.select_by_collection, lines.collection = True, bpy.data.collections["Polished"]
+    lines.select_border = lines.select_crease = False
+    lines.linestyle = bpy.data.linestyles.new("Ink")
+    lines.linestyle.color, lines.linestyle.thickness = palette.to_linear(palette.INK), width
+    lines.linestyle.caps = "ROUND"
+
+
+def render(camera, size, faceted=Shape(), polished=Shape(), samples=32, contours=0):
+    """`faceted` is shown flat and matt, as in the game, and `polished` smooth and glossy, like a toy.
+
+    `contours` is the width in pixels of the ink lines where one polished thing passes in front of another.
+    """
     bpy.ops.wm.read_factory_settings(use_empty=True)
     for shape, is_polished in ((faceted, False), (polished, True)):
         if shape.faces:
             _add_shape(shape, is_polished)
     _add_camera(camera)
     _add_lights(camera)
+    if contours:
+        _add_contours(contours)
     scene = bpy.context.scene
     scene.render.engine, scene.render.film_transparent = "CYCLES", True
     scene.render.resolution_x, scene.render.resolution_y = size
@@ -180,3 +199,12 @@ def outlined(image, width):
         coverage = min(width + 0.5 - math.hypot(x - width, y - width), 1)
         ink = np.maximum(ink, padded[y:y + height, x:x + length] * coverage)
     return over(image, filled(palette.INK, ink))
+
+
+def resized(image, height):
+    """An opaque image, shrunk by averaging to the given height."""
+    for axis, size in ((0, height), (1, image.shape[1] * height // image.shape[0])):
+        edges = np.linspace(0, image.shape[axis], size + 1).astype(int)
+        counts = np.diff(edges).reshape([-1 if each == axis else 1 for each in range(3)])
+        image = np.add.reduceat(image, edges[:-1], axis) / counts
+    return image

@@ -8,7 +8,7 @@ import nature
 import props
 from geometry import fade, glow, join, patch, polygon
 from palette import (BLUE, CREAM, EMBER, EMBER_DARK, ENEMY, GOLD, GOLD_LIGHT, GRASS_DARK, GRASS_LIGHT, GREEN, NIGHT, PLAYER,
-                     RED, RED_DARK, SAND, SAND_DARK, SAND_LIGHT, STONE, STONE_LIGHT, TEAL, WHITE, mix)
+                     RED, RED_DARK, SAND, SAND_DARK, SAND_LIGHT, STONE, STONE_LIGHT, TEAL, WATER_LIGHT, WHITE, mix)
 from scenery import TOP_OF_GROUND, Scenery
 
 HEARTH = (0, 0.9, 3)
@@ -55,13 +55,13 @@ def _enemy_camp(land):
 def battlefield():
     land = Scenery(4, lambda x, z: _beyond_box(x, z, 12.2, -27, 32, 7))
     rng = land.rng
-    land.lay_grass([-60, -30, -19, -14, -10, -5, 0, 5, 10, 14, 19, 30, 60], [-50, -38, *range(-30, 41, 5), 52, 90])
+    land.lay_grass([-150, -30, -19, -14, -10, -5, 0, 5, 10, 14, 19, 30, 150], [-90, -44, *range(-30, 41, 5), 52, 200])
     for x, z in land.free_spots(26, 12, (-26, 30), 0, lambda x, z: True):
         color = mix(land.grass_at(x, z), rng.choice([GRASS_LIGHT, GRASS_DARK]), 0.25)
         land.blot(x, z, rng.uniform(1, 2.4), rng.uniform(0.8, 1.6), color, rng.uniform(0.5, 1.2), 8)
     land.path([(x, 0.35 * math.sin(x * 0.5) + x ** 3 / 2500) for x in range(-30, 31, 2)], 2.1)
-    land.path([(math.sin(z * 0.3) - 0.4, z) for z in range(17, 54, 2)], 2.4)
-    land.path([(math.sin(z * 0.3) - 0.8, z) for z in range(-17, -44, -2)], 2.2)
+    land.path([(math.sin(z * 0.3) - 0.4, z) for z in range(18, 54, 2)], 2.4)
+    land.path([(math.sin(z * 0.3) - 0.8, z) for z in range(-18, -44, -2)], 2.2)
     for _ in range(22):
         size = rng.uniform(0.12, 0.3)
         land.blot(rng.uniform(-12, 12), rng.uniform(-0.7, 0.7), size * 1.3, size,
@@ -138,6 +138,11 @@ def hamlet():
     land.path([(0.4 * math.sin(z * 0.5), z) for z in range(-26, 21, 2)], 2.4)
     land.stream([(x, -11.2 + 0.7 * math.sin(x * 0.45)) for x in range(-30, 31)], 2.4)
     land.place(props.bridge(), 0, -11.2, room=2, shadow=False)
+    for x, z in land.free_spots(16, 9, (-13, -9), -9, lambda x, z: abs(z + 11.2 - 0.7 * math.sin(x * 0.45)) < 0.9):
+        color, width, depth = rng.choice([(WATER_LIGHT, 0.45, 0.06), (WATER_LIGHT, 0.3, 0.05), (GREEN, 0.28, 0.24)])
+        land.blot(x, z, width, depth, color, 6, 7)
+    for x, z, size in ((-2.4, -13, 0.6), (-3.1, -12.8, 0.35), (3.3, -9, 0.5), (4.2, -12.1, 0.55)):
+        land.place(nature.rock(rng), x, z, rng.uniform(0, 360), size)
     _village_square(land)
     land.place(props.cottage(BLUE, 2.7, 2.9, 5), 0, 22, size=1.1, room=3.4)
     land.place(props.turret(BLUE), -4.3, 23.5, room=1.8)
