@@ -1,0 +1,14 @@
+# Runs in every build: with nothing to do it only compares time stamps.
+set(content_folder ${PROJECT_BINARY_DIR}/content)
+add_custom_target(content ALL
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/build-content ${PROJECT_SOURCE_DIR}/content ${content_folder}
+    COMMENT "Building the content")
+add_dependencies(game_tests content)
+add_dependencies(benchmarks content)
+
+if(TARGET emberhollow)
+    add_dependencies(emberhollow content)
+    # The program looks for its content beside itself, then in ../share/emberhollow.
+    install(TARGETS emberhollow RUNTIME DESTINATION bin)
+    install(DIRECTORY ${content_folder} DESTINATION share/emberhollow)
+endif()

@@ -1,0 +1,32 @@
+#include "Core/Extensions/StringExtensions.h"
+
+#include <algorithm>
+
+namespace Ember::StringExtensions {
+
+std::string ToUpperFirstLetter(std::string_view text) {
+    // In ASCII and in the Latin-1 block, which between them hold every cased letter of the game's languages, a capital
+    // is 0x20 below its small letter.
+    constexpr char CaseOffset = 0x20;
+    std::string result(text);
+    if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') {
+        result[0] -= CaseOffset;
+    } else if (text >= "à" && text < "ÿ" && !text.starts_with("÷")) {
+        result[1] -= CaseOffset;
+    }
+    return result;
+}
+
+bool IsNullOrWhitespace(std::string_view text) {
+    constexpr std::string_view Blanks[] = {" ", "\t", "\n", "\v", "\f", "\r", "\u00a0", "\u3000"};
+    while (!text.empty()) {
+        const auto blank = std::ranges::find_if(Blanks, [text](std::string_view one) { return text.starts_with(one); });
+        if (blank == std::end(Blanks)) {
+            return false;
+        }
+        text.remove_prefix(blank->size());
+    }
+    return true;
+}
+
+} // namespace Ember::StringExtensions
