@@ -18,8 +18,12 @@ _SHADOW = fade(rgb("12404A"), 0.36)
 def _sphere_directions(count):
     golden_angle = math.pi * (3 - math.sqrt(5))
     heights = (1 - 2 * (i + 0.5) / count for i in range(count))
-    return [Vector((math.sqrt(1 - y * y) * math.cos(i * golden_angle), y,
-                    math.sqrt(1 - y * y) * math.sin(i * golden_angle))) for i, y in enumerate(heights)]
+    return [
+        Vector(
+            (math.sqrt(1 - y * y) * math.cos(i * golden_angle), y, math.sqrt(1 - y * y) * math.sin(i * golden_angle))
+        )
+        for i, y in enumerate(heights)
+    ]
 
 
 _DIRECTIONS = _sphere_directions(48)
@@ -34,15 +38,19 @@ def _openness(tree, face, point, reach):
 
 
 def _lit(face, lights):
-    return face._replace(colors=tuple((*(min(c * l, 1) for c, l in zip(color, light)), color[3])
-                                      for color, light in zip(face.colors, lights)))
+    return face._replace(
+        colors=tuple(
+            (*(min(c * l, 1) for c, l in zip(color, light)), color[3]) for color, light in zip(face.colors, lights)
+        )
+    )
 
 
 def without_buried_faces(shape):
     """Drops the faces that lie inside other parts of the same bone."""
     trees = {bone: shape.keep(lambda face: face.bone == bone).ray_tree() for bone in {f.bone for f in shape.faces}}
-    return shape.keep(lambda face: any(_openness(trees[face.bone], face, point, 99)
-                                       for point in (face.center, *face.points)))
+    return shape.keep(
+        lambda face: any(_openness(trees[face.bone], face, point, 99) for point in (face.center, *face.points))
+    )
 
 
 def with_soft_creases(shape):
@@ -52,8 +60,13 @@ def with_soft_creases(shape):
     def shade(face):
         if face.material.startswith("Glow"):
             return face
-        return _lit(face, [Vector((0.62, 0.54, 0.62)).lerp(Vector((1, 1, 1)), _openness(tree, face, point, 0.3))
-                           for point in face.points])
+        return _lit(
+            face,
+            [
+                Vector((0.62, 0.54, 0.62)).lerp(Vector((1, 1, 1)), _openness(tree, face, point, 0.3))
+                for point in face.points
+            ],
+        )
 
     return Shape(map(shade, shape.faces))
 
@@ -68,9 +81,21 @@ def sunlit(shape):
         sky = (0.55 + 0.45 * _openness(tree, face, point, 2.5)) * (0.9 + 0.1 * face.normal.y)
         return _SUN * sun + (_SKY + _FILL * max(-face.normal.z, 0)) * sky
 
-    return Shape(face if face.material.startswith("Glow")
-                 else _lit(face, [light(face, point) for point in face.points])._replace(material="Glow")
-                 for face in shape.faces)
+    return Shape(
+        face
+        if face.material.startswith("Glow")
+        else _lit(face, [light(face, point) for point in face.points])._replace(material="Glow")
+        for face in shape.faces
+    )
+
+
+def _simplified(outline, corners):
+    """Cuts off the corners that enclose the least area until few enough are left."""
+    while len(outline) > corners:
+        neighbours = zip(outline[-1:] + outline, outline, outline[1:] + outline[:1])
+        areas = [abs((corner - before).cross(after - corner)) for before, corner, after in neighbours]
+        del outline[areas.index(min(areas))]
+    return outline
 
 
 def cast_shadows(casters, height, corners=8):
@@ -78,9 +103,7 @@ def cast_shadows(casters, height, corners=8):
 
     def shadow(caster):
         spots = [(point - SUNLIGHT * (max(point.y, 0) / SUNLIGHT.y)).xz for point in caster.points]
-        hull = [spots[i] for i in convex_hull_2d(spots)]
-        while len(hull) > corners:
-            del hull[min(range(len(hull)), key=lambda i: abs((hull[i - 1] - hull[i - 2]).cross(hull[i] - hull[i - 1]))) - 1]
+        hull = _simplified([spots[i] for i in convex_hull_2d(spots)], corners)
         return patch([tuple(spot) for spot in hull], _SHADOW, height)
 
     return join(map(shadow, casters))

@@ -60,8 +60,12 @@ def make_chests():
 
 
 def make_pictures():
-    for name, make in (("location_forest", pictures.forest_island), ("location_village", pictures.village_island),
-                       ("loader_0", pictures.defenders), ("loader_1", pictures.ambush)):
+    for name, make in (
+        ("location_forest", pictures.forest_island),
+        ("location_village", pictures.village_island),
+        ("loader_0", pictures.defenders),
+        ("loader_1", pictures.ambush),
+    ):
         studio.save(SPRITES / "pictures" / f"{name}.png", make())
 
 
@@ -69,9 +73,16 @@ def make_sheet():
     studio.save(HERE / "contact_sheet.png", sheet.contact_sheet(SPRITES))
 
 
-STEPS = {"characters": make_characters, "world": make_world, "effects": make_effects, "portraits": make_portraits,
-         "chests": make_chests, "pictures": make_pictures, "sheet": make_sheet}
+STEPS = {
+    "characters": make_characters,
+    "world": make_world,
+    "effects": make_effects,
+    "portraits": make_portraits,
+    "chests": make_chests,
+    "pictures": make_pictures,
+    "sheet": make_sheet,
+}
 
 if __name__ == "__main__":
-    for step in sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv[:-1] else STEPS:
+    for step in sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv[:-1] else STEPS:
         STEPS[step]()

@@ -6,9 +6,9 @@ import random
 import nature
 from geometry import (ball, blade, cone, cross, crystal, fade, flat, glow, hoop, join, lathe, patch, polygon, star,
                       symmetric, tube)
-from palette import (CREAM, EMBER, GOLD, GOLD_LIGHT, GREEN, GREEN_LIGHT, ICE, ICE_DARK, LEAF, NIGHT, NIGHT_LIGHT, PINK_LIGHT,
-                     PURPLE, PURPLE_LIGHT, RED, STEEL_DARK, STEEL_LIGHT, STONE_LIGHT, TEAL_LIGHT, WHITE, WOOD, WOOD_DARK,
-                     WOOD_LIGHT)
+from palette import (CREAM, EMBER, GOLD_LIGHT, GREEN, GREEN_LIGHT, ICE, ICE_DARK, LEAF, NIGHT, NIGHT_LIGHT, PINK_LIGHT,
+                     PURPLE, PURPLE_LIGHT, RED, STEEL_DARK, STEEL_LIGHT, STONE_LIGHT, TEAL_LIGHT, WHITE, WOOD,
+                     WOOD_DARK, WOOD_LIGHT)
 
 
 def _forwards(shape):
@@ -39,11 +39,14 @@ PROJECTILES = {
     "arrow": lambda: _arrow(1.1, WOOD_LIGHT, STEEL_LIGHT, CREAM),
     "crossbow_bolt": lambda: _arrow(0.9, WOOD_DARK, STEEL_DARK, RED).scale(1.5, 1.5, 1),
     "great_arrow": lambda: _arrow(1.7, WOOD, glow(GOLD_LIGHT), GREEN_LIGHT) + _forwards(_trail(0.12, 2, GREEN_LIGHT)),
-    "stone": lambda: nature.lumpy(ball(0.19, STONE_LIGHT, 5), 0.05, random.Random(1)) + _forwards(_trail(0.1, 0.7, WHITE)),
+    "stone": lambda: nature.lumpy(ball(0.19, STONE_LIGHT, 5), 0.05, random.Random(1))
+    + _forwards(_trail(0.1, 0.7, WHITE)),
     "cannonball": lambda: ball(0.3, NIGHT).gradient(NIGHT, NIGHT_LIGHT) + _forwards(_trail(0.2, 1.2, CREAM)),
     "fireball": lambda: _orb(0.26, GOLD_LIGHT, EMBER, cone(0.1, 0.6, glow(RED), 3).turn(x=170).move(z=0.14).around(3)),
     "holy_orb": lambda: _orb(0.2, WHITE, GOLD_LIGHT, blade(star(0.42, 0.12, 4), 0.1, glow(WHITE))),
-    "ice_shard": lambda: _forwards(crystal(0.14, 0.9, glow(ICE)).gradient(ICE_DARK, WHITE).move(y=-0.4) + _trail(0.14, 1.3, ICE)),
+    "ice_shard": lambda: _forwards(
+        crystal(0.14, 0.9, glow(ICE)).gradient(ICE_DARK, WHITE).move(y=-0.4) + _trail(0.14, 1.3, ICE)
+    ),
     "storm_orb": lambda: _orb(0.22, WHITE, PURPLE_LIGHT, blade(star(0.48, 0.14, 5), 0.1, glow(GOLD_LIGHT))),
     "arcane_orb": lambda: _orb(0.34, PINK_LIGHT, PURPLE, hoop(0.48, 0.04, glow(TEAL_LIGHT))),
     "leaf_orb": lambda: _orb(0.26, GOLD_LIGHT, GREEN, _leaves()),
@@ -56,8 +59,11 @@ def _white(alpha=1):
 
 def _sheet(rows):
     """A surface through a grid of (point, opacity), seen from both sides."""
-    cells = ([a, d, c, b] for row, following in zip(rows, rows[1:])
-             for a, b, c, d in zip(row, row[1:], following[1:], following))
+    cells = (
+        [a, d, c, b]
+        for row, following in zip(rows, rows[1:])
+        for a, b, c, d in zip(row, row[1:], following[1:], following)
+    )
     return join(polygon([point for point, _ in cell], [_white(alpha) for _, alpha in cell]) for cell in cells)
 
 
@@ -72,8 +78,10 @@ def _rings(*stops, steps=24):
 
 def _crescent(degrees, width, steps=12):
     def row(inset, alpha):
-        return [(_polar(1 - inset * (0.02 + math.sin(math.pi * i / steps)), degrees * (i / steps - 0.5)), alpha)
-                for i in range(steps + 1)]
+        return [
+            (_polar(1 - inset * (0.02 + math.sin(math.pi * i / steps)), degrees * (i / steps - 0.5)), alpha)
+            for i in range(steps + 1)
+        ]
 
     return _sheet([row(width, 0), row(width * 0.35, 0.9), row(0, 1)])
 
@@ -84,19 +92,30 @@ def _runes():
 
 
 def _beam():
-    ribbon = _sheet([[((x, 0, z), alpha * end) for x, alpha in ((-0.5, 0), (-0.14, 1), (0.14, 1), (0.5, 0))]
-                     for z, end in ((0, 0), (0.04, 1), (0.88, 1), (1, 0))])
+    ribbon = _sheet(
+        [
+            [((x, 0, z), alpha * end) for x, alpha in ((-0.5, 0), (-0.14, 1), (0.14, 1), (0.5, 0))]
+            for z, end in ((0, 0), (0.04, 1), (0.88, 1), (1, 0))
+        ]
+    )
     return (ribbon + ribbon.turn(z=90)).two_sided()
 
 
 def _column():
-    return _sheet([[(_polar(1, 30 * i, y), alpha) for i in range(13)]
-                   for y, alpha in ((0, 0.8), (0.35, 0.35), (1, 0))]).two_sided()
+    return _sheet(
+        [[(_polar(1, 30 * i, y), alpha) for i in range(13)] for y, alpha in ((0, 0.8), (0.35, 0.35), (1, 0))]
+    ).two_sided()
 
 
 def _bolt():
-    trunk = [(0, 0, 0, 0.004), (0.07, 0.2, 0, 0.018), (-0.05, 0.33, 0, 0.022), (0.08, 0.58, 0.02, 0.026),
-             (-0.06, 0.7, 0, 0.028), (0.03, 1, 0, 0.02)]
+    trunk = [
+        (0, 0, 0, 0.004),
+        (0.07, 0.2, 0, 0.018),
+        (-0.05, 0.33, 0, 0.022),
+        (0.08, 0.58, 0.02, 0.026),
+        (-0.06, 0.7, 0, 0.028),
+        (0.03, 1, 0, 0.02),
+    ]
     fork = [(-0.05, 0.68, 0, 0.016), (-0.2, 0.52, 0, 0.013), (-0.15, 0.44, 0, 0.01), (-0.27, 0.26, 0, 0)]
     return tube(trunk, _white(), 3) + tube(fork, _white(), 3)
 

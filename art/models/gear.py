@@ -2,7 +2,7 @@
 
 from bisect import bisect
 
-from geometry import (TEAM, ball, blade, box, crystal, flat, glow, is_fine, lathe, polygon, slab, star, symmetric, tube)
+from geometry import TEAM, ball, blade, box, crystal, flat, glow, is_fine, lathe, polygon, slab, star, symmetric, tube
 from palette import (CREAM, EMBER, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_LIGHT, RED, STEEL, STEEL_DARK,
                      STEEL_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT)
 
@@ -21,19 +21,26 @@ def sword(length=1.0, width=0.13, steel=STEEL_LIGHT, guard=GOLD):
 
 def dagger():
     return blade([(-0.05, 0.06), (0.07, 0.06), (0.15, 0.36), (-0.02, 0.7)], 0.07, STEEL_LIGHT) + crystal(
-        0.04, 0.3, GOLD).turn(z=90).move(0.16, 0.1)
+        0.04, 0.3, GOLD
+    ).turn(z=90).move(0.16, 0.1)
 
 
 def axe():
-    bit = blade([(0, 0.52), (0.16, 0.5), (0.24, 0.3), (0.42, 0.46), (0.45, 0.72), (0.3, 0.94), (0.16, 0.74), (0, 0.72)],
-                0.12, STEEL_LIGHT, (0.18, 0.62))
+    bit = blade(
+        [(0, 0.52), (0.16, 0.5), (0.24, 0.3), (0.42, 0.46), (0.45, 0.72), (0.3, 0.94), (0.16, 0.74), (0, 0.72)],
+        0.12,
+        STEEL_LIGHT,
+        (0.18, 0.62),
+    )
     socket = box(0.13, 0.26, 0.13, GOLD).move(y=0.49)
     spike = crystal(0.07, 0.3, STEEL).turn(z=90).move(y=0.62)
     return pole(-0.2, 0.84, WOOD_DARK, 0.045) + bit + socket + spike
 
 
 def buckler(radius=0.25):
-    return lathe([(radius, 0), (radius * 0.78, 0.06), (radius * 0.3, 0.08), (0, 0.15)], [STEEL, TEAM, GOLD], 6).turn(x=90)
+    return lathe([(radius, 0), (radius * 0.78, 0.06), (radius * 0.3, 0.08), (0, 0.15)], [STEEL, TEAM, GOLD], 6).turn(
+        x=90
+    )
 
 
 def shield(right_half, rim, emblem):
@@ -48,8 +55,12 @@ def bow(reach=0.7, paint=WOOD, thickness=0.05):
     stave = tube([(x, -y, z, r) for x, y, z, r in reversed(limb)] + limb, paint, 3).move(z=0.04)
     if is_fine():
         return stave + pole(-reach * 0.86, reach * 0.86, CREAM, 0.009).move(z=-0.18)
-    return stave + polygon([(-0.02, -reach * 0.86, -0.18), (0.02, -reach * 0.86, -0.18), (0, reach * 0.86, -0.18)],
-                           CREAM).two_sided()
+    return (
+        stave
+        + polygon(
+            [(-0.02, -reach * 0.86, -0.18), (0.02, -reach * 0.86, -0.18), (0, reach * 0.86, -0.18)], CREAM
+        ).two_sided()
+    )
 
 
 def quiver(feathers=CREAM):

@@ -84,8 +84,10 @@ class Face(NamedTuple):
         if len(self.points) == 3:
             return [(0, 1, 2)]
         outward = self.normal
-        return [corners if normal([self.points[i] for i in corners]).dot(outward) >= 0 else corners[::-1]
-                for corners in tessellate_polygon([self.points])]
+        return [
+            corners if normal([self.points[i] for i in corners]).dot(outward) >= 0 else corners[::-1]
+            for corners in tessellate_polygon([self.points])
+        ]
 
 
 def rotation(x=0, y=0, z=0):
@@ -143,8 +145,9 @@ class Shape:
 
     def recolor(self, paint_at):
         """Paints every corner with paint_at(its position)."""
-        return Shape(face._replace(colors=tuple(_as_paint(paint_at(point)).rgba for point in face.points))
-                     for face in self.faces)
+        return Shape(
+            face._replace(colors=tuple(_as_paint(paint_at(point)).rgba for point in face.points)) for face in self.faces
+        )
 
     def gradient(self, bottom, top):
         heights = [point.y for point in self.points]
@@ -154,6 +157,11 @@ class Shape:
     def ray_tree(self):
         indices = iter(range(len(self.points)))
         return BVHTree.FromPolygons(self.points, [[next(indices) for _ in face.points] for face in self.faces])
+
+
+def close_up(shape):
+    """A detail that only pictures show."""
+    return shape if _fine else Shape()
 
 
 def join(shapes):
@@ -169,8 +177,10 @@ def polygon(points, paint):
 def oval(width, height=None, sides=6, x=0, y=0):
     """An outline in the plane; its sizes are radii."""
     sides *= 3 if _fine and sides > 4 else 1
-    return [(x - width * math.sin(math.tau * i / sides), y + (height or width) * math.cos(math.tau * i / sides))
-            for i in range(sides)]
+    return [
+        (x - width * math.sin(math.tau * i / sides), y + (height or width) * math.cos(math.tau * i / sides))
+        for i in range(sides)
+    ]
 
 
 def star(outer, inner, tips=5):
@@ -211,8 +221,10 @@ def slab(outline, depth, paint, rim=None):
     """An outline in the xy plane, given a thickness."""
     half = depth / 2
     front = flat(outline, paint, half)
-    walls = join(polygon([(*a, -half), (*b, -half), (*b, half), (*a, half)], rim or paint)
-                 for a, b in _edges(_anticlockwise(outline)))
+    walls = join(
+        polygon([(*a, -half), (*b, -half), (*b, half), (*a, half)], rim or paint)
+        for a, b in _edges(_anticlockwise(outline))
+    )
     return front + front.scale(1, 1, -1) + walls
 
 
@@ -241,9 +253,11 @@ def decal(surface, outline, paint, layer=1):
 def _smooth(stations, paints, steps=4):
     """A spline through the stations, with the paint of each new band."""
     padded = [stations[0] * 2 - stations[1], *stations, stations[-1] * 2 - stations[-2]]
-    curve = [0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t * t + (3 * b - a - 3 * c + d) * t ** 3)
-             for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:])
-             for t in (i / steps for i in range(steps))]
+    curve = [
+        0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t * t + (3 * b - a - 3 * c + d) * t**3)
+        for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:])
+        for t in (i / steps for i in range(steps))
+    ]
     return curve + [stations[-1]], [paint for paint in paints for _ in range(steps)]
 
 

@@ -20,8 +20,12 @@ def _mirrored(vector):
 class _Document:
     def __init__(self, name):
         self.binary = bytearray()
-        self.json = {"asset": {"version": "2.0", "generator": "Emberhollow"}, "scene": 0, "scenes": [{"nodes": [0]}],
-                     "nodes": [{"name": name, "mesh": 0}]}
+        self.json = {
+            "asset": {"version": "2.0", "generator": "Emberhollow"},
+            "scene": 0,
+            "scenes": [{"nodes": [0]}],
+            "nodes": [{"name": name, "mesh": 0}],
+        }
 
     def add(self, section, entry):
         entries = self.json.setdefault(section, [])
@@ -32,8 +36,12 @@ class _Document:
         data = np.array(rows, dtype).reshape(len(rows), -1)
         view = {"buffer": 0, "byteOffset": len(self.binary), "byteLength": data.nbytes}
         self.binary += data.tobytes() + bytes(-data.nbytes % 4)
-        entry = {"bufferView": self.add("bufferViews", view | ({"target": target} if target else {})),
-                 "componentType": _COMPONENTS[dtype], "count": len(data), "type": _TYPES[data.shape[1]]}
+        entry = {
+            "bufferView": self.add("bufferViews", view | ({"target": target} if target else {})),
+            "componentType": _COMPONENTS[dtype],
+            "count": len(data),
+            "type": _TYPES[data.shape[1]],
+        }
         if bounded:
             entry |= {"min": data.min(axis=0).tolist(), "max": data.max(axis=0).tolist()}
         return self.add("accessors", entry)
@@ -50,18 +58,25 @@ class _Document:
             normals += [_mirrored(face.normal)] * len(face.points)
             colors += face.colors
             joints += [(list(PARENTS).index(face.bone), 0, 0, 0)] * len(face.points)
-        attributes = {"POSITION": self.accessor(positions, target=_VERTICES, bounded=True),
-                      "NORMAL": self.accessor(normals, target=_VERTICES),
-                      "COLOR_0": self.accessor(colors, target=_VERTICES)}
+        attributes = {
+            "POSITION": self.accessor(positions, target=_VERTICES, bounded=True),
+            "NORMAL": self.accessor(normals, target=_VERTICES),
+            "COLOR_0": self.accessor(colors, target=_VERTICES),
+        }
         if skinned:
             attributes["JOINTS_0"] = self.accessor(joints, "uint8", _VERTICES)
             attributes["WEIGHTS_0"] = self.accessor([(1, 0, 0, 0)] * len(joints), target=_VERTICES)
-        return {"attributes": attributes, "indices": self.accessor(indices, "uint16", _INDICES),
-                "material": self.material(faces[0].material)}
+        return {
+            "attributes": attributes,
+            "indices": self.accessor(indices, "uint16", _INDICES),
+            "material": self.material(faces[0].material),
+        }
 
     def mesh(self, shape, skinned=False):
-        groups = ([face for face in shape.faces if face.material == material]
-                  for material in ("Solid", "Team", "Glow", "GlowFade"))
+        groups = (
+            [face for face in shape.faces if face.material == material]
+            for material in ("Solid", "Team", "Glow", "GlowFade")
+        )
         self.add("meshes", {"primitives": [self.primitive(faces, skinned) for faces in groups if faces]})
 
     def skeleton(self, character):
@@ -74,8 +89,9 @@ class _Document:
                 self.json["nodes"][nodes[parent]].setdefault("children", []).append(nodes[bone])
             inverse_binds.append([1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, *_mirrored(-character.joint(bone)), 1])
         self.json["scenes"][0]["nodes"].append(nodes["Root"])
-        self.json["nodes"][0]["skin"] = self.add("skins", {
-            "joints": list(nodes.values()), "inverseBindMatrices": self.accessor(inverse_binds)})
+        self.json["nodes"][0]["skin"] = self.add(
+            "skins", {"joints": list(nodes.values()), "inverseBindMatrices": self.accessor(inverse_binds)}
+        )
         return nodes
 
     def animation(self, name, character, nodes):
@@ -89,11 +105,15 @@ class _Document:
             for previous, turn in zip(turns, turns[1:]):
                 if previous.dot(turn) < 0:
                     turn.negate()
-            tracks = {"translation": list(map(_mirrored, offsets)), "scale": list(map(tuple, scales)),
-                      "rotation": [(q.x, -q.y, -q.z, q.w) for q in turns]}
+            tracks = {
+                "translation": list(map(_mirrored, offsets)),
+                "scale": list(map(tuple, scales)),
+                "rotation": [(q.x, -q.y, -q.z, q.w) for q in turns],
+            }
             for path, values in tracks.items():
-                if path == "rotation" or any(pose[bone + ("_grow" if path == "scale" else "_move")].length
-                                             for pose in poses):
+                if path == "rotation" or any(
+                    pose[bone + ("_grow" if path == "scale" else "_move")].length for pose in poses
+                ):
                     channels.append({"sampler": len(samplers), "target": {"node": node, "path": path}})
                     samplers.append({"input": times, "output": self.accessor(values)})
         self.add("animations", {"name": name, "samplers": samplers, "channels": channels})
@@ -102,8 +122,9 @@ class _Document:
         self.add("buffers", {"byteLength": len(self.binary)})
         text = json.dumps(self.json, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = b"".join(struct.pack("<I4s", len(data), kind) + data
-                          for kind, data in ((b"JSON", text), (b"BIN\0", self.binary)))
+        chunks = b"".join(
+            struct.pack("<I4s", len(data), kind) + data for kind, data in ((b"JSON", text), (b"BIN\0", self.binary))
+        )
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 

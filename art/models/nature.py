@@ -1,6 +1,6 @@
 """Trees, rocks and small growing things. Each stands on the origin; `rng` makes no two alike."""
 
-from mathutils import noise
+from mathutils import Vector, noise
 
 from geometry import Shape, ball, cone, join, lathe, patch, polygon, star
 from palette import (CREAM, EMBER, EMBER_DARK, GOLD, GOLD_LIGHT, GRASS_DARK, GRASS_LIGHT, LEAF, LEAF_DARK, LEAF_LIGHT,
@@ -13,25 +13,38 @@ BLOSSOM = (PINK, PINK_LIGHT)
 
 
 def lumpy(shape, amount, rng):
-    """Nudges the corners; faces that share one stay joined."""
+    """Nudges the corners by up to `amount`, a number or one for each axis. Faces that share a corner stay joined."""
+    amount = Vector(amount) if isinstance(amount, tuple) else amount
     seed = noise.cell_vector((rng.randrange(999), 0, 0)) * 50
-    return Shape(face._replace(points=tuple(p + noise.noise_vector(p * 1.7 + seed) * amount for p in face.points))
-                 for face in shape.faces)
+    return Shape(
+        face._replace(points=tuple(p + noise.noise_vector(p * 1.7 + seed) * amount for p in face.points))
+        for face in shape.faces
+    )
 
 
 def pine(rng, tiers=3):
     dark = mix(LEAF_DARK, TEAL_DARK, rng.random() * 0.5)
     light = mix(LEAF, LEAF_LIGHT, rng.random() * 0.8)
     step = 3.3 / tiers
-    boughs = join(cone(1.75 - 0.38 * step * i, 1.2 + step, LEAF, 6).gradient(mix(dark, light, 0.2 * i), light)
-                  .turn(y=30 * i).move(y=0.8 + step * i) for i in range(tiers))
+    boughs = join(
+        cone(1.75 - 0.38 * step * i, 1.2 + step, LEAF, 6)
+        .gradient(mix(dark, light, 0.2 * i), light)
+        .turn(y=30 * i)
+        .move(y=0.8 + step * i)
+        for i in range(tiers)
+    )
     return boughs + cone(0.34, 3, WOOD_DARK, 4) if tiers > 2 else boughs.move(y=-0.6)
 
 
 def broadleaf(rng, colors=SUMMER, lobes=3):
     spots = [(0, 3.1, 0, 1.65), (1.15, 2.3, -0.4, 1.1), (-1.05, 2.45, -0.5, 1.0)][:lobes]
-    crown = join(ball(radius, LEAF, 5 if x else 7).scale(1, 0.85, 1).turn(x=rng.uniform(-25, 25), y=rng.uniform(0, 90))
-                 .move(x, y, z) for x, y, z, radius in spots)
+    crown = join(
+        ball(radius, LEAF, 5 if x else 7)
+        .scale(1, 0.85, 1)
+        .turn(x=rng.uniform(-25, 25), y=rng.uniform(0, 90))
+        .move(x, y, z)
+        for x, y, z, radius in spots
+    )
     return lumpy(crown, 0.18, rng).gradient(*colors) + lathe([(0.4, 0), (0.2, 2.2)], WOOD, 5, caps=False)
 
 
@@ -61,8 +74,13 @@ def toadstool():
 
 def tuft(rng):
     """Three blades of grass that face the camera."""
-    return join(polygon([(x + 0.11, 0, 0), (x - 0.11, 0, 0), (x * 2.4, rng.uniform(0.4, 0.65) - abs(x), 0.2)],
-                        [GRASS_DARK, GRASS_DARK, GRASS_LIGHT]) for x in (-0.14, 0, 0.14))
+    return join(
+        polygon(
+            [(x + 0.11, 0, 0), (x - 0.11, 0, 0), (x * 2.4, rng.uniform(0.4, 0.65) - abs(x), 0.2)],
+            [GRASS_DARK, GRASS_DARK, GRASS_LIGHT],
+        )
+        for x in (-0.14, 0, 0.14)
+    )
 
 
 def flower(color):

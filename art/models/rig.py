@@ -7,8 +7,18 @@ from mathutils import Matrix, Vector
 from geometry import Shape, join, rotation
 
 # Parents come before their children.
-PARENTS = {"Root": None, "Body": "Root", "Head": "Body", "Cape": "Body", "ArmL": "Body", "ArmR": "Body",
-           "HandL": "ArmL", "HandR": "ArmR", "LegL": "Root", "LegR": "Root"}
+PARENTS = {
+    "Root": None,
+    "Body": "Root",
+    "Head": "Body",
+    "Cape": "Body",
+    "ArmL": "Body",
+    "ArmR": "Body",
+    "HandL": "ArmL",
+    "HandR": "ArmR",
+    "LegL": "Root",
+    "LegR": "Root",
+}
 
 
 class Pose:
@@ -57,5 +67,7 @@ class Character:
         for bone, parent in PARENTS.items():
             world[bone] = world[parent] @ Matrix.LocRotScale(*self.local_transform(bone, pose))
         shape = self.shape.scale(self.size)
-        return join(shape.keep(lambda face: face.bone == bone).move(*-self.joint(bone)).transform(world[bone])
-                    for bone in PARENTS)
+        return join(
+            shape.keep(lambda face: face.bone == bone).move(*-self.joint(bone)).transform(world[bone])
+            for bone in PARENTS
+        )

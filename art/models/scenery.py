@@ -50,20 +50,26 @@ class Scenery:
         edges = []
         for before, point, after in zip(points[:1] + points, points, points[1:] + points[-1:]):
             side = (after - before).normalized().orthogonal() * width / 2
-            edges.append([tuple(point + side * sign * (1 + 0.25 * noise.noise((*point * 0.6, sign)))) for sign in (-1, 1)])
+            edges.append(
+                [tuple(point + side * sign * (1 + 0.25 * noise.noise((*point * 0.6, sign)))) for sign in (-1, 1)]
+            )
             self.taken.append((*point, width / 2))
         for (a, b), (d, c) in zip(edges, edges[1:]):
             self.ground += patch([a, b, c, d], glow(color), layer * _LAYER)
 
     def path(self, points, width):
-        for breadth, color, layer in ((width + 0.7, mix(SAND, GRASS, 0.35), 2), (width, mix(SAND_LIGHT, SAND, 0.45), 3)):
+        for breadth, color, layer in (
+            (width + 0.7, mix(SAND, GRASS, 0.35), 2),
+            (width, mix(SAND_LIGHT, SAND, 0.45), 3),
+        ):
             self.ribbon(points, breadth, color, layer)
             for end in (points[0], points[-1]):
                 self.blot(*end, breadth * 0.55, breadth * 0.5, color, layer)
 
     def stream(self, points, width):
-        for layer, (share, color) in enumerate(((1.4, SAND_LIGHT), (1.1, WATER_LIGHT), (0.95, WATER),
-                                                (0.45, mix(WATER, WATER_DARK, 0.4)))):
+        for layer, (share, color) in enumerate(
+            ((1.4, SAND_LIGHT), (1.1, WATER_LIGHT), (0.95, WATER), (0.45, mix(WATER, WATER_DARK, 0.4)))
+        ):
             self.ribbon(points, width * share, color, 4 + layer / 2)
 
     def place(self, shape, x, z, yaw=0, size=1, room=1, shadow=True):
@@ -95,7 +101,9 @@ class Scenery:
             kind = rng.choice([None] * 6 + [nature.SUMMER] * 3 + [nature.AUTUMN] * 2)
             tree = nature.broadleaf(rng, kind, 2) if kind else nature.pine(rng)
             self.place(tree, x, z, rng.uniform(0, 180), rng.uniform(0.85, 1.2), 1.25)
-        for x, z in self.free_spots(far_trees, half_width, z_range, 1.9, lambda x, z: 6 < depth(x, z) < rng.uniform(8, 70)):
+        for x, z in self.free_spots(
+            far_trees, half_width, z_range, 1.9, lambda x, z: 6 < depth(x, z) < rng.uniform(8, 70)
+        ):
             kind = rng.choice([None] * 12 + [nature.SUMMER, nature.AUTUMN])
             tree = nature.broadleaf(rng, kind, 1) if kind else nature.pine(rng, 2)
             self.place(tree, x, z, rng.uniform(0, 60), rng.uniform(1.1, 1.4) + depth(x, z) / 36, 1.15, depth(x, z) < 12)

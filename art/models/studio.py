@@ -33,8 +33,12 @@ def orbit(target, height, yaw=0, pitch=10, field_of_view=18):
 def tinted(shape, color):
     """The shape in the colour of one side."""
     tint = (*palette.to_linear(color), 1)
-    return Shape(face._replace(material="Solid", colors=tuple(tuple(np.multiply(c, tint)) for c in face.colors))
-                 if face.material == "Team" else face for face in shape.faces)
+    return Shape(
+        face._replace(material="Solid", colors=tuple(tuple(np.multiply(c, tint)) for c in face.colors))
+        if face.material == "Team"
+        else face
+        for face in shape.faces
+    )
 
 
 def _to_blender(vector):
@@ -79,7 +83,8 @@ def _add_shape(shape, polished):
     mesh = bpy.data.meshes.new("Shape")
     mesh.from_pydata(list(vertices), [], [loop for loop, _ in faces.values()])
     mesh.color_attributes.new("Color", "FLOAT_COLOR", "CORNER").data.foreach_set(
-        "color", [channel for _, face in faces.values() for color in face.colors for channel in color])
+        "color", [channel for _, face in faces.values() for color in face.colors for channel in color]
+    )
     for name in materials:
         mesh.materials.append(_material(name, polished))
     mesh.polygons.foreach_set("material_index", [materials.index(face.material) for _, face in faces.values()])
@@ -167,11 +172,16 @@ def save(path, image):
     height, width = pixels.shape[:2]
     rows = (pixels[..., :3] if opaque else pixels).reshape(height, -1)
     filtered = np.insert(np.diff(rows, axis=0, prepend=np.zeros_like(rows[:1])), 0, 2, axis=1)  # filter 2: "up"
-    chunks = (b"IHDR" + struct.pack(">IIBBBBB", width, height, 8, 2 if opaque else 6, 0, 0, 0),
-              b"IDAT" + zlib.compress(filtered.tobytes(), 9), b"IEND")
+    chunks = (
+        b"IHDR" + struct.pack(">IIBBBBB", width, height, 8, 2 if opaque else 6, 0, 0, 0),
+        b"IDAT" + zlib.compress(filtered.tobytes(), 9),
+        b"IEND",
+    )
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + b"".join(
-        struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk)) for chunk in chunks))
+    path.write_bytes(
+        b"\x89PNG\r\n\x1a\n"
+        + b"".join(struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk)) for chunk in chunks)
+    )
 
 
 def filled(color, alpha):
@@ -197,7 +207,7 @@ def outlined(image, width):
     ink = np.zeros((height, length))
     for y, x in np.ndindex(2 * width + 1, 2 * width + 1):
         coverage = min(width + 0.5 - math.hypot(x - width, y - width), 1)
-        ink = np.maximum(ink, padded[y:y + height, x:x + length] * coverage)
+        ink = np.maximum(ink, padded[y : y + height, x : x + length] * coverage)
     return over(image, filled(palette.INK, ink))
 
 
