@@ -1,0 +1,270 @@
+#include "Core/User/UserController.h"
+#include "Engine/Base/Random.h"
+#include "Engine/Base/Scheduler.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Json.h"
+#include "Engine/Data/Preferences.h"
+#include "Support/Fixture.h"
+#include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace Ember {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class UserControllerThreads : public testing::Test {
+protected:
+    /// Quits the last game, if there is one, and makes the next.
+    UserController& Construct(int version = 1000000) {
+        _users.reset();
+        return _users.emplace(
+            _folder.Path(), version, _scheduler, _preferences, _logger,
+            UserControllerLinks{.ReadDataFile = [this](const std::string& name) { return _files[name]; },
+                                .GetConfigPostfix = [](const std::string&) { return "_b"; },
+                                .GetSoftUpdateVersion = [this] { return _softUpdate; },
+                                .DropSoftUpdate = [this] { _softUpdate = 0; }});
+    }
+
+    UserData& Launch(int version = 1000000) {
+        Construct(version).Init();
+        _users->FillState();
+        _users->ValidateState();
+        return _users->User();
+    }
+
+    void RunFramesUntil(const Task<>& task) {
+        while (!task.IsDone()) {
+            _scheduler.JoinWorkers();
+            _scheduler.Step();
+        }
+    }
+
+    void SaveLevel(int level) {
+        _users->User().MaxCompletedLevel = level;
+        RunFramesUntil(_users->SaveUserData());
+    }
+
+    int SavedLevel() const { return ParseUserData(ReadFile(_save), "save")->MaxCompletedLevel; }
+
+    LogSession _session{{.ErrorsToStderr = false}};
+    LogCapture _log;
+    TempFolder _folder;
+    fs::path _save = _folder / "state.json";
+    std::map<std::string, std::string> _files{{"state", FixtureState}};
+    int _softUpdate = 7;
+    Scheduler _scheduler;
+    Preferences _preferences;
+    EngineLogger _logger;
+    std::optional<UserController> _users;
+};
+
+TEST_F(UserControllerThreads, ANewPlayerIsStampedAndOverlaidOnlyOnce) {
+    _files["fill_state_b"] =
+        R"({"CompletedTutorials": ["intro"], "UserCurrencyData": {"Currencies": {"Unit_Keys": {"type": 2, "Value": 3}}}})";
+    Construct().RequestSave();
+    UserData& user = Launch();
+    EXPECT_TRUE(fs::is_empty(_folder.Path()));
+    EXPECT_EQ(user.UserCurrencyData.GetValue(CurrencyType::Soft), 100);
+    EXPECT_EQ(user.UserCurrencyData.GetValue(CurrencyType::Unit_Keys), 3);
+    EXPECT_EQ(user.LanguagesData.LocaleVersion, 1000000);
+    EXPECT_EQ(user.StatisticData.installVersion, 1000000);
+    EXPECT_EQ(user.StatisticData.installSoftVersion, 7);
+    EXPECT_EQ(user.StatisticData.UserId.size(), 36u);
+    EXPECT_NE(user.StatisticData.UserId, user.StatisticData.deviceId);
+
+    const std::string before = ToJson(user);
+    _users->RequestSave();
+    EXPECT_EQ(ToJson(Launch()), before);
+    EXPECT_EQ(ReadFile(_folder / "temp.json"), before);
+}
+
+TEST_F(UserControllerThreads, ABadDefaultStateStopsTheStartAndTouchesNothing) {
+    WriteFile(_save, "precious");
+    for (const char* text : {"", "{", "{}"}) {
+        _files["state"] = text;
+        EXPECT_THAT([this] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("state")));
+        _users->RequestSave();
+        _users->Flush();
+        EXPECT_EQ(ReadFile(_save), "precious");
+    }
+}
+
+TEST_F(UserControllerThreads, UnreadableSavesAreKeptAside) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"MaxCompletedLevel": 5, "Sta)", "state.json.unreadable"},
+        {"", "state.json.unreadable2"},
+        {"null", "state.json.unreadable3"},
+        {R"({"StatisticData": {}, "LanguagesData": {}, "UserCurrencyData": null})", "state.json.unreadable4"},
+    };
+    for (const auto& [text, keptAs] : cases) {
+        WriteFile(_save, text);
+        _log.Clear();
+        EXPECT_EQ(Launch().MaxCompletedLevel, 0);
+        EXPECT_THAT(_log.Errors(), testing::ElementsAre(testing::_, _save.string(), text));
+        SaveLevel(1);
+        EXPECT_EQ(ReadFile(_folder / keptAs), text);
+    }
+}
+
+TEST_F(UserControllerThreads, AnUnreadableSaveThatCannotBeMovedIsNotWrittenOver) {
+    // A folder so deep that "state.json.new" still fits the longest path, but "state.json.unreadable" does not.
+    constexpr std::size_t Length = PATH_MAX - sizeof("/state.json.new") - 2;
+    std::string deep = _folder.Path();
+    while (deep.size() < Length)
+        deep += deep.size() % 200 == 0 ? '/' : 'd';
+    fs::create_directories(deep);
+    SaveFile file(deep);
+    WriteFile(file.Path(), "damaged");
+
+    EXPECT_EQ(file.Read(), nullptr);
+    EXPECT_THROW(file.Write("new"), std::system_error);
+    EXPECT_EQ(ReadFile(file.Path()), "damaged");
+}
+
+TEST_F(UserControllerThreads, EachRequestIsOneWriteAndOnlyTheFirstTaskWaits) {
+    Launch();
+    const Task<> first = _users->SaveUserData();
+    EXPECT_TRUE(_users->SaveUserData().IsDone());
+    _users->User().MaxCompletedLevel = 3;
+    _users->User().SetCurrentLanguage("ja");
+    _users->User().SetCurrentLanguage("ja");
+    EXPECT_FALSE(first.IsDone());
+    RunFramesUntil(first);
+    EXPECT_EQ(_log.Count("saving end from queue"), 3);
+    EXPECT_EQ(SavedLevel(), 3);
+}
+
+TEST_F(UserControllerThreads, PauseAndQuitDrainTheQueueWithoutFrames) {
+    UserData& user = Launch();
+    for (user.MaxCompletedLevel = 1; user.MaxCompletedLevel < 4; ++user.MaxCompletedLevel)
+        _users->RequestSave();
+    _users->Flush();
+    EXPECT_EQ(SavedLevel(), 4);
+
+    user.MaxCompletedLevel = 5;
+    _users->RequestSave();
+    _users.reset();
+    EXPECT_EQ(SavedLevel(), 5);
+    _scheduler.JoinWorkers();
+    _scheduler.Step();
+}
+
+TEST_F(UserControllerThreads, AFailingDiskLosesNothingAndTheQueueGoesOn) {
+    const std::tuple<const char*, fs::path, const char*> faults[] = {
+        {"temp.json", "/dev/full", "No space left"},
+        {"state.json.new", "/dev/full", "No space left"},
+        {"temp.json", _folder.Path(), "Cannot open"}, // like a read-only disk, and also for root
+        {"temp.json", "/dev/null", "Data verification failed in temp file."},
+    };
+    Launch();
+    for (const auto& [file, target, message] : faults) {
+        SaveLevel(1);
+        fs::remove(_folder / file);
+        fs::create_symlink(target, _folder / file);
+        _log.Clear();
+        SaveLevel(2);
+        EXPECT_EQ(SavedLevel(), 1);
+        EXPECT_THAT(_log.Errors(),
+                    testing::ElementsAre(AllOf(HasSubstr("Failed to save user state: "), HasSubstr(message))));
+        fs::remove(_folder / file);
+    }
+
+    fs::create_symlink("/dev/full", _folder / "state.json.new"); // goes with the first failure
+    const Task<> queue = _users->SaveUserData();
+    _users->RequestSave();
+    RunFramesUntil(queue);
+    EXPECT_EQ(SavedLevel(), 2);
+}
+
+TEST_F(UserControllerThreads, AnOlderSaveIsMigratedInPlace) {
+    Launch(1002003).Unit.BaseStatsData.Set(StatName::Damage, 55);
+    SaveLevel(2);
+    _files["state"].replace(_files["state"].find("Protection"), 10, "KnockBackReduction");
+    for (const int notNewer : {1002003, 1000000}) {
+        EXPECT_FALSE(Launch(notNewer).Unit.BaseStatsData.Contains(StatName::KnockBackReduction));
+        EXPECT_EQ(_softUpdate, 7);
+    }
+
+    Construct(1003000).Init();
+    UserData& user = _users->User();
+    _users->ValidateState();
+    EXPECT_EQ(user.Version, 1003000);
+    EXPECT_TRUE(user.StateNeedValidate);
+    EXPECT_EQ(_softUpdate, 0);
+    EXPECT_EQ(user.Unit.BaseStatsData.Get(StatName::Damage), 55);
+    EXPECT_EQ(user.Unit.BaseStatsData.Get(StatName::KnockBackReduction), 1);
+
+    user.SetActiveVibration(false);
+    EXPECT_FALSE(Launch(1003000).IsActiveVibration());
+}
+
+TEST_F(UserControllerThreads, NothingIsWrittenOnceSavingIsDisabled) {
+    Launch();
+    _users->DisableSaving();
+    SaveLevel(1);
+    _users.reset();
+    EXPECT_TRUE(fs::is_empty(_folder.Path()));
+}
+
+TEST_F(UserControllerThreads, DroppingTheStateLeavesOldReferencesGood) {
+    UserData& old = Launch();
+    old.MaxCompletedLevel = 6;
+    _preferences.SetInt("AcceptPolicy", 1);
+    _users->RequestSave();
+    _users->ClearState();
+    EXPECT_TRUE(fs::is_empty(_folder.Path()));
+    EXPECT_FALSE(_preferences.HasKey("AcceptPolicy"));
+
+    ASSERT_TRUE(_users->Reset());
+    EXPECT_EQ(_users->User().MaxCompletedLevel, 0);
+    EXPECT_EQ(old.MaxCompletedLevel, 6);
+    _files.clear();
+    EXPECT_FALSE(_users->Reset());
+}
+
+/// Saves for ever, and says so after the first time.
+[[noreturn]] void KeepSaving(SaveFile file, int pipe) noexcept {
+    const auto user = ParseUserData(FixtureState, "state");
+    const std::string shortSave = ToJson(*user);
+    user->CompletedTutorials.assign(200, std::string(500, 'x'));
+    const std::string longSave = ToJson(*user);
+    file.Write(shortSave);
+    static_cast<void>(write(pipe, "!", 1));
+    for (;;) {
+        file.Write(longSave);
+        file.Write(shortSave);
+    }
+}
+
+TEST(SaveFile, AProcessKilledWhileSavingLeavesASaveThatLoads) {
+    const TempFolder folder;
+    Random random(Random::NewSeed());
+    for (int round = 0; round < 25; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            KeepSaving(SaveFile(folder.Path()), ends[1]);
+        close(ends[1]);
+        char started = 0;
+        EXPECT_EQ(read(ends[0], &started, 1), 1);
+        close(ends[0]);
+        usleep(static_cast<useconds_t>(random.Range(0, 8000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_NE(SaveFile(folder.Path()).Read(), nullptr) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace Ember
