@@ -14,7 +14,7 @@ def _word(text, centres, y, size, bend):
 
 def _raised(c, letters, paint, side, thickness):
     word = union(letters)
-    block = union(word.at(0, thickness * step / 3) for step in range(4))
+    block = union(word.at(0, thickness * step / 7) for step in range(8))
     c.fill(block.grow(10), INK)
     c.fill(block, side)
     for glyph in letters:
@@ -33,7 +33,7 @@ def logo():
     for side in (-1, 1):
         _sprig(c, side)
         with c.placed(side * 120, -160, side * 52, 2.8):
-            m.sword(c)
+            m.blade(c, path("M-9,18 L-10.5,-33 L0,-49 L10.5,-33 L9,18"))
     c.outline(4)
     with c.placed(0, -212, scale=2.8):
         c.fill(m.FLAME.grow(2.8), INK)
