@@ -1,0 +1,35 @@
+enable_testing()
+include(GoogleTest)
+
+# Support files with these names need the engine only, so its tests build without the game.
+set(engine_support_pattern "/Support/(Engine|Fake|LogCapture|Loopback|Temp)[^/]*$")
+ember_sources(engine_support_sources tests/Support)
+list(FILTER engine_support_sources INCLUDE REGEX ${engine_support_pattern})
+ember_library(engine_support GTEST SOURCES ${engine_support_sources} LINKS engine)
+target_include_directories(engine_support PUBLIC tests)
+target_link_libraries(engine_support PRIVATE PkgConfig::HTTPLIB)
+
+ember_sources(game_support_sources tests/Support EXCEPT ${engine_support_pattern})
+ember_library(game_support GTEST SOURCES ${game_support_sources} LINKS engine_support app)
+
+ember_sources(engine_test_sources tests/Engine)
+ember_executable(engine_tests GTEST SOURCES ${engine_test_sources} LINKS engine_support GTest::gmock_main)
+
+ember_sources(game_test_sources tests EXCEPT "/tests/(Engine|Support|Fuzz)/")
+ember_executable(game_tests GTEST SOURCES ${game_test_sources} LINKS game_support GTest::gmock_main)
+
+foreach(tests engine_tests game_tests)
+    gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endforeach()
+
+ember_sources(benchmark_sources benchmarks)
+ember_executable(benchmarks SOURCES ${benchmark_sources} LINKS game_support PkgConfig::BENCHMARK benchmark_main)
+
+# Each folder of sources in tools/ is a program of that name.
+file(GLOB tool_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tools tools/*/*.cpp)
+list(TRANSFORM tool_sources REPLACE "/.*" "" OUTPUT_VARIABLE tools)
+list(REMOVE_DUPLICATES tools)
+foreach(tool ${tools})
+    ember_sources(sources tools/${tool})
+    ember_executable(${tool} SOURCES ${sources} LINKS game_support)
+endforeach()

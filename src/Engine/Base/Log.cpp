@@ -1,0 +1,131 @@
+#include "Engine/Base/Log.h"
+
+#include "Engine/Base/Cancellation.h"
+#include "Engine/Base/ScopeExit.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace Ember {
+
+struct LogSession::Sinks {
+    LogOptions Options;
+    std::unique_ptr<spdlog::logger> File;
+};
+
+namespace {
+
+constexpr std::size_t LargestFile = std::size_t{8} << 20;
+
+struct Routing {
+    std::recursive_mutex Mutex;
+    std::vector<LogSession*> Sessions;
+    std::vector<LogListener*> Listeners;
+    std::atomic<bool> IsVerbose = true;
+    bool IsInListener = false;
+};
+
+Routing& GetRouting() {
+    static Routing routing;
+    return routing;
+}
+
+std::unique_ptr<spdlog::logger> OpenFile(const std::filesystem::path& path) {
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), LargestFile, 1);
+        auto logger = std::make_unique<spdlog::logger>("game", std::move(sink));
+        logger->set_pattern("%Y-%m-%d %T.%e %v");
+        logger->flush_on(spdlog::level::warn);
+        // A full disk must not turn every line into a complaint.
+        logger->set_error_handler([](const std::string&) {});
+        return logger;
+    } catch (const spdlog::spdlog_ex& error) {
+        fmt::print(stderr, "Playing without a log file: {}\n", error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void Log::Exception(const std::exception_ptr& error, std::source_location where) {
+    if (!error)
+        return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCancelled&) {
+        return;
+    } catch (const std::exception& failure) {
+        Write(LogKind::Exception, failure.what(), where);
+    } catch (...) {
+        Write(LogKind::Exception, "Unknown failure", where);
+    }
+}
+
+bool Log::IsEnabled(LogKind kind) {
+    return kind >= LogKind::Error || GetRouting().IsVerbose.load(std::memory_order_relaxed);
+}
+
+void Log::Write(LogKind kind, std::string text, std::source_location where) {
+    if (!IsEnabled(kind))
+        return;
+    const LogEntry entry{kind, std::move(text), where};
+    const bool isError = kind >= LogKind::Error;
+    const std::string origin = isError ? fmt::format(" ({}:{})", where.file_name(), where.line()) : "";
+
+    Routing& routing = GetRouting();
+    const std::scoped_lock lock(routing.Mutex);
+    const LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
+    if (sinks && sinks->File)
+        sinks->File->log(isError ? spdlog::level::err : spdlog::level::info, "{}: {}{}", kind, entry.Text, origin);
+    if (isError && (!sinks || sinks->Options.ErrorsToStderr))
+        std::fputs(fmt::format("{}: {}{}\n", kind, entry.Text, origin).c_str(), stderr);
+
+    if (std::exchange(routing.IsInListener, true))
+        return;
+    const ScopeExit leave([&routing] { routing.IsInListener = false; });
+    for (std::size_t index = 0; index < routing.Listeners.size(); ++index)
+        Guard([&] { routing.Listeners[index]->_handler(entry); });
+}
+
+void Log::WriteFormatted(LogKind kind, std::string_view prefix, fmt::string_view pattern, fmt::format_args args,
+                         std::source_location where) {
+    Write(kind, std::string(prefix) + fmt::vformat(pattern, args), where);
+}
+
+LogListener::LogListener(std::function<void(const LogEntry&)> handler) : _handler(std::move(handler)) {
+    const std::scoped_lock lock(GetRouting().Mutex);
+    GetRouting().Listeners.push_back(this);
+}
+
+LogListener::~LogListener() {
+    const std::scoped_lock lock(GetRouting().Mutex);
+    std::erase(GetRouting().Listeners, this);
+}
+
+LogSession::LogSession(const LogOptions& options)
+    : _sinks(std::make_unique<Sinks>(options, options.File.empty() ? nullptr : OpenFile(options.File))) {
+    Routing& routing = GetRouting();
+    const std::scoped_lock lock(routing.Mutex);
+    routing.Sessions.push_back(this);
+    routing.IsVerbose = options.IsVerbose;
+}
+
+LogSession::~LogSession() {
+    Routing& routing = GetRouting();
+    const std::scoped_lock lock(routing.Mutex);
+    std::erase(routing.Sessions, this);
+    routing.IsVerbose = routing.Sessions.empty() || routing.Sessions.back()->_sinks->Options.IsVerbose;
+}
+
+void LogSession::SetVerbose(bool isVerbose) {
+    Routing& routing = GetRouting();
+    const std::scoped_lock lock(routing.Mutex);
+    _sinks->Options.IsVerbose = isVerbose;
+    routing.IsVerbose = routing.Sessions.back()->_sinks->Options.IsVerbose;
+}
+
+} // namespace Ember
