@@ -3,8 +3,8 @@
 from bisect import bisect
 
 from geometry import TEAM, ball, blade, box, crystal, flat, glow, is_fine, lathe, polygon, slab, star, symmetric, tube
-from palette import (CREAM, EMBER, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_LIGHT, RED, STEEL, STEEL_DARK,
-                     STEEL_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT)
+from palette import (CREAM, EMBER, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_LIGHT, RED, STEEL, STEEL_LIGHT, WOOD,
+                     WOOD_DARK, WOOD_LIGHT)
 
 
 def pole(bottom, top, paint=WOOD, radius=0.035):
@@ -76,8 +76,10 @@ def slingshot():
 
 def crossbow():
     stock = box(0.15, 0.9, 0.13, WOOD_LIGHT).turn(x=90).move(z=-0.2)
-    limbs = tube([(-0.56, 0, 0.3, 0), (-0.3, 0, 0.54, 0.055), (0.3, 0, 0.54, 0.055), (0.56, 0, 0.3, 0)], STEEL_DARK, 3)
-    string = polygon([(0.54, 0.02, 0.31), (0, 0.07, 0.04), (0, 0.07, 0.09)], CREAM).two_sided().pair()
+    limbs = tube(
+        [(-0.56, 0, 0.3, 0.03), (-0.3, 0, 0.54, 0.055), (0.3, 0, 0.54, 0.055), (0.56, 0, 0.3, 0.03)], WOOD_DARK, 3
+    )
+    string = polygon([(0.54, 0.02, 0.31), (0, 0.07, 0.02), (0, 0.07, 0.11)], CREAM).two_sided().pair()
     return stock + limbs + string + crystal(0.06, 0.7, STEEL_LIGHT).turn(x=-90).move(0, 0.09, 0.92)
 
 

@@ -100,7 +100,7 @@ def _hazy(shape, camera, haze):
     tint = Vector((*to_linear(haze), 1))
 
     def veil(point):
-        return min(max((point - Vector(camera.position)).length - 18, 0) / 190, 0.7)
+        return min(max((point - Vector(camera.position)).length - 30, 0) / 170, 0.7)
 
     return Shape(
         face._replace(colors=tuple(Vector(c).lerp(tint, veil(p)) for c, p in zip(face.colors, face.points)))
@@ -132,7 +132,7 @@ def defenders():
     actors = join(
         [
             _actor("warden", -0.05, -2.4, -6),
-            _actor("archmage", -2.15, 0.6, -14, y=0.9),
+            _actor("archmage", -1.95, 0.9, -14, y=0.9),
             _actor("ranger", 2.25, 0.4, 14),
             _actor("swordsman", -1.35, -5, -16),
             _actor("apprentice", 1.5, -4.7, 18),
@@ -153,8 +153,8 @@ def ambush():
             _actor("berserker", -1, 9.2, -22, "Run", 0.25),
             _actor("assassin", -1.1, 5.4, -35, "Run", 0.75),
             _actor("stormcaller", -1.5, 11.5, -20, y=3.8),
-            _actor("bomber", 0.75, 4.9, -25, "Run", 0.25, side=ENEMY),
-            _actor("swordsman", 2, 9.6, 40, "Attack", 0.2, side=ENEMY),
+            _actor("bomber", 0.95, 4.9, -42, "Run", 0.25, side=ENEMY),
+            _actor("shieldbearer", 2, 9.8, 35, "Idle", 0.2, side=ENEMY),
         ]
     )
     camera = studio.Camera((0, 4.2, -4), (0, 2.55, 10), 52)

@@ -118,7 +118,7 @@ def _add_lights(camera):
     _add_sun(ahead * 0.75 + right * 0.55 + down * 0.62, (1, 0.92, 0.78), 2.5)
     _add_sun(-ahead * 0.75 - right * 0.7 + down * 0.25, (1, 0.92, 0.8), 2.6)
     world = bpy.context.scene.world = bpy.data.worlds.new("Sky")
-    world.color = (0.4, 0.4, 0.48)
+    world.color = (0.52, 0.51, 0.57)
 
 
 def _add_contours(width):

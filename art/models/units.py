@@ -69,14 +69,14 @@ def bomber():
     )
     shell = lathe(
         [(0, -0.47), (0.33, -0.33), (0.46, -0.09), (0.46, 0.11), (0.33, 0.34), (0, 0.47)],
-        [NIGHT, NIGHT, TEAM, NIGHT, TEAM],
+        [NIGHT, NIGHT, TEAM, NIGHT, NIGHT],
         7,
         soft=True,
     )
     fuse = tube([(0, 0.42, 0, 0.1), (0, 0.56, 0, 0.1)], GOLD) + tube(
         [(0, 0.55, 0, 0.04), (0.04, 0.68, 0, 0.035), (0.16, 0.76, 0, 0)], CREAM, 3
     )
-    doll.attach("Cape", (shell + fuse + gear.spark(0.17).move(0.16, 0.78)).turn(x=-15, z=-12).move(0, 0.52, -0.42))
+    doll.attach("Cape", (shell + fuse + gear.spark(0.17).move(0.16, 0.78)).turn(x=12, z=-12).move(0, 0.44, -0.5))
     return doll.character(
         clips(motions.STAB, motions.detonate, Pose(Body=(8, 0, 0), Head=(-8, 0, 0))),
         portrait=Pose(Cape=(0, 0, -20), Cape_grow=(-0.15,) * 3, Head=(0, 0, 10), ArmL=(0, 0, -50)),
@@ -127,20 +127,12 @@ def slinger():
     doll.tunic(TEAM, SAND)
     doll.legs(WOOD)
     doll.arms(CREAM)
-    spikes = join(
-        cone(0.16, 0.36, EMBER, 5 if is_fine() else 3).move(y=0.26).turn(x=pitch, z=roll).move(y=0.08)
-        for pitch, roll in ((35, -12), (5, -45), (12, 38), (-18, 5))
+    quiff = join(
+        tube([(x, 0.3, z, 0.15), (x - 0.06, 0.48, z + 0.04, 0.12), (x - 0.32, 0.5 + lift, z, 0)], WOOD_LIGHT, 3)
+        for x, z, lift in ((-0.16, 0.06, -0.04), (0.02, 0.1, 0.16), (0.2, 0, 0.2))
     )
-    band = lathe([(0.425, -0.07), (0.415, 0.09)], TEAM, 8, boxy=0.2, caps=False).turn(x=-20).move(y=0.11)
     knot = blade([(0, 0), (0.36, -0.06), (0.22, -0.26)], 0.06, TEAM).pair().turn(x=40).move(0, 0, -0.4)
-    doll.head(
-        face(mouth="grin", frown=0.5, iris=TEAL),
-        dome(TEAM, sides=6).scale(0.94),
-        band,
-        spikes,
-        knot,
-        fringe(EMBER).move(y=-0.03),
-    )
+    doll.head(face(mouth="grin", frown=0.5, iris=TEAL), dome(TEAM, TEAM_DARK, 0.22), quiff, knot)
     doll.attach("HandL", gear.slingshot().scale(1.15).turn(x=10, z=20))
     doll.attach("Body", bead(0.14, WOOD_LIGHT).move(0.22, 0.06, -0.14))
     return doll.character(
@@ -159,19 +151,24 @@ def crossbowman():
     doll.legs()
     doll.arms(CREAM, WOOD)
     kettle = lathe(
-        [(0.3, 0), (0.62, -0.06), (0.36, 0.07), (0.29, 0.26), (0, 0.36)], [STEEL_DARK, STEEL, TEAM, TEAM], 8, caps=False
+        [(0.3, 0), (0.58, -0.05), (0.4, 0.05), (0.29, 0.26), (0, 0.36)], [STEEL_DARK, STEEL, TEAM, TEAM], 8, caps=False
     )
     doll.head(
         face(mouth=None, frown=0.9),
         back_hair(WOOD_DARK, 0.2),
+        fringe(WOOD_DARK, PARTED).move(y=0.03),
         moustache(WOOD_DARK, 0.1, 1.15),
-        (kettle + cone(0.06, 0.2, GOLD, 4).move(y=0.32)).turn(x=-15).move(y=0.21),
+        (kettle + cone(0.06, 0.2, GOLD, 4).move(y=0.32)).turn(x=-22).move(y=0.22),
     )
     doll.attach("HandR", gear.crossbow().move(-0.14, 0.08, 0.12))
     return doll.character(
         clips(motions.FIRE, motions.FIRE, _TWO_HANDED),
         portrait=Pose(
-            ArmR=(0, 25, 0), HandR=(-82, 0, 0), HandR_move=(0.1, -0.3, 0.3), HandR_grow=(-0.35,) * 3, ArmL=(40, -45, 0)
+            ArmR=(53, 25, 0),
+            HandR=(-128, -10, 174),
+            HandR_move=(0, 0.03, 0.3),
+            HandR_grow=(-0.38,) * 3,
+            ArmL=(40, -45, 0),
         ),
     )
 

@@ -58,8 +58,8 @@ def battlefield():
     land = Scenery(4, lambda x, z: _beyond_box(x, z, 12.2, -27, 32, 7))
     rng = land.rng
     land.lay_grass([-150, -30, -19, -14, -10, -5, 0, 5, 10, 14, 19, 30, 150], [-90, -44, *range(-30, 41, 5), 52, 200])
-    for x, z in land.free_spots(26, 12, (-26, 30), 0, lambda x, z: True):
-        color = mix(land.grass_at(x, z), rng.choice([GRASS_LIGHT, GRASS_DARK]), 0.25)
+    for x, z in land.free_spots(44, 12, (-26, 30), 0, lambda x, z: True):
+        color = mix(land.grass_at(x, z), rng.choice([GRASS_LIGHT, GRASS_DARK]), 0.36)
         land.blot(x, z, rng.uniform(1, 2.4), rng.uniform(0.8, 1.6), color, rng.uniform(0.5, 1.2), 8)
     land.path([(x, 0.35 * math.sin(x * 0.5) + x**3 / 2500) for x in range(-30, 31, 2)], 2.1)
     land.path([(math.sin(z * 0.3) - 0.4, z) for z in range(18, 54, 2)], 2.4)
@@ -89,6 +89,10 @@ def battlefield():
     land.place(nature.stump(), -10.9, -6, room=0.6)
     land.plant_forest(58, (-48, 88), 84, 230)
     land.sprinkle(14, (-27, 32), lambda x, z: abs(x) > 10.2 or abs(z) > 17, 1)
+    for x, z in rng.sample(
+        [(3.5 * i + 1.75, 3.5 * j + 1.75) for i in range(-3, 3) for j in (-5, -4, -3, -2, 1, 2, 3, 4)], 20
+    ):
+        land.place(nature.tuft(rng), x, z, size=0.8, room=0, shadow=False)  # where four tiles meet
     return land
 
 
