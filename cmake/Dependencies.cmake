@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz tinygltf libcurl libzip libcrypto zlib sqlite3 spdlog imgui stb)
+    sdl2 SDL2_image vorbisfile glesv2 freetype2 harfbuzz tinygltf libcurl libzip libcrypto zlib sqlite3 spdlog imgui stb)
 # Of the packages' own flags only the logger's matter; the others redefine macros of the precompiled headers.
 list(FILTER PLATFORM_CFLAGS_OTHER INCLUDE REGEX "SPDLOG")
 set_target_properties(PkgConfig::PLATFORM PROPERTIES INTERFACE_COMPILE_OPTIONS "${PLATFORM_CFLAGS_OTHER}")

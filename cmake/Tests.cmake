@@ -12,6 +12,8 @@ target_link_libraries(engine_support PRIVATE PkgConfig::HTTPLIB)
 ember_sources(game_support_sources tests/Support EXCEPT ${engine_support_pattern})
 ember_library(game_support GTEST SOURCES ${game_support_sources} LINKS engine_support app)
 
+configure_file(${PROJECT_SOURCE_DIR}/tests/Support/tone.ogg ${PROJECT_BINARY_DIR}/tone.ogg COPYONLY)
+
 ember_sources(engine_test_sources tests/Engine)
 ember_executable(engine_tests GTEST SOURCES ${engine_test_sources} LINKS engine_support GTest::gmock_main)
 
