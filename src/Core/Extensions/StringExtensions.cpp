@@ -17,6 +17,13 @@ std::string ToUpperFirstLetter(std::string_view text) {
     return result;
 }
 
+std::string ToLower(std::string text) {
+    for (char& letter : text)
+        if (letter >= 'A' && letter <= 'Z')
+            letter += 'a' - 'A';
+    return text;
+}
+
 bool IsNullOrWhitespace(std::string_view text) {
     constexpr std::string_view Blanks[] = {" ", "\t", "\n", "\v", "\f", "\r", "\u00a0", "\u3000"};
     while (!text.empty()) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Text/ShapedText.h"
+#include "Engine/Ui/UiElement.h"
+
+#include <optional>
+#include <string>
+
+namespace Ember {
+
+/// A text in its node's rectangle. It is shaped only when it is measured or drawn.
+class TextLabel : public Graphic {
+public:
+    explicit TextLabel(Node& node, std::string text = {}, TextStyle style = {}, Color tint = Color::White());
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    void SetNumber(long long number) { SetText(std::to_string(number)); }
+
+    const TextStyle& Style() const { return _style; }
+    /// The style, to be changed at once; do not keep the reference.
+    TextStyle& EditStyle();
+
+    /// At the full font size, wrapped at `width` if the style wraps.
+    Vec2 PreferredSize(float width) const { return Shaped().Measure(width); }
+    /// The text as it lies in the rectangle now.
+    const TextLayout& GetLayout() const { return LayoutIn(FrameOf(GetNode()).Area); }
+
+    void Draw(Painter& painter) const override;
+
+private:
+    const ShapedText& Shaped() const;
+    const TextLayout& LayoutIn(const Rect& area) const;
+
+    std::string _text;
+    TextStyle _style;
+    mutable std::optional<ShapedText> _shaped;
+    mutable std::optional<Rect> _laidOutIn;
+    mutable TextLayout _layout;
+};
+
+} // namespace Ember
