@@ -111,6 +111,16 @@ Tween Tween::OnKill(std::function<void()> callback) const {
     return With([&](TweenTrack& track) { track.OnKill = std::move(callback); });
 }
 
+std::function<void()> Tween::CompleteCallback() const {
+    const auto track = Lock();
+    return track ? track->OnComplete : nullptr;
+}
+
+std::function<void()> Tween::KillCallback() const {
+    const auto track = Lock();
+    return track ? track->OnKill : nullptr;
+}
+
 Tween Tween::Play() const {
     return With([](TweenTrack& track) { track.IsPlaying = !track.IsComplete; });
 }

@@ -67,6 +67,9 @@ public:
     Tween OnComplete(std::function<void()> callback) const;
     /// Not called when the target is gone.
     Tween OnKill(std::function<void()> callback) const;
+    /// The callbacks that are set now; empty for a dead tween.
+    std::function<void()> CompleteCallback() const;
+    std::function<void()> KillCallback() const;
 
     Tween Play() const;
     Tween Pause() const;
