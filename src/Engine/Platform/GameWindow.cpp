@@ -1,0 +1,122 @@
+#include "Engine/Platform/GameWindow.h"
+
+#include "Engine/Render/Bitmap.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Ember {
+namespace {
+
+constexpr glm::ivec2 FallbackSize{540, 1200};
+constexpr int TitleBarAllowance = 48;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
+}
+
+glm::ivec2 LargestPortraitSize() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) {
+        return FallbackSize;
+    }
+    const int unit = std::max(1, std::min(display.w / 9, (display.h - TitleBarAllowance) / 20));
+    return {9 * unit, 20 * unit};
+}
+
+} // namespace
+
+Viewport Viewport::Within(glm::ivec2 windowSize) {
+    const glm::ivec2 fitted(std::min(windowSize.x, (windowSize.y * 9 + 15) / 16),
+                            std::min(windowSize.y, (windowSize.x * 21 + 8) / 9));
+    const glm::ivec2 size = glm::max(fitted, 1);
+    return {(windowSize - size) / 2, size};
+}
+
+struct GameWindow::Native {
+    ~Native() {
+        SDL_GL_DeleteContext(Context);
+        if (Window) {
+            SDL_DestroyWindow(Window);
+        }
+        if (HasVideo) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    bool HasVideo = false;
+    SDL_Window* Window = nullptr;
+    SDL_GLContext Context = nullptr;
+};
+
+GameWindow::GameWindow(const WindowOptions& options) : _native(std::make_unique<Native>()) {
+    if (options.IsOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody polls this window's events, so a signal turned into one would be lost.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    _native->HasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!_native->HasVideo) {
+        Fail("reach the display");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the scene brings its own
+
+    const glm::ivec2 size = options.Size ? *options.Size : LargestPortraitSize();
+    _native->Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_native->Window) {
+        Fail("open a window");
+    }
+    _native->Context = SDL_GL_CreateContext(_native->Window);
+    if (!_native->Context) {
+        Fail("start OpenGL ES 3");
+    }
+    SDL_GL_SetSwapInterval(0); // the frame loop keeps the pace
+}
+
+GameWindow::~GameWindow() = default;
+
+glm::ivec2 GameWindow::Size() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_native->Window, &size.x, &size.y);
+    return size;
+}
+
+Vec2 GameWindow::ToScreen(Vec2 share) const {
+    return Vec2(share.x, 1.0f - share.y) * Vec2(Size()) - Vec2(View().Origin);
+}
+
+Vec2 GameWindow::LogicalSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_native->Window, &size.x, &size.y);
+    return size;
+}
+
+void GameWindow::SetIcon(const Bitmap& icon) {
+    std::vector<Bitmap::Pixel> pixels = icon.Pixels;
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Width, icon.Height, 32,
+                                                                  icon.Width * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(_native->Window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+void GameWindow::Swap() {
+    SDL_GL_SwapWindow(_native->Window);
+}
+
+} // namespace Ember

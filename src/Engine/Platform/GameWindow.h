@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Base/Math.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ember {
+
+struct Bitmap;
+
+struct WindowOptions {
+    std::string Title;
+    std::optional<glm::ivec2> Size; // by default the largest 9:20 window that fits the display
+    /// Needs no display and shows nothing: for tests and benchmarks.
+    bool IsOffscreen = false;
+};
+
+/// The part of a window that shows the game, in pixels from the bottom left.
+struct Viewport {
+    glm::ivec2 Origin{0};
+    glm::ivec2 Size{0};
+
+    /// The largest centred area with a shape between 9:16 and 9:21. Bars fill the rest of the window.
+    static Viewport Within(glm::ivec2 windowSize);
+};
+
+/// The game's window and its OpenGL ES 3 context. There is one at a time.
+class GameWindow {
+public:
+    /// Throws, with the system's reason, when there is no display or no OpenGL ES 3.
+    explicit GameWindow(const WindowOptions& options);
+    ~GameWindow();
+
+    /// In pixels.
+    glm::ivec2 Size() const;
+    Viewport View() const { return Viewport::Within(Size()); }
+    /// From shares of the window, counted from its top left, to screen pixels: y up, within the viewport.
+    Vec2 ToScreen(Vec2 share) const;
+    /// In the units of the system's mouse positions, which are not pixels on every display.
+    Vec2 LogicalSize() const;
+
+    void SetIcon(const Bitmap& icon);
+    /// Shows what has been drawn.
+    void Swap();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> _native;
+};
+
+} // namespace Ember

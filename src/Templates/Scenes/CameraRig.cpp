@@ -1,0 +1,64 @@
+#include "Templates/Scenes/CameraRig.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/VirtualCamera.h"
+
+namespace Ember {
+namespace {
+
+constexpr Color Meadow = Color::Hex(0x4E8F3C);
+
+struct View {
+    Vec3 Position;
+    Vec3 Target;
+    float FieldOfView;
+    float ShortScreenWidening = 1.0f;
+};
+
+constexpr View WideDeployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 44.0f};
+constexpr View Deployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 40.0f};
+constexpr View Fight{{0.0f, 44.0f, -48.0f}, {0.0f, 0.0f, 0.0f}, 38.0f};
+constexpr View Village{{0.0f, 21.0f, -30.0f}, {0.0f, 0.0f, 2.0f}, 44.0f};
+
+Node& AddAimed(Node& root, std::string name, const View& view) {
+    Node& node = root.AddChild(std::move(name));
+    node.SetPosition(view.Position);
+    node.SetRotation(LookRotation(view.Target - view.Position));
+    return node;
+}
+
+VirtualCamera& AddView(Node& root, std::string name, const View& view) {
+    auto& camera = AddAimed(root, std::move(name), view).Add<VirtualCamera>();
+    camera.FieldOfView = view.FieldOfView;
+    camera.ShortScreenWidening = view.ShortScreenWidening;
+    return camera;
+}
+
+} // namespace
+
+VirtualCameraConfig BuildCameraRig(Node& root) {
+    auto& main = AddAimed(root, "MainCamera", Deployment).Add<Camera>();
+    main.Background = Meadow;
+    root.GetWorld().AddSystem<CameraDirector>(main);
+
+    VirtualCamera& battle = AddView(root, "BattleCamera", Fight);
+    battle.Follow = root.AddChild("BattleCameraTarget");
+    battle.Follow->SetPosition(Fight.Target);
+    battle.FollowOffset = Fight.Position - Fight.Target;
+
+    // The village is another place: the way there and back is a cut, behind the loader.
+    VirtualCamera& meta = AddView(root, "MetaCamera", Village);
+    meta.BlendSeconds = 0.0f;
+    auto& metaPerspective = AddAimed(root, "MetaPerspectiveCamera", Village).Add<Camera>();
+    metaPerspective.FieldOfView = Village.FieldOfView;
+    metaPerspective.GetNode().SetActive(false);
+
+    return {main,
+            AddView(root, "MainDeployCamera", WideDeployment),
+            AddView(root, "ZoomedDeployCamera", Deployment),
+            battle,
+            meta,
+            metaPerspective};
+}
+
+} // namespace Ember
