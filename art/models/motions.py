@@ -236,16 +236,23 @@ def detonate(phase):
     return _swell(phase) + Pose(Body=(0, 0, 7 * _wave(phase, 7)))
 
 
-def clips(attack, skill, stance=REST, floats=False):
-    """The five clips of a character, all laid over the way it stands."""
-    motions = {
-        "Idle": (1.6, _hover if floats else _idle),
-        "Run": (0.5, _glide if floats else _run),
-        "Attack": (0.8, attack),
-        "Skill": (1.0, skill),
-        "Die": (0.8, _die),
-    }
+def clips(attack, skill, stance=REST, floats=False, flutter=1.0):
+    """The five clips of a character, all laid over the way it stands.
+
+    `flutter` scales the swing of the cape bone. A load that stands above that bone trails behind when it is negative.
+    """
+
+    def clip(seconds, motion):
+        def pose_at(phase):
+            pose = motion(phase)
+            return stance + pose + Pose(Cape=pose["Cape"] * (flutter - 1))
+
+        return Clip(seconds, pose_at)
+
     return {
-        name: Clip(seconds, lambda phase, motion=motion: stance + motion(phase))
-        for name, (seconds, motion) in motions.items()
+        "Idle": clip(1.6, _hover if floats else _idle),
+        "Run": clip(0.5, _glide if floats else _run),
+        "Attack": clip(0.8, attack),
+        "Skill": clip(1.0, skill),
+        "Die": clip(0.8, _die),
     }

@@ -152,9 +152,8 @@ def ambush():
             _actor("treant", 0.9, 16.5, 5),
             _actor("berserker", -1, 9.2, -22, "Run", 0.25),
             _actor("assassin", -1.1, 5.4, -35, "Run", 0.75),
-            _actor("stormcaller", -1.5, 11.5, -20, y=3.8),
-            _actor("bomber", 0.95, 4.9, -42, "Run", 0.25, side=ENEMY),
-            _actor("shieldbearer", 2, 9.8, 35, "Idle", 0.2, side=ENEMY),
+            _actor("stormcaller", 0.7, 11.5, 10, y=4.5),
+            _actor("bomber", 1, 5.2, -28, "Run", 0.25, side=ENEMY),
         ]
     )
     camera = studio.Camera((0, 4.2, -4), (0, 2.55, 10), 52)

@@ -78,7 +78,7 @@ def bomber():
     )
     doll.attach("Cape", (shell + fuse + gear.spark(0.17).move(0.16, 0.78)).turn(x=12, z=-12).move(0, 0.44, -0.5))
     return doll.character(
-        clips(motions.STAB, motions.detonate, Pose(Body=(8, 0, 0), Head=(-8, 0, 0))),
+        clips(motions.STAB, motions.detonate, Pose(Body=(8, 0, 0), Head=(-8, 0, 0)), flutter=-0.7),
         portrait=Pose(Cape=(0, 0, -20), Cape_grow=(-0.15,) * 3, Head=(0, 0, 10), ArmL=(0, 0, -50)),
     )
 
