@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Ember {
+
+/// Where everything that belongs to the player is kept.
+struct PlayerFolders {
+    std::filesystem::path Root;
+
+    /// `$XDG_DATA_HOME/emberhollow`, else `~/.local/share/emberhollow`. Throws when neither is known.
+    static std::filesystem::path DefaultRoot();
+
+    /// The save folder.
+    std::filesystem::path Files() const { return Root / "files"; }
+    /// Downloads: language tables, soft updates and content packs.
+    std::filesystem::path PersistentData() const { return Root / "data"; }
+    std::filesystem::path StatisticsDatabase() const { return Root / "database.bytes"; }
+    std::filesystem::path PreferencesFile() const { return Root / "preferences.json"; }
+    std::filesystem::path LogFile() const { return Root / "game.log"; }
+
+    /// Makes the folders that are missing. Throws when it cannot.
+    void Create() const;
+};
+
+/// Keeps a second copy of the game off a folder. The system frees the lock when the process ends, however it ends.
+class FolderLock {
+public:
+    /// Throws when the folder cannot be opened or is held by somebody else.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _descriptor;
+};
+
+} // namespace Ember
