@@ -70,11 +70,11 @@ void SoundManager::UpdateAudioSources() {
     apply(AmbienceVolumeName, state.IsActiveSFX, _ambienceDefaultVolume);
 }
 
-void SoundManager::Play(AudioClipType type, const PlayOptions& options) {
+void SoundManager::Play(AudioClipType type, const SoundOptions& options) {
     _tasks.Run(PlayAsync(type, options));
 }
 
-Task<> SoundManager::PlayAsync(AudioClipType type, PlayOptions options) {
+Task<> SoundManager::PlayAsync(AudioClipType type, SoundOptions options) {
     const auto clip = ClipToPlay(type);
     if (!clip)
         co_return;
@@ -98,8 +98,8 @@ void SoundManager::PlayGameMusicAndAmbient() {
     }
 }
 
-void SoundManager::PlayRandom(const std::vector<AudioClipType>& types, const PlayOptions& options) {
-    PlayOptions single = options;
+void SoundManager::PlayRandom(const std::vector<AudioClipType>& types, const SoundOptions& options) {
+    SoundOptions single = options;
     single.MaxSameClip = options.MaxSameClip.value_or(1);
     Play(PickOne(types), single);
 }
@@ -119,13 +119,13 @@ Task<> SoundManager::KeepMusicDown(float duration) {
 }
 
 CancellationSource SoundManager::PlayPeriodically(std::vector<AudioClipType> types, float period,
-                                                  const PlayOptions& options, float maxTime) {
+                                                  const SoundOptions& options, float maxTime) {
     CancellationSource cancellation;
     _tasks.Run(Repeat(std::move(types), period, options, maxTime, cancellation.Token()));
     return cancellation;
 }
 
-Task<> SoundManager::Repeat(std::vector<AudioClipType> types, float period, PlayOptions options, float maxTime,
+Task<> SoundManager::Repeat(std::vector<AudioClipType> types, float period, SoundOptions options, float maxTime,
                             CancellationToken token) {
     for (float elapsed = 0; elapsed < maxTime; elapsed += period) {
         co_await _services.Time.Delay(period, Clock::Engine, token);
@@ -133,13 +133,13 @@ Task<> SoundManager::Repeat(std::vector<AudioClipType> types, float period, Play
     }
 }
 
-Task<> SoundManager::PlayLastPart(AudioClipType type, PlayOptions options, float duration) {
+Task<> SoundManager::PlayLastPart(AudioClipType type, SoundOptions options, float duration) {
     if (const auto clip = GetAudioClip(type))
         options.StartTime = std::max(clip->Length() - duration, 0.0f);
     return PlayAsync(type, std::move(options));
 }
 
-void SoundManager::PlayLoop(AudioClipType type, float duration, const PlayOptions& options, float volume) {
+void SoundManager::PlayLoop(AudioClipType type, float duration, const SoundOptions& options, float volume) {
     const auto clip = ClipToPlay(type);
     if (!clip)
         return;
@@ -162,7 +162,7 @@ void SoundManager::StopSoundsByType(AudioMixerType mixer) {
     std::erase_if(_playing, [mixer](const Sound& sound) { return sound.Mixer == mixer; });
 }
 
-void SoundManager::FadeInAndPlaySound(AudioClipType type, const PlayOptions& options, float duration, float volume) {
+void SoundManager::FadeInAndPlaySound(AudioClipType type, const SoundOptions& options, float duration, float volume) {
     Play(type, options);
     for (const Sound& sound : _playing) {
         if (sound.ClipType == type)
@@ -245,7 +245,7 @@ bool SoundManager::EarlyToPlay(AudioClipType type) {
     return false;
 }
 
-int SoundManager::Start(AudioClipType type, const PlayOptions& options, float volume) {
+int SoundManager::Start(AudioClipType type, const SoundOptions& options, float volume) {
     auto source = _services.Mixer.CreateSource(options.Mixer);
     source->SetVolume(volume);
     source->Play(GetAudioClip(type), {.Loop = options.Loop, .Delay = options.Delay, .StartTime = options.StartTime});

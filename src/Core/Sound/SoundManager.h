@@ -37,25 +37,27 @@ public:
     /// Stops all sounds for good. A caller's own source still plays.
     void Dispose();
 
-    void Play(AudioClipType type, const PlayOptions& options = {}) override;
+    void Play(AudioClipType type, const SoundOptions& options = {}) override;
     void ToggleSound() override;
     void ToggleMusic() override;
     void PlayGameMusicAndAmbient() override;
-    CancellationSource PlayPeriodically(std::vector<AudioClipType> types, float period, const PlayOptions& options = {},
+    CancellationSource PlayPeriodically(std::vector<AudioClipType> types, float period,
+                                        const SoundOptions& options = {},
                                         float maxTime = std::numeric_limits<float>::max()) override;
-    void PlayRandom(const std::vector<AudioClipType>& types, const PlayOptions& options = {}) override;
+    void PlayRandom(const std::vector<AudioClipType>& types, const SoundOptions& options = {}) override;
     void StopSoundsByType(AudioMixerType mixer) override;
     void PlayJingle(AudioClipType type) override;
-    Task<> PlayLastPart(AudioClipType type, PlayOptions options = {}, float duration = 1) override;
+    Task<> PlayLastPart(AudioClipType type, SoundOptions options = {}, float duration = 1) override;
 
     /// `Play`, with its failure in the task.
-    Task<> PlayAsync(AudioClipType type, PlayOptions options = {});
+    Task<> PlayAsync(AudioClipType type, SoundOptions options = {});
     bool IsPlaying(AudioClipType type) const;
     /// Loops the clip for `duration` seconds, at `volume` in place of the configured one.
-    void PlayLoop(AudioClipType type, float duration, const PlayOptions& options = {}, float volume = 1);
+    void PlayLoop(AudioClipType type, float duration, const SoundOptions& options = {}, float volume = 1);
 
     /// Plays the clip, and takes every copy of it from its present volume to `volume`.
-    void FadeInAndPlaySound(AudioClipType type, const PlayOptions& options = {}, float duration = 0.5f, float volume = 1);
+    void FadeInAndPlaySound(AudioClipType type, const SoundOptions& options = {}, float duration = 0.5f,
+                            float volume = 1);
     /// Fades the oldest copy.
     void FadeOutAndStopSound(AudioClipType type, float duration = 0.5f);
     /// Fades the group's sounds one after another.
@@ -84,12 +86,13 @@ private:
     bool MayStart(AudioClipType type, int maxSameClip, bool isGated);
     bool EarlyToPlay(AudioClipType type);
     /// Gives the new sound's id.
-    int Start(AudioClipType type, const PlayOptions& options, float volume);
+    int Start(AudioClipType type, const SoundOptions& options, float volume);
     AudioClipType PickOne(const std::vector<AudioClipType>& types);
 
     Task<> Complete(int id, float duration);
     Task<> KeepMusicDown(float duration);
-    Task<> Repeat(std::vector<AudioClipType> types, float period, PlayOptions options, float maxTime, CancellationToken token);
+    Task<> Repeat(std::vector<AudioClipType> types, float period, SoundOptions options, float maxTime,
+                  CancellationToken token);
     Task<> FadeOut(std::vector<int> ids, float duration);
 
     Services _services;
