@@ -254,7 +254,7 @@ def treant():
     doll.head(trunk, (socket + brow).pair(), mouth, nose, moss, crown.gradient(LEAF_DARK, LEAF_LIGHT), fruit)
     doll.cape(0.6, 0.42, hem=GOLD)
     return doll.character(
-        clips(motions.SMASH, motions.SMASH), size=1.6, portrait=Pose(ArmR=(28, 0, -14), ArmL=(28, 0, 14))
+        clips(motions.SMASH, motions.SWEEP), size=1.6, portrait=Pose(ArmR=(28, 0, -14), ArmL=(28, 0, 14))
     )
 
 
