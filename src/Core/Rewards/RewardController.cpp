@@ -1,6 +1,8 @@
 #include "Core/Rewards/RewardController.h"
 
+#include "Core/Resource/IResourceManager.h"
 #include "Core/User/IUserController.h"
+#include "Core/View/IViewManager.h"
 
 #include <fmt/ranges.h>
 
@@ -14,6 +16,41 @@ void RewardController::ApplyReward(const RewardModel& bundle, RewardSource sourc
 
 void RewardController::ReleaseReward(RewardSource source, float delay) {
     static_cast<void>(_users.User().UserCurrencyData.ReleaseDelayedCurrencies(source, delay));
+}
+
+void RewardController::ApplyRewardWithWindow(const RewardModel& bundle, RewardSource source,
+                                             const RewardWindowOptions& options) {
+    ApplyReward(bundle, source);
+    if (std::ranges::any_of(bundle.rewards, &IReward::IsView))
+        ShowRewardWindow(bundle, source, options);
+}
+
+void RewardController::ShowRewardWindow(const RewardModel& bundle, RewardSource source,
+                                        const RewardWindowOptions& options) {
+    const auto onClose = [this, source, next = options.OnCloseWindow] {
+        ReleaseReward(source, 0.0f);
+        if (next != Window::Empty)
+            _presentation.Views->Show(next);
+    };
+    _presentation.Views->Show(options.Type, {.Argument = RewardWindowParams{bundle, onClose},
+                                             .BlockSwitchPanel = options.BlockSwitchPanel,
+                                             .ForceOpen = options.ForceOpen,
+                                             .WithHideCurrent = options.WithHideCurrent});
+}
+
+void RewardController::ShowSimpleRewardPopup(const RewardModel& bundle, RewardSource source) {
+    ShowRewardWindow(bundle, source, {.ForceOpen = true, .Type = Window::SimpleRewardPopup});
+}
+
+std::shared_ptr<const Sprite> RewardController::GetSpriteForReward(const IReward& reward) const {
+    if (const auto* icon = _presentation.Visuals.Dictionary.Find(reward.Type()))
+        return *icon;
+    return _presentation.Resources->GetSpriteByNameInAtlas(reward.GetViewKey(), ResourceGroup::core);
+}
+
+const RewardCellTemplate& RewardController::GetVisual(const IReward& reward) const {
+    const RewardCellTemplate* own = _presentation.Visuals.UniqueVisuals.Find(reward.Type());
+    return own ? *own : _presentation.Visuals.DefaulVisual;
 }
 
 void RewardController::ChangeBalance(const std::function<void()>& action) {

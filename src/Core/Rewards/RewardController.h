@@ -1,23 +1,53 @@
 #pragma once
 
-#include "Core/Rewards/RewardModel.h"
-#include "Engine/Base/OrderedMap.h"
+#include "Core/Rewards/RewardVisuals.h"
+#include "Core/View/ViewIds.h"
+#include "Engine/Base/Lazy.h"
 
 #include <functional>
 
 namespace Ember {
 
+class IResourceManager;
 class IUserController;
+class IViewManager;
+
+/// How a reward window is asked for.
+struct RewardWindowOptions {
+    bool BlockSwitchPanel = false;
+    bool ForceOpen = false;
+    bool WithHideCurrent = false;
+    Window Type = Window::RewardWindow;
+    /// Opened when the reward window closes.
+    Window OnCloseWindow = Window::Empty;
+};
 
 /// The one place where rewards reach the player's state.
 class RewardController {
 public:
+    /// What it takes to show rewards. Applying them needs none of it.
+    struct Presentation {
+        Lazy<IViewManager> Views;
+        Lazy<IResourceManager> Resources;
+        RewardVisualConfig Visuals;
+    };
+
     explicit RewardController(IUserController& users) : _users(users) {}
+    RewardController(IUserController& users, Presentation presentation)
+        : _users(users), _presentation(std::move(presentation)) {}
 
     /// Applies every reward and saves. The displayed balance lags until `source` is released.
     void ApplyReward(const RewardModel& bundle, RewardSource source);
     /// Lets the displayed balance catch up with what came from `source`, after `delay` seconds.
     void ReleaseReward(RewardSource source, float delay);
+
+    void ApplyRewardWithWindow(const RewardModel& bundle, RewardSource source, const RewardWindowOptions& options = {});
+    /// These two apply nothing. Closing the window releases `source`.
+    void ShowRewardWindow(const RewardModel& bundle, RewardSource source, const RewardWindowOptions& options = {});
+    void ShowSimpleRewardPopup(const RewardModel& bundle, RewardSource source);
+
+    std::shared_ptr<const Sprite> GetSpriteForReward(const IReward& reward) const;
+    const RewardCellTemplate& GetVisual(const IReward& reward) const;
 
     void ChangeBalance(const std::function<void()>& action);
     /// The three balances, by the name of their RewardType.
@@ -27,6 +57,7 @@ public:
 
 private:
     IUserController& _users;
+    Presentation _presentation;
 };
 
 } // namespace Ember
