@@ -42,7 +42,7 @@ float Animator::ClipLength(std::string_view name) const {
     return clip ? clip->Length : 0.0f;
 }
 
-bool Animator::Play(std::string_view name, const PlayOptions& options) {
+bool Animator::Play(std::string_view name, const ClipOptions& options) {
     const AnimationClip* clip = Rig().FindClip(name);
     if (!clip)
         return false;
@@ -52,7 +52,7 @@ bool Animator::Play(std::string_view name, const PlayOptions& options) {
     return true;
 }
 
-bool Animator::Queue(std::string_view name, const PlayOptions& options) {
+bool Animator::Queue(std::string_view name, const ClipOptions& options) {
     const auto track = _tracks.find(options.Track);
     const AnimationClip* clip = Rig().FindClip(name);
     if (!clip || track == _tracks.end())

@@ -13,7 +13,7 @@ namespace Ember {
 class Model;
 class ModelRenderer;
 
-struct PlayOptions {
+struct ClipOptions {
     bool Loop = false;       // a clip that does not loop holds its last pose
     int Track = 0;           // the highest track that has a clip poses the model
     float MixSeconds = 0.1f; // the fade from the pose before
@@ -34,9 +34,9 @@ public:
     float ClipLength(std::string_view name) const;
 
     /// Starts the clip and drops what its track had queued. An unknown clip changes nothing and gives false.
-    bool Play(std::string_view name, const PlayOptions& options = {});
+    bool Play(std::string_view name, const ClipOptions& options = {});
     /// Plays it when the clips before it on the track have completed.
-    bool Queue(std::string_view name, const PlayOptions& options = {});
+    bool Queue(std::string_view name, const ClipOptions& options = {});
     /// Ends the track's clips without completing them.
     void ClearTrack(int track = 0);
 
@@ -53,7 +53,7 @@ public:
 private:
     struct Entry {
         const AnimationClip* Clip = nullptr;
-        PlayOptions Options;
+        ClipOptions Options;
         float Time = 0.0f;
     };
 

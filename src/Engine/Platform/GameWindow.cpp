@@ -3,7 +3,9 @@
 #include "Engine/Render/Bitmap.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,6 +27,18 @@ glm::ivec2 LargestPortraitSize() {
     }
     const int unit = std::max(1, std::min(display.w / 9, (display.h - TitleBarAllowance) / 20));
     return {9 * unit, 20 * unit};
+}
+
+/// A graphics driver never frees its static tables. Were it unloaded with the window, they would count as leaks.
+[[maybe_unused]] void KeepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -52,7 +66,7 @@ struct GameWindow::Native {
     SDL_GLContext Context = nullptr;
 };
 
-GameWindow::GameWindow(const WindowOptions& options) : _native(std::make_unique<Native>()) {
+GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_unique<Native>()) {
     if (options.IsOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody polls this window's events, so a signal turned into one would be lost.
@@ -86,6 +100,9 @@ GameWindow::GameWindow(const WindowOptions& options) : _native(std::make_unique<
         Fail("start OpenGL ES 3");
     }
     SDL_GL_SetSwapInterval(0); // the frame loop keeps the pace
+#if __has_feature(address_sanitizer)
+    KeepLibrariesLoaded();
+#endif
 }
 
 GameWindow::~GameWindow() = default;

@@ -10,7 +10,7 @@ namespace Ember {
 
 struct Bitmap;
 
-struct WindowOptions {
+struct GameWindowOptions {
     std::string Title;
     std::optional<glm::ivec2> Size; // by default the largest 9:20 window that fits the display
     /// Needs no display and shows nothing: for tests and benchmarks.
@@ -30,7 +30,7 @@ struct Viewport {
 class GameWindow {
 public:
     /// Throws, with the system's reason, when there is no display or no OpenGL ES 3.
-    explicit GameWindow(const WindowOptions& options);
+    explicit GameWindow(const GameWindowOptions& options);
     ~GameWindow();
 
     /// In pixels.

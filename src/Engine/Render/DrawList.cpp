@@ -36,7 +36,7 @@ DrawBatch& DrawList::BatchFor(const DrawState& state, std::span<const DrawVertex
     }
 
     // Triangles may join an earlier batch when they touch nothing drawn since: a row of cards then costs as many
-    // draw calls as one card. In the world, what overlaps depends on the camera, so only the last batch will do.
+    // draw calls as one card. The world holds only small floating labels, which need no order among each other.
     for (std::size_t i = _batchCount; i-- > 0;) {
         DrawBatch& batch = _batches[i];
         if (batch.State == state) {
@@ -45,7 +45,7 @@ DrawBatch& DrawList::BatchFor(const DrawState& state, std::span<const DrawVertex
             return batch;
         }
         const bool overlaps = min.x < batch.Max.x && max.x > batch.Min.x && min.y < batch.Max.y && max.y > batch.Min.y;
-        if (overlaps || _space == Space::World)
+        if (overlaps && _space == Space::Screen)
             break;
     }
 
