@@ -12,3 +12,6 @@ if(TARGET emberhollow)
     install(TARGETS emberhollow RUNTIME DESTINATION bin)
     install(DIRECTORY ${content_folder} DESTINATION share/emberhollow)
 endif()
+
+add_test(NAME Content.GeneratedFilesAreUpToDate
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/content/make --check)

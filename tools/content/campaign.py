@@ -14,7 +14,9 @@ LETTERS = {
 # Four rows of five zones, the front row first, left to right as the enemy sees them. "@" is where a boss stands.
 # Each poses one problem, and the comment gives an answer to it.
 FORMATIONS = {
-    # Anything will do.
+    # Anything will do, and there is time to watch them come.
+    "strays": "..... ..@.. ..s.. .sSs.",
+    # A plain charge: meet it with a line.
     "raiders": "sssss ss@ss ..... .....",
     # A thin screen before the bows: close in fast.
     "bowmen": ".sss. ..@.. aaaaa .aaa.",
@@ -66,35 +68,35 @@ class Level:
 
 LEVELS = [
     # Strays at the gate
-    Level(1, [Wave("raiders", 1), Wave("bowmen", 3), Wave("raiders", 5)]),
+    Level(1, [Wave("strays", 2), Wave("bowmen", 3), Wave("strays", 6)]),
     # The old road
-    Level(1, [Wave("raiders", 3), Wave("left hook", 5), Wave("bowmen", 9), Wave("shield wall", 13)]),
+    Level(1, [Wave("strays", 3), Wave("left hook", 5), Wave("bowmen", 9), Wave("shield wall", 13)]),
     # The turncoat
-    Level(1, [Wave("bowmen", 3), Wave("powder kegs", 6), Wave("right hook", 10), Wave("horde", 15),
+    Level(1, [Wave("bowmen", 3), Wave("powder kegs", 6), Wave("right hook", 10), Wave("horde", 20),
               Wave("bowmen", 21, "warden")]),
     # Knives in the dark
-    Level(2, [Wave("raiders", 3), Wave("ambush", 6), Wave("pincer", 10), Wave("coven", 15), Wave("ambush", 21),
-              Wave("shield wall", 28, "ranger")]),
+    Level(2, [Wave("raiders", 3), Wave("ambush", 6), Wave("pincer", 10), Wave("coven", 19), Wave("ambush", 25),
+              Wave("shield wall", 32, "ranger")]),
     # Smoke over the mill
-    Level(3, [Wave("horde", 3), Wave("battery", 6), Wave("left hook", 10), Wave("powder kegs", 15),
-              Wave("firing line", 21), Wave("powder kegs", 28, "berserker")]),
+    Level(3, [Wave("horde", 3), Wave("battery", 6), Wave("left hook", 10), Wave("powder kegs", 21),
+              Wave("firing line", 23), Wave("powder kegs", 38, "berserker")]),
     # The false pilgrims
-    Level(4, [Wave("pincer", 3), Wave("pilgrims", 6), Wave("bowmen", 10), Wave("coven", 15), Wave("right hook", 21),
-              Wave("battery", 27), Wave("pilgrims", 35, "druid")]),
+    Level(4, [Wave("pincer", 3), Wave("pilgrims", 6), Wave("bowmen", 10), Wave("coven", 19), Wave("right hook", 29),
+              Wave("battery", 24), Wave("pilgrims", 43, "druid")]),
     # The gathering storm
-    Level(5, [Wave("shield wall", 3), Wave("tempest", 6), Wave("horde", 10), Wave("ambush", 15),
-              Wave("raiders", 21, "warden"), Wave("firing line", 27), Wave("coven", 33), Wave("tempest", 41, "archmage")]),
+    Level(5, [Wave("shield wall", 3), Wave("tempest", 6), Wave("horde", 10), Wave("ambush", 17),
+              Wave("firing line", 21), Wave("coven", 30), Wave("raiders", 32, "warden"), Wave("tempest", 49, "archmage")]),
     # The forest wakes
-    Level(6, [Wave("left hook", 3), Wave("firing line", 6), Wave("powder kegs", 10), Wave("pilgrims", 15),
-              Wave("pincer", 21, "ranger"), Wave("battery", 27), Wave("horde", 34), Wave("coven", 42, "treant")]),
+    Level(6, [Wave("left hook", 3), Wave("firing line", 6), Wave("powder kegs", 10), Wave("pilgrims", 16),
+              Wave("horde", 27), Wave("battery", 22), Wave("pincer", 34, "ranger"), Wave("coven", 40, "treant")]),
     # The siege
-    Level(7, [Wave("bowmen", 3), Wave("coven", 6), Wave("right hook", 10), Wave("battery", 15), Wave("ambush", 21),
-              Wave("horde", 27, "berserker"), Wave("tempest", 33), Wave("shield wall", 40),
-              Wave("warband", 48, "druid")]),
+    Level(7, [Wave("bowmen", 3), Wave("coven", 6), Wave("right hook", 10), Wave("battery", 12), Wave("ambush", 21),
+              Wave("tempest", 24), Wave("horde", 34, "berserker"), Wave("shield wall", 48),
+              Wave("warband", 56, "druid")]),
     # The last ember
-    Level(7, [Wave("raiders", 3), Wave("powder kegs", 6), Wave("pincer", 10), Wave("tempest", 15),
-              Wave("firing line", 21, "warden"), Wave("ambush", 27), Wave("battery", 34, "archmage"),
-              Wave("warband", 42), Wave("pilgrims", 50, "treant"), Wave("horde", 72, "berserker")]),
+    Level(7, [Wave("raiders", 3), Wave("powder kegs", 6), Wave("pincer", 10), Wave("tempest", 13),
+              Wave("ambush", 22), Wave("firing line", 22, "warden"), Wave("battery", 30, "archmage"),
+              Wave("warband", 38), Wave("pilgrims", 40, "berserker"), Wave("horde", 66, "treant")]),
 ]
 
 

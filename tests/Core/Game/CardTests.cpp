@@ -1,3 +1,4 @@
+#include "Core/Game/BalanceController.h"
 #include "Core/Game/CollectionController.h"
 #include "Core/Game/DeckController.h"
 #include "Core/Rewards/Rewards.h"
@@ -111,6 +112,24 @@ TEST_F(Cards, TheUpgradeStateTestsTheLevelThenGoldThenShards) {
     EXPECT_EQ(Card("sword").ShardsCount, 0);
     EXPECT_EQ(Gold().Value(), 0);
     EXPECT_EQ(_users.Saves, 1);
+}
+
+TEST_F(Cards, PayingForAnUpgradeIsReported) {
+    Init();
+    std::vector<std::string> reports;
+    const std::string& summary = _users.User().StatisticData.CurrencyString;
+    BalanceController balance(_users, [&](const ActionEvent& action) {
+        reports.push_back(fmt::format("{} {} {} {} {} {} {} {}", action.name1, action.actionType, action.name2,
+                                      action.int1, action.int2, action.str1, action.str2, summary));
+    });
+    balance.OnInit();
+    EXPECT_EQ(summary, "Soft_100/Unit_Keys_0/Hero_Keys_0");
+
+    Card("bow").ShardsCount = 5;
+    ASSERT_TRUE(_collection.TryUpgradeCard("bow"));
+    EXPECT_THAT(reports,
+                testing::ElementsAre(
+                    "balance change Soft 100 40 bow_upgrade COLLECTION_WINDOW Soft_40/Unit_Keys_0/Hero_Keys_0"));
 }
 
 TEST_F(Cards, TheDeckHoldsOneToFiveUnits) {
