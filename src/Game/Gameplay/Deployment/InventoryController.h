@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Core/User/UserGameData.h"
+#include "Engine/Base/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace Ember {
+
+/// Units kept in reserve, which are saved along with the deployment.
+class InventoryController {
+public:
+    const std::vector<InventoryUnitConfig>& Inventory() const { return _inventory; }
+
+    void AddUnitToInventory(std::string unitId, int level) {
+        const InventoryUnitConfig entry{_idCounter++, std::move(unitId), level};
+        OnUnitAddedToInventory.Raise(entry);
+        _inventory.push_back(entry);
+    }
+    void RemoveUnitFromInventory(InventoryUnitConfig entry) { std::erase(_inventory, entry); }
+    void LoadInventoryFromState(const UserDeploymentData& saved) { _inventory = saved.Inventory; }
+    void SaveInventoryToState(UserDeploymentData& saved) const { saved.Inventory = _inventory; }
+
+    Event<const InventoryUnitConfig&> OnUnitAddedToInventory;
+
+private:
+    std::vector<InventoryUnitConfig> _inventory;
+    int _idCounter = 0;
+};
+
+} // namespace Ember

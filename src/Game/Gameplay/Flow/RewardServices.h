@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Base/Task.h"
+#include "Game/Gameplay/Model/BattleTypes.h"
+#include "Game/Gameplay/Services/BaseService.h"
+
+namespace Ember {
+
+class IBattleHud;
+struct GachaConfigs;
+struct UserGameData;
+
+/// Adds the gold for each enemy killed to what the battle has won.
+class RewardService : public BaseService {
+public:
+    explicit RewardService(LevelData& level) : _level(level) {}
+
+    void Init();
+
+private:
+    LevelData& _level;
+};
+
+/// Shows the banner of a won wave, and begins the next deployment when it is gone.
+class RoundRewardService : public BaseService {
+public:
+    RoundRewardService(LevelData& level, const GachaConfigs& gacha, UserGameData& progress, IBattleHud& hud)
+        : _level(level), _gacha(gacha), _progress(progress), _hud(hud) {}
+
+    void Init();
+    void Dispose() override;
+
+private:
+    void ShowBanner();
+    Task<> OnCloseRoundReward();
+
+    LevelData& _level;
+    const GachaConfigs& _gacha;
+    UserGameData& _progress;
+    IBattleHud& _hud;
+    bool _isBannerUp = false;
+    TaskScope _tasks;
+};
+
+} // namespace Ember
