@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Core/Flow/BaseController.h"
+
+namespace Ember {
+
+class IUserController;
+struct LocationData;
+struct LocationModel;
+struct SystemModel;
+struct UserGameData;
+
+/// The player's progress through the locations.
+class LocationController : public BaseController {
+public:
+    LocationController(IUserController& users, const SystemModel& model) : _users(users), _model(model) {}
+
+    int CurrentLocationIndex() const;
+    int MaxCompletedLocationIndex() const;
+    bool IsAllLocationsCompleted() const;
+
+    /// Null when the configuration has no such location.
+    const LocationModel* CurrentLocationModel() const { return GetLocationModelByIndex(CurrentLocationIndex()); }
+    const LocationModel* GetLocationModelByIndex(int index) const;
+
+    LocationData& CurrentLocation() const;
+    LocationData* GetLocationByIndex(int index) const;
+    /// Clamped to the saved locations.
+    void SetCurrentLocation(int index);
+
+    /// Gives every configured location a record in the save.
+    void OnInit() override;
+
+private:
+    UserGameData& GameData() const;
+
+    IUserController& _users;
+    const SystemModel& _model;
+};
+
+} // namespace Ember
