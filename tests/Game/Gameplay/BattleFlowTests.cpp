@@ -83,9 +83,9 @@ TEST_F(BattleFlow, TheLastWaveEndsTheBattleWhoeverIsLeft) {
     } cases[] = {
         {"sword", Wave("sword", 3), false},
         {"sword", Wave("sword", 0), true},                  // nobody came
-        {"bomber", {.Units = {{"bomber", 2, 1, 1}}}, true}, // both sides are gone
+        {"bomber", {.Units = {{"bow", 2, 1, 1}}}, true}, // both sides are gone
     };
-    StatsOf("bomber").Health = 50;
+    StatsOf("bow").Health = 50;
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
         Reopen({test.Enemies});
