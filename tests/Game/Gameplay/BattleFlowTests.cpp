@@ -82,7 +82,7 @@ TEST_F(BattleFlow, TheLastWaveEndsTheBattleWhoeverIsLeft) {
         bool IsWin;
     } cases[] = {
         {"sword", Wave("sword", 3), false},
-        {"sword", Wave("sword", 0), true},                  // nobody came
+        {"sword", Wave("sword", 0), true},               // nobody came
         {"bomber", {.Units = {{"bow", 2, 1, 1}}}, true}, // both sides are gone
     };
     StatsOf("bow").Health = 50;
