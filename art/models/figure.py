@@ -185,12 +185,9 @@ def hood(paint, lining=None, peak=0.2):
     profile = [(0, -0.42 - peak), (0.35, -0.28), (0.44, 0.06), (0.4, 0.27), (0.35, 0.27)]
     if is_fine():
         profile.append((0.3, 0.15))
-    return (
-        lathe(profile, [paint] * 3 + [lining or paint] * 2, 7, soft=True, boxy=0.12, caps=False)
-        .turn(x=90)
-        .scale(1.02, 0.94, 1)
-        .move(y=0.03)
-    )
+    cowl = lathe(profile, [paint] * 3 + [lining or paint] * 2, 7, soft=True, boxy=0.12, caps=False).turn(x=90)
+    # The faceted opening is taller, or its rim would cut across the chin.
+    return cowl.scale(1.02, 0.94, 1).move(y=0.03) if is_fine() else cowl.scale(1.02, 1.08, 1).move(y=-0.02)
 
 
 def beard(paint, length=0.35, width=0.27):

@@ -59,7 +59,7 @@ def battlefield():
     rng = land.rng
     land.lay_grass([-150, -30, -19, -14, -10, -5, 0, 5, 10, 14, 19, 30, 150], [-90, -44, *range(-30, 41, 5), 52, 200])
     for x, z in land.free_spots(44, 12, (-26, 30), 0, lambda x, z: True):
-        color = mix(land.grass_at(x, z), rng.choice([GRASS_LIGHT, GRASS_DARK]), 0.36)
+        color = mix(land.grass_at(x, z), *rng.choice([(GRASS_LIGHT, 0.45), (GRASS_DARK, 0.14)]))
         land.blot(x, z, rng.uniform(1, 2.4), rng.uniform(0.8, 1.6), color, rng.uniform(0.5, 1.2), 8)
     land.path([(x, 0.35 * math.sin(x * 0.5) + x**3 / 2500) for x in range(-30, 31, 2)], 2.1)
     land.path([(math.sin(z * 0.3) - 0.4, z) for z in range(18, 54, 2)], 2.4)
