@@ -11,6 +11,8 @@
 
 namespace Ember {
 
+struct PlayerServices;
+
 /// The composition root: one whole game, with every service in the order in which it is made. It needs no window.
 struct GameInstaller {
     explicit GameInstaller(GameEnvironment environment);
@@ -41,6 +43,9 @@ struct GameInstaller {
     StatisticServices Statistics;
     SoundServices Sound;
     ViewServices View;
+
+    // These read the player state or the configuration, and are null until `InstallGameControllers`.
+    std::unique_ptr<PlayerServices> Player;
 
     Runner StartUp;
 };

@@ -19,9 +19,6 @@ SoundServices::SoundServices(EngineServices& engine, CoreServices& core)
              [&core] { return LoadSoundConfig(core.Resources); }},
             engine.Logger),
       Vibration(engine.Platform.Vibrator, core.Users, engine.Logger),
-      _tick(engine.World.Updated.Subscribe([this](float deltaTime) { Vibration.Tick(deltaTime); })) {
-    Sound.Initialize(engine.Milestones);
-    Vibration.Initialize(engine.Milestones);
-}
+      _tick(engine.World.Updated.Subscribe([this](float deltaTime) { Vibration.Tick(deltaTime); })) {}
 
 } // namespace Ember

@@ -55,7 +55,7 @@ Sequence MakeBottomTextAppearAnimation(TextLabel& text, float moveDuration, floa
                                        float delay);
 void DoPunchTextChange(const Sequence& sequence, TextLabel& text, Vec3 punchForce, std::optional<std::string> newText,
                        float delay, float duration);
-/// Flashes a large caption beside an icon.
+/// Flashes a large caption beside an icon. The text fills its parent but for the margin on the icon's side.
 void AnimateIconMTText(const Sequence& sequence, TextLabel& text, bool right, float hideStartTime,
                        float appearStartTime, float margin);
 void AnimateFadeOutHide(const Sequence& sequence, CanvasGroup& group);

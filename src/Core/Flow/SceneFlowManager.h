@@ -2,7 +2,6 @@
 
 #include "Core/Flow/ISceneFlowManager.h"
 #include "Engine/Base/Handle.h"
-#include "Engine/Base/Lazy.h"
 
 namespace Ember {
 
@@ -26,16 +25,13 @@ struct OpenScene {
 /// Makes each scene's controller from its template, and covers the change with the loader window.
 class SceneFlowManager final : public ISceneFlowManager {
 public:
-    /// The preference that records consent, and the name of the window that asks for it.
-    static constexpr const char* AcceptPolicyKey = "AcceptPolicy";
-
     struct Services {
         Ember::World& World;
         Node& LoadingCanvas;
-        Lazy<IViewManager> Views;
+        IViewManager& Views;
         IResourceManager& Resources;
         FactoryService& Factory;
-        Lazy<StatisticLoadingController> LoadingStatistics;
+        StatisticLoadingController& LoadingStatistics;
         const IConfigsController& Configs;
         IUserController& User;
         StartLevelController& Levels;
@@ -43,7 +39,7 @@ public:
         const VersionOrigin& Version;
     };
 
-    explicit SceneFlowManager(Services services) : _services(std::move(services)) {}
+    explicit SceneFlowManager(Services services) : _services(services) {}
 
     Scene CurrentScene() const override { return _openScene.Type; }
     Scene PreviousScene() const override { return _previousScene; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Core/Flow/SceneFlowManager.h"
+#include "Core/Locale/FontDB.h"
+#include "Core/Locale/LocaleController.h"
+#include "Core/View/ViewManager.h"
+#include "Templates/Kit.h"
+
+namespace Ember {
+
+struct GameInstaller;
+
+/// Languages, windows and the flow between the scenes.
+struct ViewServices {
+    /// Uses the services that the game makes before these.
+    explicit ViewServices(GameInstaller& game);
+
+    LocaleController Locale;
+    FontDB Fonts;
+    const Ember::Kit Kit;
+    ViewManager Views;
+    SceneFlowManager SceneFlow;
+};
+
+/// The loader and the consent window.
+void AddLoaderTemplates(GameInstaller& game);
+
+} // namespace Ember

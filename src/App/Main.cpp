@@ -1,0 +1,67 @@
+#include "App/CommandLine.h"
+#include "App/Composition/GameInstaller.h"
+#include "App/GameContent.h"
+#include "Engine/Audio/AudioOutput.h"
+#include "Engine/Platform/DesktopPlatform.h"
+#include "Engine/Platform/FrameLoop.h"
+#include "Engine/Platform/GameWindow.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sprite.h"
+
+#include <cstdlib>
+
+namespace Ember {
+namespace {
+
+void Play(const CommandLine& line, GameContent content) {
+    const PlayerFolders folders{line.DataFolder.empty() ? PlayerFolders::DefaultRoot() : line.DataFolder};
+    folders.Create();
+    const FolderLock lock(folders.Root);
+    const LogSession log({.File = folders.LogFile(), .IsVerbose = content.Settings.IsLogEnabled});
+
+    GameWindow window({.Title = "Emberhollow", .Size = line.WindowSize});
+    Renderer renderer(window);
+    DesktopPlatform platform(folders);
+    GameInstaller game({std::move(content), folders, platform.Interfaces(), line.Seed.value_or(Random::NewSeed())});
+    AudioOutput audio(game.Sound.Mixer);
+    Log::Guard([&] { window.SetIcon(game.Engine.Assets.Get<Sprite>("window_icon")->Picture->Decode()); });
+
+    FrameLoop loop(window, game.Engine.World);
+    Subscriptions hooks;
+    hooks += loop.PauseChanged.Subscribe([&](bool isPaused) {
+        audio.SetPaused(isPaused);
+        game.SetPaused(isPaused);
+    });
+    hooks += loop.FocusChanged.Subscribe([&game](bool hasFocus) { game.SetFocus(hasFocus); });
+    hooks += game.QuitRequested.Subscribe([&loop] { loop.Stop(); });
+    game.Start();
+    loop.Run([&] { renderer.Draw(game.Boot.Cameras.MainCamera()); });
+    game.Quit();
+}
+
+void Run(const CommandLine& line) {
+    if (!line.Help.empty()) {
+        fmt::print("{}", line.Help);
+        return;
+    }
+    // Everything that can be refused is read before the player's folder is touched.
+    auto content = GameContent::Open(line.ContentFolder.empty() ? GameContent::BuiltFolder() : line.ContentFolder,
+                                     line.SettingsFile);
+    if (line.ShowVersion)
+        fmt::print("Emberhollow {}\n", content.Settings.Version);
+    else
+        Play(line, std::move(content));
+}
+
+} // namespace
+} // namespace Ember
+
+int main(int argc, char** argv) {
+    try {
+        Ember::Run(Ember::CommandLine::Parse({argv, argv + argc}));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "emberhollow: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
