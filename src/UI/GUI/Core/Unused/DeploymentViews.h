@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/Model/SystemModel.h"
+#include "Core/Model/BattleConfigs.h"
+#include "Core/User/UserGameData.h"
 #include "Engine/Ui/Button.h"
 
 // Small views for an inventory of units, siege upgrades and a choice of round rewards.
