@@ -166,12 +166,12 @@ def vignette(c):
 
 
 def backdrop(c):
-    c.gradient(box(0, 0, 600, 1300), (0.92, 0.92, 0.92), (0.62, 0.62, 0.68))
+    c.gradient(box(0, 0, 600, 1300), (0.84, 0.84, 0.86), (0.58, 0.58, 0.65))
     signs = (m.FLAME, m.SHIELD, m.STAR, m.LEAF_BLADE)
     for row in range(-1, 2):
         strip = union(signs[(column + 2 * row) % 4].at(column * 135 - 270 + 67 * (row % 2), 0, -18, 0.55)
                       for column in range(5))
-        c.fill(union(strip.at(0, row * 135 + band * 405) for band in (-1, 0, 1)), WHITE, 0.16)
+        c.fill(union(strip.at(0, row * 135 + band * 405) for band in (-1, 0, 1)), WHITE, 0.3)
 
 
 def spinner(c):
