@@ -182,7 +182,7 @@ AnimatedClickButton& Kit::MakeAnimatedButton(Node& node) const {
 }
 
 WindowWidget Kit::AddWindow(Node& root, const WindowLook& look) const {
-    Button& dim = AddDim(root);
+    Button& dim = AddDim(root, look.Shade);
     Node& frame = AddPanel(root, "Frame", "panel", Placement::Centered(look.Size));
     Node& content = AddRect(frame, "Content", Placement::Fill({56, 72, 56, 104}));
     const Vec2 ribbon(std::min(look.Size.x - (look.Closable ? 200 : 80), 760.0f), 150);

@@ -8,6 +8,7 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
+#include "Templates/Theme.h"
 
 #include <string>
 
@@ -42,6 +43,7 @@ struct WindowLook {
     Vec2 Size{920.0f, 1000.0f};
     std::string Ribbon = "ribbon_blue";
     bool Closable = true;
+    Color Shade = Theme::Dim; // clear for a window that opens over the blocking background
 };
 
 struct WindowWidget {
@@ -99,7 +101,8 @@ Node& AddColumn(Node& parent, std::string name, const Placement& place, const Li
 Node& AddGrid(Node& parent, std::string name, const Placement& place, const GridLayout::Options& options);
 
 ScrollWidget AddScrollRow(Node& parent, std::string name, const Placement& place, LinearLayout::Options options = {});
-ScrollWidget AddScrollColumn(Node& parent, std::string name, const Placement& place, LinearLayout::Options options = {});
+ScrollWidget AddScrollColumn(Node& parent, std::string name, const Placement& place,
+                             LinearLayout::Options options = {});
 ScrollWidget AddScrollGrid(Node& parent, std::string name, const Placement& place, GridLayout::Options options);
 
 /// The placement of a child that its parent's layout puts in place.
