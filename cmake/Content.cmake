@@ -8,6 +8,7 @@ add_dependencies(benchmarks content)
 
 if(TARGET emberhollow)
     add_dependencies(emberhollow content)
+    add_dependencies(game_tests emberhollow)
     # The program looks for its content beside itself, then in ../share/emberhollow.
     install(TARGETS emberhollow RUNTIME DESTINATION bin)
     install(DIRECTORY ${content_folder} DESTINATION share/emberhollow)

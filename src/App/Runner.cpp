@@ -73,6 +73,8 @@ Task<> Runner::InitCoreSystemsAsync() {
     _game.Engine.Milestones.OnAfterInit.Raise();
     SetProgress(ServicesReady);
     co_await sceneFlow.PrepareStartSceneAsync();
+    // A scene that found the background groups still loading would have to force them.
+    co_await _game.Core.Resources.GetAllCurrentLoadingGroups().LoadingTask;
     SetProgress(SceneReady);
 
     co_await consent;

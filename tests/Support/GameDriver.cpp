@@ -39,8 +39,11 @@ private:
 };
 
 void AddBlankScenes(GameInstaller& game) {
-    for (const Scene scene : {Scene::Meta, Scene::Core})
+    for (const Scene scene : {Scene::Meta, Scene::Core}) {
         game.Engine.Templates.Add(EnumName(scene), [&game](Node& root) { root.Add<BlankScene>(game.View.SceneFlow); });
+        for (const UiPanel panel : ViewConfig::GetNeededPanels(scene))
+            game.Engine.Templates.Add(EnumName(panel), [](Node& root) { root.Add<BaseUIController>(); });
+    }
 }
 
 Node* FindActive(const Node& parent, std::string_view path) {

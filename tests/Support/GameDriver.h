@@ -22,7 +22,7 @@ struct DriverOptions {
     /// Changes a new player's state, before the game's services have seen it.
     std::function<void(UserData&)> EditNewPlayer;
     std::function<void(Settings&)> EditSettings;
-    /// Puts empty scenes in place of the battle and the home screen, for tests of what lies around them.
+    /// Puts empty scenes and panels in place of the battle and the home screen, for tests of what lies around them.
     bool BlankScenes = false;
     /// Called with each composed game just before it starts: the moment to subscribe, or to add a template.
     std::function<void(GameInstaller&)> BeforeStart;

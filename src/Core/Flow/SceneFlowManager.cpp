@@ -50,8 +50,14 @@ Task<> SceneFlowManager::SwitchSceneAsync(Scene scene, SceneSwitchOptions option
 Task<> SceneFlowManager::Switch(Scene scene, SceneSwitchOptions options) {
     _switchingSceneInProcess = true;
     const ScopeExit done([this] { _switchingSceneInProcess = false; });
-    co_await StartLoadingAsync(scene, options);
-    co_await ShowAsync(scene);
+    try {
+        co_await StartLoadingAsync(scene, options);
+        co_await ShowAsync(scene);
+    } catch (const std::exception&) {
+        if (_isLoading && _loader)
+            _loader->ShowFailure();
+        throw;
+    }
 }
 
 Task<> SceneFlowManager::StartLoadingAsync(Scene scene, SceneSwitchOptions options) {
@@ -82,7 +88,8 @@ Task<> SceneFlowManager::StartLoadingAsync(Scene scene, SceneSwitchOptions optio
 }
 
 Task<> SceneFlowManager::ShowAsync(Scene scene) {
-    if (_openScene.Type == scene)
+    // After a failed switch the open scene has lost its controller, and can be opened again.
+    if (_openScene.Type == scene && (_openScene.Controller || scene == Scene::NONE))
         co_return;
     if (_openScene.Controller) {
         _tasks.Run(_openScene.Controller->Hide());

@@ -8,8 +8,6 @@
 namespace Ember {
 namespace {
 
-constexpr Vec2 PictureSize{1080.0f, 2400.0f};
-
 Placement FromBottom(float y, Vec2 size) {
     return Placement::At(Anchor::Bottom, {0.0f, y}, size);
 }
@@ -23,14 +21,14 @@ Node& AddScreen(Node& root, std::string name) {
 
 /// A full-screen picture, darkened at the bottom where the texts stand.
 Image& AddPicture(Node& screen, const Kit& kit, std::string_view sprite) {
-    Image& picture = kit.AddImage(screen, "Picture", sprite, Placement::Centered(PictureSize));
+    Image& picture = kit.AddImage(screen, "Picture", sprite, Placement::Centered({}));
     picture.GetNode().Add<LoaderBackgroundScaler>();
     kit.AddImage(screen, "Shade", "fade", Placement::BottomStrip(620.0f), Theme::Ink.WithAlpha(0.9f));
     return picture;
 }
 
 Node& AddLogo(Node& screen, const Kit& kit) {
-    return kit.AddIcon(screen, "Logo", "logo", Placement::Docked(Anchor::Top, {0.0f, -60.0f}, {760.0f, 560.0f}))
+    return kit.AddIcon(screen, "Logo", "logo", Placement::Docked(Anchor::Top, {0.0f, -40.0f}, {700.0f, 515.0f}))
         .GetNode();
 }
 
@@ -70,8 +68,7 @@ Node& AddFailure(Node& root, const Kit& kit, const LocaleController& locale) {
     if (locale.TryGetTranslation("Loader_failed"))
         kit.AddLabel(panel, "Message", "Loader_failed", look, place);
     else
-        kit.AddText(panel, "Message", look, place,
-                    "Emberhollow could not start.\nPlease close the game and try again.");
+        kit.AddText(panel, "Message", look, place, "Emberhollow could not load.\nPlease close the game and try again.");
     failure.SetActive(false);
     return failure;
 }
@@ -122,8 +119,10 @@ LoaderLook BuildLoader(Node& root, const Kit& kit, const LocaleController& local
 AcceptPolicy::Parts BuildAcceptPolicy(Node& root, const Kit& kit) {
     RectOf(root);
     root.Add<CanvasGroup>();
-    const WindowWidget window =
-        kit.AddWindow(root, {.TitleTerm = "Consent_title", .Size = {940.0f, 820.0f}, .Closable = false});
+    const WindowWidget window = kit.AddWindow(root, {.TitleTerm = "Consent_title",
+                                                     .Size = {940.0f, 820.0f},
+                                                     .Closable = false,
+                                                     .Shade = Theme::Dim.WithAlpha(0.45f)});
     kit.AddLabel(window.Content, "Message", "Consent_text", Theme::Body().Sized(46.0f), Placement::TopStrip(240.0f));
 
     const auto addLink = [&](std::string name, std::string term, float x) -> Button& {

@@ -99,6 +99,7 @@ Spinner::Spinner(Node& node, Options options) : Component(node) {
 
 void LoaderBackgroundScaler::Fit() {
     constexpr float DesignAspect = 0.45f;
+    RectOf(GetNode()).SizeDelta = Vec2(DesignAspect, 1.0f) * FrameOf(*GetNode().Parent()).Area.Height();
     const float aspect = GetWorld().System<Screen>().Aspect();
     GetNode().SetLocalScale(std::max(aspect / DesignAspect, DesignAspect / aspect));
 }

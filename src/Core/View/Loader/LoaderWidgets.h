@@ -89,7 +89,7 @@ public:
     Spinner(Node& node, Options options);
 };
 
-/// Grows its node, which was made for a 9:20 screen, as the screen's shape moves away from that.
+/// Makes its node a 9:20 rectangle as high as its parent, and grows it as the screen's shape moves away from 9:20.
 class LoaderBackgroundScaler : public Component {
 public:
     using Component::Component;

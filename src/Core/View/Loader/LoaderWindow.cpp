@@ -44,6 +44,7 @@ void LoaderWindow::SetProgress(float progress) {
 
 Task<> LoaderWindow::LoadEnd() {
     co_await _selectedPresenter->EndLoad();
+    _parts.Failure.SetActive(false);
     GetNode().SetActive(false);
 }
 

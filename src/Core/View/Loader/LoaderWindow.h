@@ -15,7 +15,7 @@ class LoaderWindow : public Component {
 public:
     struct Parts {
         TextLabel& VersionText;
-        /// Off until the start-up fails.
+        /// Off until a load fails.
         Node& Failure;
         /// What would go on promising progress after that.
         std::vector<Node*> HiddenByFailure;
@@ -36,7 +36,7 @@ public:
     Task<> LoadEnd();
     void Release();
 
-    /// Tells the player that the game could not start.
+    /// Tells the player that the game could not load.
     void ShowFailure();
 
 private:
