@@ -1,5 +1,6 @@
 #include "App/Composition/GameInstaller.h"
 
+#include "App/Composition/BattleServices.h"
 #include "App/Composition/PlayerServices.h"
 #include "Core/Flow/CoreApplication.h"
 #include "Core/Utils/CoroutineHelper.h"
@@ -28,6 +29,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
 
     AddLoaderTemplates(*this);
     AddRewardTemplates(*this);
+    AddBattleSceneTemplates(*this);
 }
 
 // Flows and nodes use the services, so they go first.
@@ -47,6 +49,7 @@ void GameInstaller::Start() {
 void GameInstaller::InstallGameControllers() {
     BeforeGameControllers.Raise();
     Player = std::make_unique<PlayerServices>(*this);
+    Battle = std::make_unique<BattleServices>(*this);
 
     Player->Locations.Initialize(Engine.Milestones);
     Statistics.DeckStata.Initialize(Engine.Milestones);

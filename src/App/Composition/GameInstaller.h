@@ -11,6 +11,8 @@
 
 namespace Ember {
 
+struct BattleServices;
+
 struct PlayerServices;
 
 /// The composition root: one whole game, with every service in the order in which it is made. It needs no window.
@@ -46,6 +48,7 @@ struct GameInstaller {
 
     // These read the player state or the configuration, and are null until `InstallGameControllers`.
     std::unique_ptr<PlayerServices> Player;
+    std::unique_ptr<BattleServices> Battle;
 
     Runner StartUp;
 };
