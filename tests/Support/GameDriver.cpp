@@ -38,12 +38,10 @@ private:
     ISceneFlowManager& _flow;
 };
 
-void AddBlankScenes(GameInstaller& game) {
-    for (const Scene scene : {Scene::Meta, Scene::Core}) {
-        game.Engine.Templates.Add(EnumName(scene), [&game](Node& root) { root.Add<BlankScene>(game.View.SceneFlow); });
-        for (const UiPanel panel : ViewConfig::GetNeededPanels(scene))
-            game.Engine.Templates.Add(EnumName(panel), [](Node& root) { root.Add<BaseUIController>(); });
-    }
+void AddBlankScene(GameInstaller& game, Scene scene) {
+    game.Engine.Templates.Add(EnumName(scene), [&game](Node& root) { root.Add<BlankScene>(game.View.SceneFlow); });
+    for (const UiPanel panel : ViewConfig::GetNeededPanels(scene))
+        game.Engine.Templates.Add(EnumName(panel), [](Node& root) { root.Add<BaseUIController>(); });
 }
 
 Node* FindActive(const Node& parent, std::string_view path) {
@@ -87,7 +85,9 @@ void GameDriver::Launch() {
     _game->Engine.World.System<Screen>().Size = Options.ScreenSize;
     PreparePlayer();
     if (Options.BlankScenes)
-        AddBlankScenes(*_game);
+        AddBlankScene(*_game, Scene::Core);
+    if (Options.BlankScenes || Options.BlankHome)
+        AddBlankScene(*_game, Scene::Meta);
     if (Options.BeforeStart)
         Options.BeforeStart(*_game);
     _game->Start();

@@ -24,6 +24,8 @@ struct DriverOptions {
     std::function<void(Settings&)> EditSettings;
     /// Puts empty scenes and panels in place of the battle and the home screen, for tests of what lies around them.
     bool BlankScenes = false;
+    /// The same for the home screen alone.
+    bool BlankHome = false;
     /// Called with each composed game just before it starts: the moment to subscribe, or to add a template.
     std::function<void(GameInstaller&)> BeforeStart;
     /// Draws after every step. Screenshots work without it.

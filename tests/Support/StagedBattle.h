@@ -12,7 +12,7 @@ class StagedBattle : public GameDriver {
 public:
     explicit StagedBattle(std::vector<WaveConfig> waves, DriverOptions options = {}) : GameDriver(std::move(options)) {
         LevelFile level{{.Waves = std::move(waves)}};
-        for (int index = 0; WaveConfig& wave : level.LevelConfig.Waves)
+        for (int index = 0; WaveConfig & wave : level.LevelConfig.Waves)
             wave.Index = index++;
         level.LevelConfig.Init();
         Options.BeforeStart = [this, level](GameInstaller& game) {

@@ -5,6 +5,7 @@
 #include "Game/Scene/BattleStage.h"
 #include "Game/VFX/VFXSystem.h"
 #include "Game/View/EnemyDrop.h"
+#include "UI/GUI/Core/BattleHud.h"
 #include "UI/GUI/Core/CharactersMarkSystem.h"
 #include "UI/GUI/Core/CoreHealthBarPanel.h"
 
@@ -19,7 +20,7 @@ struct BattleServices {
 
     LevelData Level;
     BattleStage Stage;
-    IBattleHud Hud;
+    BattleHud Hud;
     HealthBarsPresenter HealthBars;
     Battle Rules;
 

@@ -1,5 +1,6 @@
 #include "App/Composition/GameInstaller.h"
 
+#include "App/Composition/BattleHudTemplates.h"
 #include "App/Composition/BattleServices.h"
 #include "App/Composition/PlayerServices.h"
 #include "Core/Flow/CoreApplication.h"
@@ -30,6 +31,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddLoaderTemplates(*this);
     AddRewardTemplates(*this);
     AddBattleSceneTemplates(*this);
+    AddBattleHudTemplates(*this);
 }
 
 // Flows and nodes use the services, so they go first.

@@ -43,7 +43,7 @@ Task<> CoreSceneBehaviour::Show() {
 
 Task<> CoreSceneBehaviour::Hide() {
     _use.ScreenSleep.KeepAwake(false);
-    // Now, and not with the node at the end of the step: another battle may be set up before that.
+    // Now, and not with the node at the end of the step: the next scene is set up before that.
     TearDownBattle();
     GetNode().Destroy();
     _use.MainCamera.SetDraws(Layers::Default, true);

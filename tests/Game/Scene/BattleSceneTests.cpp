@@ -1,3 +1,4 @@
+#include "Core/Model/SystemModel.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
@@ -24,12 +25,15 @@ const WaveConfig FarWall{.Units = {{"shieldbearer", 17, 10, 3}}};
 
 class BattleScene : public testing::Test {
 protected:
-    explicit BattleScene(std::vector<WaveConfig> waves = {Archers, Archers}) : game(std::move(waves)) {}
+    explicit BattleScene(std::vector<WaveConfig> waves = {Archers, Archers})
+        : game(std::move(waves), {.BlankHome = true}) {}
 
     void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
 
     CoreSceneBehaviour& Controller() const { return *game->View.SceneFlow.GetSceneController<CoreSceneBehaviour>(); }
-    DeploymentGroupView& ViewOf(const GroupPtr& group) const { return game.Services().Stage.GroupViews.GetGroupView(group->Id); }
+    DeploymentGroupView& ViewOf(const GroupPtr& group) const {
+        return game.Services().Stage.GroupViews.GetGroupView(group->Id);
+    }
     UnitView& ViewOf(const Unit& unit) const { return game.Services().Stage.UnitViews.GetView(unit); }
     Input& Fingers() const { return game->Engine.World.System<Input>(); }
     VirtualCamera& BattleCamera() const { return game->Boot.VirtualCameras.BattleCamera(); }
@@ -57,7 +61,8 @@ protected:
     }
 
     void OpenNextBattle() {
-        game.Await(game->View.SceneFlow.SwitchSceneAsync(Scene::Core));
+        for (const Scene scene : {Scene::Meta, Scene::Core})
+            game.Await(game->View.SceneFlow.SwitchSceneAsync(scene));
         game.WaitForDeployment();
     }
 

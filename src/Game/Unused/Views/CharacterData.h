@@ -18,8 +18,20 @@ enum class CharacterTimings { None, AttackVFX, AttackMeleeDelay, UltimateVFX, Ul
 
 /// Where a character is in a fight in turns.
 enum class CharacterState {
-    None, Wait, Move, Attack, WaitTurn, TurnEnd, WaitNextWave, StartBattle, TurnStart, UseAbilities, RageStart, Rage,
-    RageEnd, CustomAttack
+    None,
+    Wait,
+    Move,
+    Attack,
+    WaitTurn,
+    TurnEnd,
+    WaitNextWave,
+    StartBattle,
+    TurnStart,
+    UseAbilities,
+    RageStart,
+    Rage,
+    RageEnd,
+    CustomAttack
 };
 
 /// A character's voice. Every clip of a list is heard once before any is heard again; an empty list gives no clip.
