@@ -2,11 +2,11 @@
 #include "Core/Extensions/MathfExtensions.h"
 #include "Core/Extensions/StringExtensions.h"
 #include "Core/Resource/ResourceHelper.h"
+#include "Core/Unused/Collections/WeightedList.h"
 #include "Core/Utils/CoroutineHelper.h"
 #include "Core/Utils/MD5.h"
 #include "Core/Utils/RandomList.h"
 #include "Core/Utils/VersionOrigin.h"
-#include "Core/Utils/WeightedList.h"
 #include "Engine/Scene/World.h"
 #include "Support/LogCapture.h"
 

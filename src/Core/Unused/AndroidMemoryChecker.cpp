@@ -1,4 +1,4 @@
-#include "Core/Utils/AndroidMemoryChecker.h"
+#include "Core/Unused/AndroidMemoryChecker.h"
 
 #include "Engine/Platform/Device.h"
 

@@ -1,0 +1,96 @@
+#include "App/GameContent.h"
+#include "Engine/Data/Files.h"
+#include "Support/TempFolder.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace Ember {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+/// The built program, run without a display or a sound device.
+class Program {
+public:
+    explicit Program(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), GameContent::BuiltFolder().parent_path() / "emberhollow");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        // The graphics driver keeps memory until the process ends, and that is no leak of ours.
+        const char* environment[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                     "ASAN_OPTIONS=detect_leaks=0", "MESA_SHADER_CACHE_DISABLE=true", nullptr};
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _errorFile.c_str(), O_WRONLY | O_CREAT, 0600);
+        const int error = posix_spawn(&_id, argv[0], &actions, nullptr, argv.data(), const_cast<char**>(environment));
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0)
+            throw std::system_error(error, std::generic_category(), arguments[0]);
+    }
+
+    ~Program() {
+        if (_id != 0)
+            Stop(SIGKILL);
+    }
+
+    /// The exit code; -1 after a death by signal.
+    int Wait() {
+        int status = 0;
+        waitpid(std::exchange(_id, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int Stop(int signal) {
+        kill(_id, signal);
+        return Wait();
+    }
+
+    std::string ErrorOutput() const { return ReadFile(_errorFile); }
+
+private:
+    TempFolder _folder;
+    std::filesystem::path _errorFile = _folder / "stderr";
+    pid_t _id = 0;
+};
+
+TEST(ProgramTest, ABadStartIsOneLineAndTouchesNothing) {
+    const TempFolder folder;
+    for (const char* option : {"--size", "--content", "--settings"}) {
+        Program program({"--data-dir", folder / "player", option, folder / "nonsense"});
+        EXPECT_EQ(program.Wait(), 1);
+        EXPECT_THAT(program.ErrorOutput(), MatchesRegex("emberhollow: [^\n]*nonsense[^\n]*\n"));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST(ProgramTest, RefusesASecondCopyAndQuitsCleanlyOnASignal) {
+    const TempFolder folder;
+    const std::vector<std::string> arguments{"--data-dir", folder.Path(), "--size", "90x200"};
+    Program first(arguments);
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!std::filesystem::exists(folder / "files/state.json")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << first.ErrorOutput();
+        std::this_thread::sleep_for(20ms);
+    }
+
+    Program second(arguments);
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.ErrorOutput(), HasSubstr(folder.Path().string()));
+
+    EXPECT_EQ(first.Stop(SIGTERM), 0) << first.ErrorOutput();
+    EXPECT_THAT(ReadFile(folder / "game.log"), HasSubstr("Application Quit"));
+}
+
+} // namespace
+} // namespace Ember
