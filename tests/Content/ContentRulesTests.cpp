@@ -3,6 +3,7 @@
 #include "Core/Rewards/Rewards.h"
 #include "Core/User/UserData.h"
 #include "Engine/Data/Json.h"
+#include "Game/Gameplay/Headless/HeadlessBattle.h"
 #include "Support/ShippedContent.h"
 
 #include <gmock/gmock.h>
@@ -254,6 +255,12 @@ TEST_F(ContentRules, EveryWaveHasEnemiesThatExistOnZonesOfTheirOwnAndPays) {
         }
         EXPECT_EQ(paid, (std::set{RewardType::gold, RewardType::Unit_Keys, RewardType::Hero_Keys}));
     }
+}
+
+TEST_F(ContentRules, TheFirstLevelIsWonByRollingAlone) {
+    constexpr PlayerSkill Beginner{.Merges = false, .Summons = false, .Upgrades = false, .Arranges = false};
+    for (const std::uint64_t seed : {1u, 2u, 3u})
+        EXPECT_TRUE(HeadlessBattle(_model, seed).Play(_content.Levels.front(), Beginner).IsWin) << seed;
 }
 
 } // namespace

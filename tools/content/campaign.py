@@ -72,31 +72,31 @@ LEVELS = [
     # The old road
     Level(1, [Wave("strays", 3), Wave("left hook", 5), Wave("bowmen", 9), Wave("shield wall", 13)]),
     # The turncoat
-    Level(1, [Wave("bowmen", 3), Wave("powder kegs", 6), Wave("right hook", 10), Wave("horde", 20),
-              Wave("bowmen", 21, "warden")]),
+    Level(1, [Wave("bowmen", 3), Wave("powder kegs", 6), Wave("right hook", 10), Wave("horde", 21),
+              Wave("bowmen", 26, "warden")]),
     # Knives in the dark
-    Level(2, [Wave("raiders", 3), Wave("ambush", 6), Wave("pincer", 10), Wave("coven", 19), Wave("ambush", 25),
-              Wave("shield wall", 32, "ranger")]),
+    Level(2, [Wave("raiders", 3), Wave("ambush", 6), Wave("pincer", 10), Wave("coven", 19), Wave("ambush", 24),
+              Wave("shield wall", 36, "ranger")]),
     # Smoke over the mill
-    Level(3, [Wave("horde", 3), Wave("battery", 6), Wave("left hook", 10), Wave("powder kegs", 21),
-              Wave("firing line", 23), Wave("powder kegs", 38, "berserker")]),
+    Level(3, [Wave("horde", 3), Wave("battery", 6), Wave("left hook", 10), Wave("powder kegs", 14),
+              Wave("firing line", 21), Wave("powder kegs", 34, "berserker")]),
     # The false pilgrims
-    Level(4, [Wave("pincer", 3), Wave("pilgrims", 6), Wave("bowmen", 10), Wave("coven", 19), Wave("right hook", 29),
-              Wave("battery", 24), Wave("pilgrims", 43, "druid")]),
+    Level(4, [Wave("pincer", 3), Wave("pilgrims", 6), Wave("bowmen", 10), Wave("coven", 17), Wave("right hook", 30),
+              Wave("battery", 20), Wave("pilgrims", 47, "druid")]),
     # The gathering storm
     Level(5, [Wave("shield wall", 3), Wave("tempest", 6), Wave("horde", 10), Wave("ambush", 17),
-              Wave("firing line", 21), Wave("coven", 30), Wave("raiders", 32, "warden"), Wave("tempest", 49, "archmage")]),
+              Wave("firing line", 18), Wave("coven", 32), Wave("raiders", 37, "warden"), Wave("tempest", 48, "archmage")]),
     # The forest wakes
-    Level(6, [Wave("left hook", 3), Wave("firing line", 6), Wave("powder kegs", 10), Wave("pilgrims", 16),
-              Wave("horde", 27), Wave("battery", 22), Wave("pincer", 34, "ranger"), Wave("coven", 40, "treant")]),
+    Level(6, [Wave("left hook", 3), Wave("firing line", 6), Wave("powder kegs", 10), Wave("pilgrims", 17),
+              Wave("horde", 27), Wave("battery", 19), Wave("pincer", 31, "ranger"), Wave("coven", 39, "treant")]),
     # The siege
-    Level(7, [Wave("bowmen", 3), Wave("coven", 6), Wave("right hook", 10), Wave("battery", 12), Wave("ambush", 21),
-              Wave("tempest", 24), Wave("horde", 34, "berserker"), Wave("shield wall", 48),
-              Wave("warband", 56, "druid")]),
+    Level(7, [Wave("bowmen", 3), Wave("coven", 6), Wave("right hook", 10), Wave("battery", 12), Wave("ambush", 20),
+              Wave("tempest", 25), Wave("horde", 27, "berserker"), Wave("shield wall", 44),
+              Wave("warband", 49, "druid")]),
     # The last ember
-    Level(7, [Wave("raiders", 3), Wave("powder kegs", 6), Wave("pincer", 10), Wave("tempest", 13),
-              Wave("ambush", 22), Wave("firing line", 22, "warden"), Wave("battery", 30, "archmage"),
-              Wave("warband", 38), Wave("pilgrims", 40, "berserker"), Wave("horde", 66, "treant")]),
+    Level(7, [Wave("raiders", 3), Wave("powder kegs", 6), Wave("pincer", 10), Wave("tempest", 16),
+              Wave("ambush", 22), Wave("firing line", 21, "warden"), Wave("battery", 26, "archmage"),
+              Wave("warband", 37), Wave("pilgrims", 51, "berserker"), Wave("horde", 75, "treant")]),
 ]
 
 
