@@ -1,0 +1,21 @@
+#include "App/Composition/UnusedTemplates.h"
+
+#include "App/Composition/GameInstaller.h"
+#include "App/Composition/PlayerServices.h"
+#include "Templates/Unused/FloatingTextTemplates.h"
+#include "Templates/Unused/PopupTemplates.h"
+#include "UI/Unused/RunMode/HitsPanel.h"
+
+namespace Ember {
+
+void AddUnusedTemplates(GameInstaller& game) {
+    TemplateRegistry& templates = game.Engine.Templates;
+    const Kit& kit = game.View.Kit;
+    templates.Add("CoreHitsPanel", [&kit](Node& root) { root.Add<HitsPanel>(BuildHitsPanel(root, kit)); });
+    templates.Add("Popup", [&kit](Node& root) { root.Add<Popup>(BuildPopup(root, kit)); });
+    templates.Add("RewardPopup", [&game, &kit](Node& root) {
+        root.Add<RewardPopup>(BuildRewardPopup(root, kit), game.Player->Rewards);
+    });
+}
+
+} // namespace Ember

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Base/Handle.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Tween/Tween.h"
+
+namespace Ember {
+
+class RectTransform;
+
+/// One strip of the background.
+struct ParallaxLayer {
+    Handle<RectTransform> Picture;
+    float ParallaxFactor = 1.0f;
+};
+
+/// A background of wide strips, each starting one screen to the left. It shakes, one shake at a time.
+class BackgroundParallax : public Component {
+public:
+    BackgroundParallax(Node& node, const std::vector<ParallaxLayer>& layers, float screenWidth);
+
+    void Shake();
+    /// Deeper, and swelling a little.
+    void StrongShake();
+
+private:
+    void AppendDip(float depth);
+
+    Sequence _shake;
+};
+
+} // namespace Ember

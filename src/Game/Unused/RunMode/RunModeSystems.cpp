@@ -1,0 +1,104 @@
+#include "Game/Unused/RunMode/RunModeSystems.h"
+
+#include "Core/View/IViewManager.h"
+#include "Engine/Base/Scheduler.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/Scene/TemplateRegistry.h"
+#include "Game/Gameplay/Level/LevelData.h"
+#include "Game/Scene/BaseCoreSceneBehaviour.h"
+#include "Game/Unused/RunMode/BackgroundParallax.h"
+#include "Game/Unused/RunMode/CoreConstants.h"
+#include "Game/Unused/RunMode/FloatingTexts.h"
+#include "Game/Unused/RunMode/SceneEvents.h"
+
+namespace Ember {
+
+BackgroundSystem::BackgroundSystem(LevelData& level, BackgroundParallax& background, const EngineLogger& logger)
+    : _log(logger) {
+    _hits = level.BattleContext.OnDamageTaken.Subscribe([shaken = Handle<BackgroundParallax>(background)](Unit&) {
+        if (shaken)
+            shaken->Shake();
+    });
+}
+
+void BackgroundSystem::ChangeState(BackgroundState state) {
+    _log.Log("Background state changed: {}", state);
+    _state = state;
+}
+
+void CompletedLevelSystem::OnUpdate() {
+    _timers.Update(_level.TimeConfig.GetTimeDelta());
+    if (!_level.LevelState.IsOver() || std::exchange(_isWindowRequested, true))
+        return;
+    _timers.Start(CoreConstants::ShowLoseWindowDelay, [this, isWin = !_level.LevelState.Lose] {
+        _views.Show(Window::CoreCompletedWindow, {.Argument = BattleResult{.Win = isWin}});
+    });
+}
+
+DamageSystem::DamageSystem(LevelData& level, const NodeTemplate& damagePanel, Node& canvas) : _level(level) {
+    constexpr int PooledPanels = 2;
+    for (int i = 0; i < PooledPanels; ++i)
+        _panelsPool.emplace_back(damagePanel.Instantiate(canvas).Get<DamagePanel>());
+
+    _records = level.CombatData.DamageData.Added.Subscribe([this](const std::shared_ptr<DamageData>& record) {
+        if (record->Delay == 0.0f)
+            Apply(record);
+        else
+            _timers.Start(record->Delay, [this, record] { Apply(record); });
+    });
+}
+
+void DamageSystem::OnUpdate() {
+    _timers.Update(_level.TimeConfig.GetTimeDelta());
+}
+
+void DamageSystem::Dispose() {
+    _timers.StopAll();
+    _records.Reset();
+}
+
+void DamageSystem::Apply(const std::shared_ptr<DamageData>& record) {
+    const bool endsTurn = record->DamageTarget && record->IsCharacter && !record->IsRage && record->IsCustom;
+    if (endsTurn)
+        _completedAttacker = record->Author;
+    if (endsTurn || !record->DamageTarget)
+        _level.CombatData.DamageData.Remove(record);
+}
+
+EventsSpawnSystem::EventsSpawnSystem(const TemplateRegistry& events, Node& spawnPoint)
+    : _events(events), _spawnPoint(spawnPoint) {}
+
+CoreBaseEvent* EventsSpawnSystem::SpawnEvent(const std::string& viewType) {
+    const NodeTemplate* sample = _events.Find(viewType);
+    if (!sample)
+        return nullptr;
+    _activeEvent = sample->Instantiate(*_spawnPoint).Get<CoreBaseEvent>();
+    return _activeEvent.Get();
+}
+
+void EventsSpawnSystem::HideEvent() {
+    if (_activeEvent)
+        _activeEvent->GetNode().Destroy();
+}
+
+void WavesSystem::Start() {
+    _waves = _level.LevelState.Wave.Subscribe([this](int wave) { SpawnWave(wave); });
+}
+
+void WavesSystem::SpawnWave(int wave) {
+    _currentWaveIndex = wave;
+    _log.Log("Current wave: {}", wave);
+}
+
+void CharacterHealthSystem::Dispose() {
+    if (!_routine.IsDone())
+        _combat.IsHealActive = false;
+    _routine = {};
+}
+
+Task<> CharacterHealthSystem::SwitchFlagRoutine() {
+    co_await _scheduler.Delay(1.0);
+    _combat.IsHealActive = false;
+}
+
+} // namespace Ember
