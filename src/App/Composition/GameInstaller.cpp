@@ -3,6 +3,7 @@
 #include "App/Composition/BattleHudTemplates.h"
 #include "App/Composition/BattleServices.h"
 #include "App/Composition/PlayerServices.h"
+#include "App/Composition/UnusedTemplates.h"
 #include "Core/Flow/CoreApplication.h"
 #include "Core/Utils/CoroutineHelper.h"
 
@@ -32,6 +33,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddRewardTemplates(*this);
     AddBattleSceneTemplates(*this);
     AddBattleHudTemplates(*this);
+    AddUnusedTemplates(*this);
 }
 
 // Flows and nodes use the services, so they go first.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "Core/Utils/CoroutineHelper.h"
 #include "Engine/Base/Handle.h"
 #include "Engine/Base/Math.h"
+
+#include <string>
 
 namespace Ember {
 

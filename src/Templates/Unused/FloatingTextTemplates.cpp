@@ -15,7 +15,7 @@ DamagePanel::Parts BuildDamagePanel(Node& root, const Kit& kit) {
                                        {DamageType::Crit, {Theme::Bad, 76.0f}},
                                        {DamageType::Rage, {Theme::Orange, 68.0f}}}};
     // Side by side, since one is still rising when the next appears.
-    for (const float x : {-60.0f, 70.0f, -110.0f, 20.0f}) {
+    for (const float x : {-150.0f, 150.0f, -120.0f, 180.0f}) {
         TextLabel& text = kit.AddText(root, "Damage", Theme::Heading(), Placement::Centered({400, 110}, {x, 0}));
         parts.Items.emplace_back(text.GetNode().Add<EnemyDamage>(text));
     }

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-
 #include "Core/Rewards/Rewards.h"
 #include "Core/Unused/PopupController.h"
 #include "Support/GameDriver.h"
+
+#include <gmock/gmock.h>
 
 namespace Ember {
 namespace {

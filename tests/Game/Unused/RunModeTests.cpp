@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "Core/View/IViewManager.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/Model.h"
@@ -20,6 +18,8 @@
 #include "Templates/Unused/FloatingTextTemplates.h"
 #include "UI/Unused/RunMode/CoreRewardsController.h"
 #include "UI/Unused/RunMode/HitsPanel.h"
+
+#include <gmock/gmock.h>
 
 namespace Ember {
 namespace {
@@ -80,7 +80,8 @@ protected:
     std::vector<std::string> Told;
     GameDriver Game{{.BlankScenes = true}};
     std::optional<LevelData> Level;
-    const UnitPtr Someone = std::make_shared<Unit>(UnitPlacement{}, UnitType::Unit, IUnit{}, IUnitStats{}, UnitMergeConfig{});
+    const UnitPtr Someone =
+        std::make_shared<Unit>(UnitPlacement{}, UnitType::Unit, IUnit{}, IUnitStats{}, UnitMergeConfig{});
 };
 
 TEST_F(RunMode, FloatingTextsArePacedWordedAndGoneAgain) {
@@ -101,7 +102,6 @@ TEST_F(RunMode, FloatingTextsArePacedWordedAndGoneAgain) {
     EXPECT_THAT(VisibleTexts(numbers), ElementsAre("-12.5k", "-99999"));
     EXPECT_THAT(VisibleTexts(statuses), ElementsAre("Defense  -3"));
     EXPECT_TRUE(Game.IsShown("ArrowDown"));
-    Game.Screenshot("/tmp/sim/float.png"); //SHOT
     Game.Run(0.3f);
     EXPECT_THAT(VisibleTexts(statuses), ElementsAre("Heal  + 5"));
     EXPECT_THAT(Game.Text("HitsText"), testing::EndsWith(" 7"));
@@ -234,9 +234,12 @@ TEST(CharacterStats, TakeABonusAsAnAmountOrAsAShareWithinTheirLimits) {
     const struct {
         const char *Stat, *BonusStat;
         float Bonus, Base, Result;
-    } cases[] = {{"CritChance", "CritChance", 0.25f, 0.5f, 0.75f}, {"Damage", "Damage", 0.01f, 10, 11},
-                 {"Damage", "Damage", -2, 10, 1},                  {"Damage", "Protection", 1, 10, 10},
-                 {"CurrentRage", "CurrentRage", 0.8f, 0.8f, 1},    {"MaxShield", "MaxShield", 1, 10, 0}};
+    } cases[] = {{"CritChance", "CritChance", 0.25f, 0.5f, 0.75f},
+                 {"Damage", "Damage", 0.01f, 10, 11},
+                 {"Damage", "Damage", -2, 10, 1},
+                 {"Damage", "Protection", 1, 10, 10},
+                 {"CurrentRage", "CurrentRage", 0.8f, 0.8f, 1},
+                 {"MaxShield", "MaxShield", 1, 10, 0}};
     for (const auto& test : cases)
         EXPECT_EQ(CharacterStatsController::CalcStat(test.Stat, test.BonusStat, test.Bonus, test.Base), test.Result);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "Engine/Base/Handle.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tween/Tween.h"
+
+#include <vector>
 
 namespace Ember {
 

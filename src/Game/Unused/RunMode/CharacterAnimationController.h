@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "Engine/Base/Handle.h"
 #include "Engine/Scene/Component.h"
+
+#include <map>
+#include <string>
 
 namespace Ember {
 
@@ -13,13 +13,27 @@ class ModelRenderer;
 class TimeConfig;
 
 enum class AnimationKey {
-    None, Idle, Walk, Attack, TakeDamage, Die, Action, Jump, BigJump, Ultimate, SpeedLineAttack, Revive, Cast, Action1
+    None,
+    Idle,
+    Walk,
+    Attack,
+    TakeDamage,
+    Die,
+    Action,
+    Jump,
+    BigJump,
+    Ultimate,
+    SpeedLineAttack,
+    Revive,
+    Cast,
+    Action1
 };
 
 using CharacterAnimationDictionary = std::map<AnimationKey, std::string>;
 using CharacterAnimationSpeedDictionary = std::map<AnimationKey, int>;
 
-/// Dresses a figure whose outfits are nodes below its own: the basic body and the basic sword are shown, all else hidden.
+/// Dresses a figure whose outfits are nodes below its own: the basic body and the basic sword are shown, all else
+/// hidden.
 class CharacterSkin : public Component {
 public:
     CharacterSkin(Node& node, Animator& skeleton);

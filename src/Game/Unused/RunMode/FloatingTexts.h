@@ -1,15 +1,15 @@
 #pragma once
 
-#include <deque>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "Engine/Base/Handle.h"
 #include "Engine/Base/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Gameplay/Level/CombatRecords.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace Ember {
 

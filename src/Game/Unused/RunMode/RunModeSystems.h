@@ -1,15 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "Core/Unused/Time/TimerUtil.h"
 #include "Core/Utils/Logger.h"
 #include "Engine/Base/Handle.h"
 #include "Engine/Base/Task.h"
 #include "Game/Gameplay/Level/CombatRecords.h"
 #include "Game/Gameplay/Systems/SystemsManager.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Ember {
 

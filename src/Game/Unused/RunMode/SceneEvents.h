@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "Engine/Base/Cancellation.h"
 #include "Engine/Base/Handle.h"
 #include "Engine/Base/Task.h"
 #include "Engine/Scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Ember {
 
@@ -47,7 +47,8 @@ protected:
 class CoreEnemyEvent : public CoreBaseEvent {
 public:
     CoreEnemyEvent(Node& node, Parts parts, std::string selectClip, std::string secondSelectClip)
-        : CoreBaseEvent(node, std::move(parts)), _selectClip(std::move(selectClip)),
+        : CoreBaseEvent(node, std::move(parts)),
+          _selectClip(std::move(selectClip)),
           _secondSelectClip(std::move(secondSelectClip)) {}
 
     Task<> OnSelect(CancellationToken token) override { return Play(_selectClip, std::move(token)); }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "Core/Flow/BaseController.h"
 #include "Engine/Base/Event.h"
 #include "Engine/Base/Task.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Ember {
 

@@ -1,9 +1,9 @@
 #include "UI/Unused/RunMode/HitsPanel.h"
 
-#include <fmt/format.h>
-
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Engine/Ui/TextLabel.h"
+
+#include <fmt/format.h>
 
 namespace Ember {
 
