@@ -31,7 +31,8 @@ public:
     // Pictures
 
     /// Stretched, or sliced if the sprite has borders. Plain colour without a sprite.
-    Image& AddImage(Node& parent, std::string name, std::string_view sprite, const Placement& place = {}, Color tint = {}) const;
+    Image& AddImage(Node& parent, std::string name, std::string_view sprite, const Placement& place = {},
+                    Color tint = {}) const;
     /// Keeps its proportions.
     Image& AddIcon(Node& parent, std::string name, std::string_view sprite, const Placement& place = {}) const;
     /// Keeps presses from what lies behind it.
@@ -46,11 +47,14 @@ public:
     // Texts
 
     /// A text that code fills.
-    TextLabel& AddText(Node& parent, std::string name, const TextLook& look, const Placement& place = {}, std::string text = {}) const;
+    TextLabel& AddText(Node& parent, std::string name, const TextLook& look, const Placement& place = {},
+                       std::string text = {}) const;
     /// A text that translates its term, also when the language changes. With an empty term, code fills it.
-    TextLabel& AddLabel(Node& parent, std::string name, std::string term, const TextLook& look, const Placement& place = {}) const;
+    TextLabel& AddLabel(Node& parent, std::string name, std::string term, const TextLook& look,
+                        const Placement& place = {}) const;
     /// A title on a ribbon, best 150 high. The label is `name`, and its parent, the ribbon, `name` + "Ribbon".
-    TextLabel& AddRibbon(Node& parent, std::string name, std::string term, const Placement& place, std::string_view sprite = "ribbon_blue") const;
+    TextLabel& AddRibbon(Node& parent, std::string name, std::string term, const Placement& place,
+                         std::string_view sprite = "ribbon_blue") const;
     TextInput& AddTextInput(Node& parent, std::string name, std::string placeholderTerm, const Placement& place) const;
 
     // Buttons. All but the dim click audibly.
@@ -76,11 +80,13 @@ public:
     /// A balance: a dark pill with the icon over its left end. Best about 260 x 72.
     AmountWidget AddCounter(Node& parent, std::string name, std::string_view icon, const Placement& place) const;
     /// A well on parchment with an icon, and a caption over the value. Best about 390 x 110.
-    AmountWidget AddStat(Node& parent, std::string name, std::string_view icon, std::string term, const Placement& place) const;
+    AmountWidget AddStat(Node& parent, std::string name, std::string_view icon, std::string term,
+                         const Placement& place) const;
     BarWidget AddBar(Node& parent, std::string name, const Placement& place, std::string_view fill = "bar_green") const;
     /// Square, or upright as `Theme::CardSize` is.
     CardWidget AddCard(Node& parent, std::string name, const Placement& place) const;
-    BadgeWidget AddBadge(Node& parent, std::string name, const Placement& place, std::string text = "!", std::string_view sprite = "badge_red") const;
+    BadgeWidget AddBadge(Node& parent, std::string name, const Placement& place, std::string text = "!",
+                         std::string_view sprite = "badge_red") const;
 
 private:
     void AddButtonContent(ButtonWidget& button, const ButtonLook& look) const;

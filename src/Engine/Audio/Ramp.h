@@ -7,8 +7,6 @@ namespace Ember {
 /// A gain that glides to its target a frame at a time: a sudden change would be heard as a click.
 class Ramp {
 public:
-
-
     void GlideTo(float target, float seconds) {
         _target = target;
         _framesLeft = static_cast<int>(seconds * AudioSampleRate);
