@@ -4,6 +4,7 @@
 #include "Core/Resource/ResourceHelper.h"
 #include "Core/Unused/Collections/WeightedList.h"
 #include "Core/Utils/CoroutineHelper.h"
+#include "Core/Utils/LocaleHelper.h"
 #include "Core/Utils/MD5.h"
 #include "Core/Utils/RandomList.h"
 #include "Core/Utils/VersionOrigin.h"
@@ -73,6 +74,14 @@ TEST(UtilityTest, Texts) {
     EXPECT_EQ(ResourceHelper::ShortenName("x_a_y_a"), "x_y");
     EXPECT_EQ(ResourceHelper::ShortenName("a_b_"), "ab");
     EXPECT_EQ(ResourceHelper::ShortenName("units"), std::nullopt);
+
+    // Every rarity has a name of its own, none the text of a missing translation.
+    std::vector<std::string> grades;
+    for (int rarity = 1; rarity <= 6; ++rarity)
+        grades.push_back(LocaleHelper::TermForRarity(static_cast<Rarity>(rarity)));
+    EXPECT_THAT(grades, ElementsAre("grades_common", "grades_uncommon", "grades_rare", "grades_epic", "grades_legend",
+                                    "grades_mythic"));
+    EXPECT_THROW(LocaleHelper::TermForRarity(static_cast<Rarity>(7)), std::out_of_range);
 }
 
 TEST(UtilityTest, AWeightedPickFollowsTheRunningSum) {
