@@ -12,4 +12,5 @@ set_target_properties(PkgConfig::PLATFORM PROPERTIES INTERFACE_COMPILE_OPTIONS "
 add_library(platform_libraries ALIAS PkgConfig::PLATFORM)
 
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(OPENSSL REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(BENCHMARK REQUIRED IMPORTED_TARGET benchmark)

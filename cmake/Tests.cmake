@@ -7,7 +7,7 @@ ember_sources(engine_support_sources tests/Support)
 list(FILTER engine_support_sources INCLUDE REGEX ${engine_support_pattern})
 ember_library(engine_support GTEST SOURCES ${engine_support_sources} LINKS engine)
 target_include_directories(engine_support PUBLIC tests)
-target_link_libraries(engine_support PRIVATE PkgConfig::HTTPLIB)
+target_link_libraries(engine_support PRIVATE PkgConfig::HTTPLIB PkgConfig::OPENSSL)
 
 ember_sources(game_support_sources tests/Support EXCEPT ${engine_support_pattern})
 ember_library(game_support GTEST SOURCES ${game_support_sources} LINKS engine_support app)

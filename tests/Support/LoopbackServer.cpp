@@ -1,6 +1,8 @@
 #include "Support/LoopbackServer.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -8,8 +10,40 @@
 
 namespace Ember {
 
+namespace {
+
+// A fresh key and a certificate for 127.0.0.1 that it signs itself, valid for a day.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    if (!key || !certificate)
+        throw std::runtime_error("no key for the loopback server");
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 60 * 60);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    if (X509_sign(certificate.get(), key.get(), EVP_sha256()) == 0)
+        throw std::runtime_error("the loopback server could not sign its certificate");
+    auto server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    if (!server->is_valid())
+        throw std::runtime_error("the loopback server could not start TLS");
+    return server;
+}
+
+} // namespace
+
 struct LoopbackServer::Implementation {
-    httplib::Server Server;
+    explicit Implementation(const ServerOptions& options)
+        : Server(options.SelfSignedTls ? SelfSignedServer() : std::make_unique<httplib::Server>()),
+          Scheme(options.SelfSignedTls ? "https" : "http") {}
+
+    std::unique_ptr<httplib::Server> Server;
+    std::string Scheme;
     int Port = 0;
     std::thread Listener;
 
@@ -50,22 +84,22 @@ struct LoopbackServer::Implementation {
     }
 };
 
-LoopbackServer::LoopbackServer() : _implementation(std::make_unique<Implementation>()) {
+LoopbackServer::LoopbackServer(ServerOptions options) : _implementation(std::make_unique<Implementation>(options)) {
     Implementation& self = *_implementation;
     // A hanging request holds its thread until the server stops, and so would an idle connection.
-    self.Server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-    self.Server.set_keep_alive_max_count(1);
-    self.Server.set_tcp_nodelay(true);
+    self.Server->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    self.Server->set_keep_alive_max_count(1);
+    self.Server->set_tcp_nodelay(true);
     const auto answer = [&self](const httplib::Request& request, httplib::Response& response) {
         self.Answer(request, response);
     };
-    self.Server.Get(".*", answer);
-    self.Server.Post(".*", answer);
-    self.Port = self.Server.bind_to_any_port("127.0.0.1");
+    self.Server->Get(".*", answer);
+    self.Server->Post(".*", answer);
+    self.Port = self.Server->bind_to_any_port("127.0.0.1");
     if (self.Port < 0)
         throw std::runtime_error("no free loopback port");
-    self.Listener = std::thread([&self] { self.Server.listen_after_bind(); });
-    while (!self.Server.is_running()) // a stop before this point would be lost
+    self.Listener = std::thread([&self] { self.Server->listen_after_bind(); });
+    while (!self.Server->is_running()) // a stop before this point would be lost
         std::this_thread::yield();
 }
 
@@ -75,12 +109,12 @@ LoopbackServer::~LoopbackServer() {
         _implementation->IsStopping = true;
     }
     _implementation->Stopped.notify_all();
-    _implementation->Server.stop();
+    _implementation->Server->stop();
     _implementation->Listener.join();
 }
 
 std::string LoopbackServer::Url() const {
-    return "http://127.0.0.1:" + std::to_string(_implementation->Port);
+    return _implementation->Scheme + "://127.0.0.1:" + std::to_string(_implementation->Port);
 }
 
 std::string LoopbackServer::DeadUrl() {

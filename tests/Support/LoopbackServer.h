@@ -27,15 +27,20 @@ struct ServerReply {
     ServerFault Fault = ServerFault::None;
 };
 
+struct ServerOptions {
+    /// Speaks HTTPS with a certificate of its own making, which nobody vouches for.
+    bool SelfSignedTls = false;
+};
+
 /// A real HTTP server on a free loopback port. Answers 404 until told otherwise, and remembers every request.
 class LoopbackServer {
 public:
     using Handler = std::function<ServerReply(const ServedRequest&)>;
 
-    LoopbackServer();
+    explicit LoopbackServer(ServerOptions options = {});
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:<port>", as a host setting wants it.
+    /// "http://127.0.0.1:<port>", or "https://..." with TLS, as a host setting wants it.
     std::string Url() const;
     /// An address at which nobody listens.
     static std::string DeadUrl();

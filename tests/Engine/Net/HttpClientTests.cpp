@@ -3,7 +3,7 @@
 #include "Support/EngineWait.h"
 #include "Support/LoopbackServer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <future>
 
@@ -55,6 +55,19 @@ TEST_F(HttpClientThreads, TellsWhyNoAnswerCame) {
     };
     for (const auto& [request, failure] : cases)
         EXPECT_EQ(FailureOf([&] { Finish(Scheduler, Http.SendAsync(request)); }), failure) << request.Url;
+}
+
+TEST_F(HttpClientThreads, SaysNothingToAServerWhoseCertificateNobodyVouchesFor) {
+    LoopbackServer untrusted({.SelfSignedTls = true});
+    untrusted.Serve("/", {.Body = "welcome"});
+    try {
+        Finish(Scheduler, Http.SendAsync({.Url = untrusted.Url() + "/"}));
+        ADD_FAILURE() << "the answer was taken";
+    } catch (const HttpError& error) {
+        EXPECT_EQ(error.Failure(), HttpFailure::Transport);
+        EXPECT_THAT(error.what(), testing::HasSubstr("certificate"));
+    }
+    EXPECT_TRUE(untrusted.Requests().empty());
 }
 
 TEST_F(HttpClientThreads, ARequestThatHangsCanBeLeftInEveryWay) {
