@@ -1,0 +1,164 @@
+#include "Templates/Cheat/CheatTemplates.h"
+
+#include "Engine/Ui/Dropdown.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/TextInput.h"
+#include "Templates/Kit.h"
+
+namespace Ember {
+namespace {
+
+constexpr int CheatCanvasOrder = 900; // under the loader's
+constexpr float RowHeight = 100.0f;
+constexpr float LabelWidth = 330.0f;
+constexpr float ContentWidth = 860.0f;
+
+TextLook FieldLook() {
+    return Theme::Body().Sized(34).Left();
+}
+
+Node& AddRow(Node& column, std::string name, const std::string& caption, const Kit& kit) {
+    Node& row = AddRect(column, std::move(name), Sized(ContentWidth, RowHeight));
+    kit.AddText(row, "Caption", FieldLook(), Placement::Docked(Anchor::Left, {}, {LabelWidth, RowHeight}), caption);
+    return row;
+}
+
+Placement BesideCaption() {
+    return Placement::Fill({LabelWidth, 6, 0, 6});
+}
+
+TextInput& AddField(Node& column, const std::string& name, const std::string& caption, const Kit& kit) {
+    Node& row = AddRow(column, name + "Row", caption, kit);
+    return kit.AddTextInput(row, name, "", BesideCaption());
+}
+
+Dropdown& AddDropdown(Node& parent, const std::string& name, const Placement& place, const Kit& kit) {
+    Node& field = kit.AddPanel(parent, name, "inset", place);
+    TextLabel& caption = kit.AddText(field, "Caption", FieldLook(), Placement::Fill(Insets::Sides(28, 8)));
+    // Hangs from the field's lower edge, as wide as the field.
+    const Placement below{.AnchorMin = {0, 0}, .AnchorMax = {1, 0}, .Pivot = {0.5f, 1.0f}};
+    Node& list = AddColumn(field, "List", below, {.Align = Anchor::Top, .Stretch = true, .Fit = true});
+    kit.AddImage(list, "Back", "", {}, Theme::NightDark)
+        .GetNode()
+        .Add<LayoutItem>(LayoutItem::Options{.Ignored = true});
+    return field.Add<Dropdown>(caption, list, [&kit](Node& rows, const std::string& option) -> Button& {
+        ButtonWidget row =
+            kit.AddButton(rows, "Option", {.Tone = ButtonColor::Blue}, Sized(ContentWidth - LabelWidth, RowHeight));
+        row.Label->SetText(option);
+        return row.Click;
+    });
+}
+
+Dropdown& AddChoice(Node& column, const std::string& name, const std::string& caption, const Kit& kit) {
+    Node& row = AddRow(column, name + "Row", caption, kit);
+    return AddDropdown(row, name, BesideCaption(), kit);
+}
+
+Button& AddAction(Node& grid, const std::string& name, const std::string& caption, const Kit& kit,
+                  ButtonColor tone = ButtonColor::Blue) {
+    ButtonWidget button = kit.AddButton(grid, name, {.Tone = tone}, {});
+    button.Label->SetText(caption);
+    return button.Click;
+}
+
+} // namespace
+
+CheatLayer BuildCheatLayer(Node& root, const Kit& kit) {
+    root.Add<Canvas>(CheatCanvasOrder);
+    ButtonWidget button = kit.AddButton(root, "CheatButton", {.Tone = ButtonColor::Purple},
+                                        Placement::Docked(Anchor::Left, {0, 260}, {110, 90}));
+    button.Label->SetText("DBG");
+    TextLabel& debugText = kit.AddText(root, "DebugText", Theme::Small().Sized(26).Left(),
+                                       Placement::Docked(Anchor::BottomLeft, {16, 16}, {900, 40}));
+    Node& window = AddRect(root, "CheatWindow");
+    return {button.Click, window, debugText};
+}
+
+CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
+    root.Add<CanvasGroup>();
+    const WindowWidget window = kit.AddWindow(root, {.Size = {1000, 2150}, .Closable = true});
+    window.Title.SetText("Cheats");
+    Node& content = window.Content;
+    ScrollWidget scroll = AddScrollColumn(content, "Scroll", Placement::Fill(Insets::Sides(10, 10)),
+                                          {.Spacing = 12, .Align = Anchor::Top, .Fit = true});
+    Node& column = scroll.Content;
+
+    TextInput& gameSpeed = AddField(column, "GameSpeed", "Game speed", kit);
+    TextInput& fightSpeed = AddField(column, "FightSpeed", "Fight speed", kit);
+    TextInput& gold = AddField(column, "GoldField", "Add gold", kit);
+    TextInput& exp = AddField(column, "ExpField", "Add exp", kit);
+    TextInput& location = AddField(column, "LocationIndex", "Location", kit);
+
+    Node& tests = AddRect(column, "AbTests", Sized(ContentWidth, RowHeight * 0.8f));
+    kit.AddText(tests, "Heading", Theme::Body().Sized(38), {}, "A/B slots");
+    Dropdown& testsList = AddChoice(column, "TestsDropdown", "Test", kit);
+    Dropdown& branches = AddChoice(column, "BranchesDropdown", "Branch", kit);
+    Node& configsRow = AddRow(column, "AbConfigsRow", "Configs", kit);
+    TextLabel& configs = kit.AddText(configsRow, "AbConfigs", FieldLook(), BesideCaption());
+    Node& slotsRow = AddRow(column, "AbTestUserIdRow", "Slots", kit);
+    TextLabel& slots = kit.AddText(slotsRow, "AbTestUserId", FieldLook().Sized(28), BesideCaption());
+    TextInput& slot = AddField(column, "AbSlot", "Slot (0-15)", kit);
+    TextInput& slotValue = AddField(column, "AbSlotValue", "Value (0-255)", kit);
+
+    Node& cards = AddRect(column, "Cards", Sized(ContentWidth, RowHeight * 0.8f));
+    kit.AddText(cards, "Heading", Theme::Body().Sized(38), {}, "Cards and stats");
+    TextInput& addCardId = AddField(column, "AddCardId", "Find card", kit);
+    Dropdown& addCards = AddChoice(column, "AddCardsDropdown", "Add card", kit);
+    TextInput& removeCardId = AddField(column, "RemoveCardId", "Find owned", kit);
+    Dropdown& removeCards = AddChoice(column, "RemoveCardsDropdown", "Remove card", kit);
+    Dropdown& stats = AddChoice(column, "StatsDropdown", "Stat", kit);
+    TextInput& statValue = AddField(column, "StatValue", "Stat value", kit);
+
+    Node& grid = AddGrid(column, "Actions", Sized(ContentWidth, 0),
+                         {.Columns = 3, .CellSize = {276, 110}, .Spacing = {16, 14}, .Fit = true});
+    Button& reset = AddAction(grid, "ResetButton", "Apply A/B", kit, ButtonColor::Yellow);
+    Button& copyUserId = AddAction(grid, "CopyUserId", "Copy id", kit);
+    Button& dropState = AddAction(grid, "DropState", "Drop state", kit, ButtonColor::Red);
+    Button& win = AddAction(grid, "WinCompletedButton", "Win", kit, ButtonColor::Green);
+    Button& lose = AddAction(grid, "LoseCompletedWindowButton", "Lose", kit, ButtonColor::Red);
+    Button& levelUp = AddAction(grid, "LevelUpButton", "Level up", kit);
+    Button& addCard = AddAction(grid, "AddCardButton", "Add card", kit);
+    Button& removeCard = AddAction(grid, "RemoveCardButton", "Remove card", kit);
+    Button& heal = AddAction(grid, "HealButton", "Heal", kit);
+    Button& healthAndProtection = AddAction(grid, "HealthAndProtectionButton", "Max HP/Def", kit);
+    Button& autoPlay = AddAction(grid, "AutoPlayButton", "Autoplay", kit);
+    Button& bug1 = AddAction(grid, "AddBugSetupButton", "Bug setup 1", kit, ButtonColor::Grey);
+    Button& bug2 = AddAction(grid, "AddBugSetupButton2", "Bug setup 2", kit, ButtonColor::Grey);
+    Button& bug3 = AddAction(grid, "AddBugSetupButton3", "Bug setup 3", kit, ButtonColor::Grey);
+
+    return {gold,        exp,
+            location,    fightSpeed,
+            gameSpeed,   statValue,
+            addCardId,   removeCardId,
+            slot,        slotValue,
+            stats,       testsList,
+            branches,    addCards,
+            removeCards, configs,
+            slots,       *window.CloseButton,
+            dropState,   copyUserId,
+            reset,       addCard,
+            removeCard,  win,
+            lose,        healthAndProtection,
+            bug1,        bug2,
+            bug3,        levelUp,
+            heal,        autoPlay};
+}
+
+CheatFieldPanel::Parts BuildDicePanel(Node& root, const Kit& kit) {
+    root.Add<CanvasGroup>();
+    Node& panel = kit.AddPanel(root, "DebugPanel", "inset", Placement::Docked(Anchor::Bottom, {0, 420}, {900, 330}));
+    Node& column = AddColumn(panel, "Fields", Placement::Fill(Insets::All(24)), {.Spacing = 10, .Stretch = true});
+    TextInput& debugInput = AddField(column, "DebugInputField", "Debug", kit);
+    TextInput& diceInput = AddField(column, "DiceInputField", "Dice", kit);
+    Node& elixirs = AddRow(column, "ElixirsRow", "Elixir", kit);
+    Dropdown& elixirList = AddDropdown(elixirs, "ElixirsDropdown", Placement::Fill({LabelWidth, 6, 180, 6}), kit);
+    ButtonWidget activate = kit.AddButton(elixirs, "ActivateElixirButton", {.Tone = ButtonColor::Green},
+                                          Placement::Docked(Anchor::Right, {}, {170, RowHeight - 12}));
+    activate.Label->SetText("Use");
+    ButtonWidget debug = kit.AddButton(panel, "DebugButton", {.Tone = ButtonColor::Blue},
+                                       Placement::Docked(Anchor::TopRight, {-24, 60}, {160, 80}));
+    debug.Label->SetText("Debug");
+    return {panel, debugInput, debug.Click, diceInput, elixirList, activate.Click};
+}
+
+} // namespace Ember
