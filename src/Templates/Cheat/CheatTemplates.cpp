@@ -29,7 +29,10 @@ Placement BesideCaption() {
 
 TextInput& AddField(Node& column, const std::string& name, const std::string& caption, const Kit& kit) {
     Node& row = AddRow(column, name + "Row", caption, kit);
-    return kit.AddTextInput(row, name, "", BesideCaption());
+    TextInput& input = kit.AddTextInput(row, name, "", BesideCaption());
+    // One line, so that Return ends the edit.
+    input.GetNode().FindChild("Text")->Get<TextLabel>().EditStyle().Wrap = false;
+    return input;
 }
 
 Dropdown& AddDropdown(Node& parent, const std::string& name, const Placement& place, const Kit& kit) {
@@ -83,6 +86,23 @@ CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
                                           {.Spacing = 12, .Align = Anchor::Top, .Fit = true});
     Node& column = scroll.Content;
 
+    Node& grid = AddGrid(column, "Actions", Sized(ContentWidth, 0),
+                         {.Columns = 3, .CellSize = {276, 110}, .Spacing = {16, 14}, .Fit = true});
+    Button& reset = AddAction(grid, "ResetButton", "Apply A/B", kit, ButtonColor::Yellow);
+    Button& copyUserId = AddAction(grid, "CopyUserId", "Copy id", kit);
+    Button& dropState = AddAction(grid, "DropState", "Drop state", kit, ButtonColor::Red);
+    Button& win = AddAction(grid, "WinCompletedButton", "Win", kit, ButtonColor::Green);
+    Button& lose = AddAction(grid, "LoseCompletedWindowButton", "Lose", kit, ButtonColor::Red);
+    Button& levelUp = AddAction(grid, "LevelUpButton", "Level up", kit);
+    Button& addCard = AddAction(grid, "AddCardButton", "Add card", kit);
+    Button& removeCard = AddAction(grid, "RemoveCardButton", "Remove card", kit);
+    Button& heal = AddAction(grid, "HealButton", "Heal", kit);
+    Button& healthAndProtection = AddAction(grid, "HealthAndProtectionButton", "Max HP/Def", kit);
+    Button& autoPlay = AddAction(grid, "AutoPlayButton", "Autoplay", kit);
+    Button& bug1 = AddAction(grid, "AddBugSetupButton", "Bug setup 1", kit, ButtonColor::Grey);
+    Button& bug2 = AddAction(grid, "AddBugSetupButton2", "Bug setup 2", kit, ButtonColor::Grey);
+    Button& bug3 = AddAction(grid, "AddBugSetupButton3", "Bug setup 3", kit, ButtonColor::Grey);
+
     TextInput& gameSpeed = AddField(column, "GameSpeed", "Game speed", kit);
     TextInput& fightSpeed = AddField(column, "FightSpeed", "Fight speed", kit);
     TextInput& gold = AddField(column, "GoldField", "Add gold", kit);
@@ -108,23 +128,6 @@ CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
     Dropdown& removeCards = AddChoice(column, "RemoveCardsDropdown", "Remove card", kit);
     Dropdown& stats = AddChoice(column, "StatsDropdown", "Stat", kit);
     TextInput& statValue = AddField(column, "StatValue", "Stat value", kit);
-
-    Node& grid = AddGrid(column, "Actions", Sized(ContentWidth, 0),
-                         {.Columns = 3, .CellSize = {276, 110}, .Spacing = {16, 14}, .Fit = true});
-    Button& reset = AddAction(grid, "ResetButton", "Apply A/B", kit, ButtonColor::Yellow);
-    Button& copyUserId = AddAction(grid, "CopyUserId", "Copy id", kit);
-    Button& dropState = AddAction(grid, "DropState", "Drop state", kit, ButtonColor::Red);
-    Button& win = AddAction(grid, "WinCompletedButton", "Win", kit, ButtonColor::Green);
-    Button& lose = AddAction(grid, "LoseCompletedWindowButton", "Lose", kit, ButtonColor::Red);
-    Button& levelUp = AddAction(grid, "LevelUpButton", "Level up", kit);
-    Button& addCard = AddAction(grid, "AddCardButton", "Add card", kit);
-    Button& removeCard = AddAction(grid, "RemoveCardButton", "Remove card", kit);
-    Button& heal = AddAction(grid, "HealButton", "Heal", kit);
-    Button& healthAndProtection = AddAction(grid, "HealthAndProtectionButton", "Max HP/Def", kit);
-    Button& autoPlay = AddAction(grid, "AutoPlayButton", "Autoplay", kit);
-    Button& bug1 = AddAction(grid, "AddBugSetupButton", "Bug setup 1", kit, ButtonColor::Grey);
-    Button& bug2 = AddAction(grid, "AddBugSetupButton2", "Bug setup 2", kit, ButtonColor::Grey);
-    Button& bug3 = AddAction(grid, "AddBugSetupButton3", "Bug setup 3", kit, ButtonColor::Grey);
 
     return {gold,        exp,
             location,    fightSpeed,

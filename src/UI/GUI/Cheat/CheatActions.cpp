@@ -56,7 +56,7 @@ bool CheatActions::IsOnHome() const {
 }
 
 void CheatActions::DropState() const {
-    static_cast<void>(DropStateFlow(_use));
+    _use.Scheduler.RunFree(DropStateFlow(_use));
 }
 
 Task<> CheatActions::DropStateFlow(Services use) {
@@ -74,7 +74,7 @@ Task<> CheatActions::DropStateFlow(Services use) {
 }
 
 void CheatActions::QuitSoon() const {
-    static_cast<void>(QuitFlow(_use));
+    _use.Scheduler.RunFree(QuitFlow(_use));
 }
 
 Task<> CheatActions::QuitFlow(Services use) {
