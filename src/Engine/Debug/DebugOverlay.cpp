@@ -41,6 +41,7 @@ void main() {
 constexpr float ConsoleHeightShare = 0.62f;
 // Lines of text that fit on the height of the game: large enough for a finger.
 constexpr float LinesPerScreen = 58.0f;
+constexpr float LabelCharacters = 9.5f; // in font heights
 
 const char* TabName(DebugTab tab) {
     switch (tab) {
@@ -107,6 +108,8 @@ struct DebugOverlay::Native {
     bool OwnsPress = false;
     bool IsPressUnseen = false;
     bool IsReleasePending = false;
+    bool IsJustShown = false;
+    Subscription Showing;
 };
 
 void DebugOverlay::Native::BuildFont(float pixels) {
@@ -189,9 +192,15 @@ void DebugOverlay::Native::Build() {
     bool isOpen = true;
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                                        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
-    if (ImGui::Begin("Debug console", &isOpen, flags) && ImGui::BeginTabBar("Tabs")) {
+    const bool isOnScreen = ImGui::Begin("Debug console", &isOpen, flags);
+    // The menu is made anew for each showing, so it starts from its top.
+    if (std::exchange(IsJustShown, false))
+        ImGui::SetScrollY(0.0f);
+    if (isOnScreen && ImGui::BeginTabBar("Tabs")) {
         for (const DebugTab tab : {DebugTab::Options}) {
             if (ImGui::BeginTabItem(TabName(tab))) {
+                // The names on the right need room for about eighteen characters.
+                ImGui::PushItemWidth(-ImGui::GetFontSize() * LabelCharacters);
                 if (tab != Console.CurrentTab())
                     Console.Post([this, tab] { Console.Show(tab); });
                 std::string_view category = "\x01";
@@ -205,6 +214,7 @@ void DebugOverlay::Native::Build() {
                     if (isCategoryOpen)
                         BuildOption(*option);
                 }
+                ImGui::PopItemWidth();
                 ImGui::EndTabItem();
             }
         }
@@ -309,6 +319,7 @@ DebugOverlay::DebugOverlay(GameWindow& window, DebugConsole& console, const std:
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     MapKeys(io);
     _native->FontFile = fontFile;
+    _native->Showing = console.VisibilityChanged.Subscribe([this](bool isShown) { _native->IsJustShown = isShown; });
     _native->BuildFont(std::round(Vec2(window.View().Size).y / LinesPerScreen));
 }
 

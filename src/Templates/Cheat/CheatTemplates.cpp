@@ -12,6 +12,7 @@ constexpr int CheatCanvasOrder = 900; // under the loader's
 constexpr float RowHeight = 100.0f;
 constexpr float LabelWidth = 330.0f;
 constexpr float ContentWidth = 860.0f;
+constexpr Vec2 ActionSize{276.0f, 110.0f};
 
 TextLook FieldLook() {
     return Theme::Body().Sized(34).Left();
@@ -35,13 +36,14 @@ TextInput& AddField(Node& column, const std::string& name, const std::string& ca
     return input;
 }
 
-Dropdown& AddDropdown(Node& parent, const std::string& name, const Placement& place, const Kit& kit) {
+/// The choices open in the middle of `popups`, which no scroll view clips.
+Dropdown& AddDropdown(Node& parent, Node& popups, const std::string& name, const Placement& place, const Kit& kit) {
     Node& field = kit.AddPanel(parent, name, "inset", place);
     TextLabel& caption = kit.AddText(field, "Caption", FieldLook(), Placement::Fill(Insets::Sides(28, 8)));
-    // Hangs from the field's lower edge, as wide as the field.
-    const Placement below{.AnchorMin = {0, 0}, .AnchorMax = {1, 0}, .Pivot = {0.5f, 1.0f}};
-    Node& list = AddColumn(field, "List", below, {.Align = Anchor::Top, .Stretch = true, .Fit = true});
-    kit.AddImage(list, "Back", "", {}, Theme::NightDark)
+    Node& list =
+        AddColumn(popups, name + "List", Sized(ContentWidth - LabelWidth + 40, 0),
+                  {.Spacing = 8, .Padding = Insets::All(20), .Align = Anchor::Top, .Stretch = true, .Fit = true});
+    kit.AddImage(list, "Back", "inset", {}, Theme::NightDark)
         .GetNode()
         .Add<LayoutItem>(LayoutItem::Options{.Ignored = true});
     return field.Add<Dropdown>(caption, list, [&kit](Node& rows, const std::string& option) -> Button& {
@@ -52,14 +54,14 @@ Dropdown& AddDropdown(Node& parent, const std::string& name, const Placement& pl
     });
 }
 
-Dropdown& AddChoice(Node& column, const std::string& name, const std::string& caption, const Kit& kit) {
+Dropdown& AddChoice(Node& column, Node& popups, const std::string& name, const std::string& caption, const Kit& kit) {
     Node& row = AddRow(column, name + "Row", caption, kit);
-    return AddDropdown(row, name, BesideCaption(), kit);
+    return AddDropdown(row, popups, name, BesideCaption(), kit);
 }
 
 Button& AddAction(Node& grid, const std::string& name, const std::string& caption, const Kit& kit,
                   ButtonColor tone = ButtonColor::Blue) {
-    ButtonWidget button = kit.AddButton(grid, name, {.Tone = tone}, {});
+    ButtonWidget button = kit.AddButton(grid, name, {.Tone = tone}, Sized(ActionSize.x, ActionSize.y));
     button.Label->SetText(caption);
     return button.Click;
 }
@@ -87,7 +89,7 @@ CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
     Node& column = scroll.Content;
 
     Node& grid = AddGrid(column, "Actions", Sized(ContentWidth, 0),
-                         {.Columns = 3, .CellSize = {276, 110}, .Spacing = {16, 14}, .Fit = true});
+                         {.Columns = 3, .CellSize = ActionSize, .Spacing = {16, 14}, .Fit = true});
     Button& reset = AddAction(grid, "ResetButton", "Apply A/B", kit, ButtonColor::Yellow);
     Button& copyUserId = AddAction(grid, "CopyUserId", "Copy id", kit);
     Button& dropState = AddAction(grid, "DropState", "Drop state", kit, ButtonColor::Red);
@@ -111,8 +113,8 @@ CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
 
     Node& tests = AddRect(column, "AbTests", Sized(ContentWidth, RowHeight * 0.8f));
     kit.AddText(tests, "Heading", Theme::Body().Sized(38), {}, "A/B slots");
-    Dropdown& testsList = AddChoice(column, "TestsDropdown", "Test", kit);
-    Dropdown& branches = AddChoice(column, "BranchesDropdown", "Branch", kit);
+    Dropdown& testsList = AddChoice(column, window.Frame, "TestsDropdown", "Test", kit);
+    Dropdown& branches = AddChoice(column, window.Frame, "BranchesDropdown", "Branch", kit);
     Node& configsRow = AddRow(column, "AbConfigsRow", "Configs", kit);
     TextLabel& configs = kit.AddText(configsRow, "AbConfigs", FieldLook(), BesideCaption());
     Node& slotsRow = AddRow(column, "AbTestUserIdRow", "Slots", kit);
@@ -123,10 +125,10 @@ CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
     Node& cards = AddRect(column, "Cards", Sized(ContentWidth, RowHeight * 0.8f));
     kit.AddText(cards, "Heading", Theme::Body().Sized(38), {}, "Cards and stats");
     TextInput& addCardId = AddField(column, "AddCardId", "Find card", kit);
-    Dropdown& addCards = AddChoice(column, "AddCardsDropdown", "Add card", kit);
+    Dropdown& addCards = AddChoice(column, window.Frame, "AddCardsDropdown", "Add card", kit);
     TextInput& removeCardId = AddField(column, "RemoveCardId", "Find owned", kit);
-    Dropdown& removeCards = AddChoice(column, "RemoveCardsDropdown", "Remove card", kit);
-    Dropdown& stats = AddChoice(column, "StatsDropdown", "Stat", kit);
+    Dropdown& removeCards = AddChoice(column, window.Frame, "RemoveCardsDropdown", "Remove card", kit);
+    Dropdown& stats = AddChoice(column, window.Frame, "StatsDropdown", "Stat", kit);
     TextInput& statValue = AddField(column, "StatValue", "Stat value", kit);
 
     return {gold,        exp,
@@ -154,7 +156,7 @@ CheatFieldPanel::Parts BuildDicePanel(Node& root, const Kit& kit) {
     TextInput& debugInput = AddField(column, "DebugInputField", "Debug", kit);
     TextInput& diceInput = AddField(column, "DiceInputField", "Dice", kit);
     Node& elixirs = AddRow(column, "ElixirsRow", "Elixir", kit);
-    Dropdown& elixirList = AddDropdown(elixirs, "ElixirsDropdown", Placement::Fill({LabelWidth, 6, 180, 6}), kit);
+    Dropdown& elixirList = AddDropdown(elixirs, root, "ElixirsDropdown", Placement::Fill({LabelWidth, 6, 180, 6}), kit);
     ButtonWidget activate = kit.AddButton(elixirs, "ActivateElixirButton", {.Tone = ButtonColor::Green},
                                           Placement::Docked(Anchor::Right, {}, {170, RowHeight - 12}));
     activate.Label->SetText("Use");

@@ -80,11 +80,10 @@ TEST_F(OldCheatWindow, GoldAndLocationEntriesChangeOnlyWhatTheyNameAndClose) {
     for (const std::string index : {"99", "-1", "x"})
         Window().LocationIndexChanged(index);
     EXPECT_EQ(progress.CurrentLocationIndex, 0);
-    if (progress.LocationsData.size() > 1) {
-        Window().LocationIndexChanged("1");
-        EXPECT_EQ(progress.CurrentLocationIndex, 1);
-        EXPECT_EQ(progress.MaxCompletedLocationIndex, 1);
-    }
+    ASSERT_GT(progress.LocationsData.size(), 1u);
+    Window().LocationIndexChanged("1");
+    EXPECT_EQ(progress.CurrentLocationIndex, 1);
+    EXPECT_EQ(progress.MaxCompletedLocationIndex, 1);
 }
 
 TEST_F(OldCheatWindow, ABranchIsChosenByTheTestsOwnSlot) {
