@@ -1,3 +1,4 @@
+#include "Core/Model/Unused/RunModeModels.h"
 #include "Core/Rewards/Rewards.h"
 #include "Game/Scene/CoreSceneBehaviour.h"
 #include "Support/StagedBattle.h"
@@ -62,6 +63,18 @@ TEST_F(BattleCheats, GoldSetsTheBattlesMoneyAndKeysLeaveTheBalances) {
     EXPECT_EQ(ValueOf<int>(Console(), "Gold Amount"), 345);
     EXPECT_EQ(game.User().UserCurrencyData.GetValue(CurrencyType::Unit_Keys), keys);
     EXPECT_EQ(game.Level().BattleGachaState.Currency.Get(), 700);
+}
+
+TEST_F(BattleCheats, TheRunModesGoldAndSkillHelpersActOnTheBattle) {
+    CheatController& cheats = *game->Cheats->Controller;
+    cheats.AddGold(40);
+    EXPECT_EQ(State().Money(), 40);
+    EXPECT_FALSE(Console().IsVisible());
+
+    const CardModel card{.Id = "fireball"};
+    cheats.RemoveSkill(card);
+    EXPECT_TRUE(game.Level().CardsManager.CardsNeedRemove.Contains(&card));
+    EXPECT_THAT(OptionNames(Console()), testing::Contains("swordsman"));
 }
 
 TEST_F(BattleCheats, AUnitOptionPutsALevelOneUnitOnAFreeZoneUntilTheFieldIsFull) {

@@ -2,6 +2,7 @@
 
 #include "Core/Flow/ISceneFlowManager.h"
 #include "Core/Model/SystemModel.h"
+#include "Core/Model/Unused/RunModeModels.h"
 #include "Core/User/UserData.h"
 #include "Core/Utils/VersionOrigin.h"
 #include "Core/View/IViewManager.h"
@@ -197,6 +198,26 @@ void CheatController::ToggleAutoPlay(bool closeConsole) {
         _use.Actions.Level().TimeConfig.SetTimeMultiplier(speed);
     if (closeConsole)
         CloseDebugWindow();
+}
+
+void CheatController::AddGold(int amount) {
+    _use.Actions.AddCurrency(CurrencyType::Soft, amount);
+    _use.Actions.RequestSave();
+    CloseDebugWindow();
+}
+
+void CheatController::AddCard(const std::string& cardId) {
+    [[maybe_unused]] const CardModel card{.Id = cardId};
+    CloseDebugWindow();
+}
+
+void CheatController::AddSkill(const CardModel& /*card*/) {
+    PrepareCheats();
+}
+
+void CheatController::RemoveSkill(const CardModel& card) {
+    _use.Actions.Level().CardsManager.CardsNeedRemove.Add(&card);
+    PrepareCheats();
 }
 
 void CheatController::SetDebugText(const std::string& text) {

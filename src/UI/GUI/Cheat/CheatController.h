@@ -7,6 +7,7 @@
 namespace Ember {
 
 class Button;
+struct CardModel;
 class CheatActions;
 class DebugConsole;
 class DebugOptionContainer;
@@ -45,6 +46,17 @@ public:
     void CloseDebugWindow();
     void ToggleAutoPlay(bool closeConsole);
     void SetDebugText(const std::string& text);
+
+    // Of the older run mode; no control calls them.
+    /// On the home screen adds to the soft currency, in a battle to the battle's money; saves and closes the console.
+    void AddGold(int amount);
+    /// Makes the card's record and closes the console: nothing holds the record.
+    void AddCard(const std::string& cardId);
+    void FullHeal() { CloseDebugWindow(); }
+    void MaxHpAndDef() { CloseDebugWindow(); }
+    void AddSkill(const CardModel& card);
+    /// Queues the card on the level's list of cards to take away.
+    void RemoveSkill(const CardModel& card);
 
     bool IsAutoPlay = false;
 
