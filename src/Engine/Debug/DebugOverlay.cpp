@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <vector>
 
 namespace Ember {
 namespace {
@@ -109,6 +110,7 @@ struct DebugOverlay::Native {
     bool IsPressUnseen = false;
     bool IsReleasePending = false;
     bool IsJustShown = false;
+    std::vector<SDL_FingerID> Fingers; // that went down on the console
     Subscription Showing;
 };
 
@@ -180,6 +182,18 @@ bool DebugOverlay::Native::TakeMouse(const SDL_Event& event) {
             return false;
         io.MouseWheel += event.wheel.preciseY;
         return true;
+    // The system also reports a touch as the mouse, which is what the console follows; the game must not get it.
+    case SDL_FINGERDOWN: {
+        const Vec2 screen = Window.ToScreen({event.tfinger.x, event.tfinger.y});
+        if (!IsOverConsole({screen.x, Vec2(Window.View().Size).y - screen.y}))
+            return false;
+        Fingers.push_back(event.tfinger.fingerId);
+        return true;
+    }
+    case SDL_FINGERMOTION:
+        return std::ranges::find(Fingers, event.tfinger.fingerId) != Fingers.end();
+    case SDL_FINGERUP:
+        return std::erase(Fingers, event.tfinger.fingerId) > 0;
     default:
         return false;
     }
