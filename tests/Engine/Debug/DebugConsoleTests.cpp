@@ -1,4 +1,6 @@
 #include "Engine/Debug/DebugConsole.h"
+#include "Engine/Debug/DebugOverlay.h"
+#include "Engine/Platform/GameWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +73,19 @@ TEST_F(DebugConsoleTest, RunsWhatTheOverlayPostsAtTheNextInputAndTellsOfShowingO
     console.Show();
     console.Hide();
     EXPECT_THAT(shown, ElementsAre(true, false));
+}
+
+// The picture itself is looked at in a real window; this runs the drawing under the sanitizers.
+TEST_F(DebugConsoleTest, TheOverlayDrawsEveryKindOfOptionWithoutTheFontFileToo) {
+    GameWindow window({.Size = glm::ivec2(540, 1200), .IsOffscreen = true});
+    DebugOverlay overlay(window, console, "no such font.ttf");
+    overlay.Draw(); // hidden: nothing
+    console.Show();
+    for (int frame = 0; frame < 3; ++frame)
+        overlay.Draw();
+    console.OnInput();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(speed, 1.0f);
 }
 
 } // namespace
