@@ -138,6 +138,9 @@ TEST_F(BattleCheats, WinAndLosePauseTheBattleAndShowTheResultASecondLater) {
         const auto& result = battle->View.Views.Get<CoreCompletedWindow>(Window::CoreCompletedWindow)->Argument;
         EXPECT_EQ(result.Win, win);
         EXPECT_TRUE(result.Leave);
+        ConsoleOf(battle).Press("swordsman");
+        battle.Step();
+        EXPECT_TRUE(battle.Rules().Deployment.GroupsToZones().empty());
         EXPECT_THAT(battle.Errors(), IsEmpty());
     }
 }

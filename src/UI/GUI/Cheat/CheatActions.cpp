@@ -5,6 +5,7 @@
 #include "Core/Server/ISoftUpdateController.h"
 #include "Core/User/UserController.h"
 #include "Core/Utils/VersionOrigin.h"
+#include "Core/View/IViewManager.h"
 #include "Engine/Base/Guid.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Scheduler.h"
@@ -46,7 +47,8 @@ bool CheatActions::IsOnLevel() const {
 BaseCoreSceneBehaviour* CheatActions::RunningBattle() const {
     auto* scene = _use.SceneFlow.GetSceneController<BaseCoreSceneBehaviour>();
     const LevelState& state = _use.Level.LevelState;
-    if (!scene || state.IsOver() || state.IsIn(BattleState::Win) || state.IsIn(BattleState::Loose))
+    if (!scene || state.IsOver() || state.IsIn(BattleState::Win) || state.IsIn(BattleState::Loose) ||
+        _use.Views.IsShowing(Window::CoreCompletedWindow))
         return nullptr;
     return scene;
 }
