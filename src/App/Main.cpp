@@ -2,10 +2,13 @@
 #include "App/Composition/GameInstaller.h"
 #include "App/GameContent.h"
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Debug/DebugConsole.h"
+#include "Engine/Debug/DebugOverlay.h"
 #include "Engine/Platform/DesktopPlatform.h"
 #include "Engine/Platform/FrameLoop.h"
 #include "Engine/Platform/GameWindow.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/ScreenCapture.h"
 #include "Engine/Render/Sprite.h"
 
 #include <cstdlib>
@@ -22,11 +25,19 @@ void Play(const CommandLine& line, GameContent content) {
     GameWindow window({.Title = "Emberhollow", .Size = line.WindowSize});
     Renderer renderer(window);
     DesktopPlatform platform(folders);
+    const std::filesystem::path consoleFont = content.Folder / "fonts" / "text_fallback.ttf";
     GameInstaller game({std::move(content), folders, platform.Interfaces(), line.Seed.value_or(Random::NewSeed())});
     AudioOutput audio(game.Sound.Mixer);
     Log::Guard([&] { window.SetIcon(game.Engine.Assets.Get<Sprite>("window_icon")->Picture->Decode()); });
 
     FrameLoop loop(window, game.Engine.World);
+    game.Engine.World.System<ScreenCapture>().SetSource(
+        [&] { return renderer.Capture(game.Boot.Cameras.MainCamera()); });
+    std::unique_ptr<DebugOverlay> console;
+    if (game.Engine.Version.IsCheatsEnabled()) {
+        console = std::make_unique<DebugOverlay>(window, game.Engine.World.System<DebugConsole>(), consoleFont);
+        loop.InputFilter = [&console](const SDL_Event& event) { return console->Take(event); };
+    }
     Subscriptions hooks;
     hooks += loop.PauseChanged.Subscribe([&](bool isPaused) {
         audio.SetPaused(isPaused);
@@ -35,7 +46,11 @@ void Play(const CommandLine& line, GameContent content) {
     hooks += loop.FocusChanged.Subscribe([&game](bool hasFocus) { game.SetFocus(hasFocus); });
     hooks += game.QuitRequested.Subscribe([&loop] { loop.Stop(); });
     game.Start();
-    loop.Run([&] { renderer.Draw(game.Boot.Cameras.MainCamera()); });
+    loop.Run([&] {
+        renderer.Draw(game.Boot.Cameras.MainCamera());
+        if (console)
+            console->Draw();
+    });
     game.Quit();
 }
 

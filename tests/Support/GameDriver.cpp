@@ -10,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/ScreenCapture.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/TextLabel.h"
@@ -83,6 +84,8 @@ void GameDriver::Launch() {
     _game = std::make_unique<GameInstaller>(
         GameEnvironment{std::move(content), Folders, Machine.Interfaces(), Options.Seed});
     _game->Engine.World.System<Screen>().Size = Options.ScreenSize;
+    _game->Engine.World.System<ScreenCapture>().SetSource(
+        [this] { return GetRenderer().Capture(Game().Boot.Cameras.MainCamera()); });
     PreparePlayer();
     if (Options.BlankScenes)
         AddBlankScene(*_game, Scene::Core);

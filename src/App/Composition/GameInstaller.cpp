@@ -2,6 +2,7 @@
 
 #include "App/Composition/BattleHudTemplates.h"
 #include "App/Composition/BattleServices.h"
+#include "App/Composition/CheatServices.h"
 #include "App/Composition/PlayerServices.h"
 #include "App/Composition/UnusedTemplates.h"
 #include "Core/Flow/CoreApplication.h"
@@ -34,6 +35,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddBattleSceneTemplates(*this);
     AddBattleHudTemplates(*this);
     AddUnusedTemplates(*this);
+    AddCheatTemplates(*this);
 }
 
 // Flows and nodes use the services, so they go first.
@@ -54,6 +56,8 @@ void GameInstaller::InstallGameControllers() {
     BeforeGameControllers.Raise();
     Player = std::make_unique<PlayerServices>(*this);
     Battle = std::make_unique<BattleServices>(*this);
+    if (Engine.Version.IsCheatsEnabled())
+        Cheats = std::make_unique<CheatServices>(*this);
 
     Player->Locations.Initialize(Engine.Milestones);
     Statistics.DeckStata.Initialize(Engine.Milestones);

@@ -13,6 +13,8 @@ namespace Ember {
 
 struct BattleServices;
 
+struct CheatServices;
+
 struct PlayerServices;
 
 /// The composition root: one whole game, with every service in the order in which it is made. It needs no window.
@@ -49,6 +51,8 @@ struct GameInstaller {
     // These read the player state or the configuration, and are null until `InstallGameControllers`.
     std::unique_ptr<PlayerServices> Player;
     std::unique_ptr<BattleServices> Battle;
+    /// Only where cheats are on.
+    std::unique_ptr<CheatServices> Cheats;
 
     Runner StartUp;
 };

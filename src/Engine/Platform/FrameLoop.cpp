@@ -136,7 +136,8 @@ void FrameLoop::Dispatch(const SDL_Event& event) {
         HandleWindow(event);
         break;
     default:
-        HandInput(event, _window, _world.System<Input>());
+        if (!InputFilter || !InputFilter(event))
+            HandInput(event, _window, _world.System<Input>());
         break;
     }
 }

@@ -32,6 +32,8 @@ public:
     /// True when the window is minimised, and once more before `Run` returns. A paused world stands still.
     Event<bool> PauseChanged;
     Event<bool> FocusChanged;
+    /// Sees the input before the game does, and keeps what it returns true for.
+    std::function<bool(const SDL_Event&)> InputFilter;
 
     /// Returns when the window is closed, SIGTERM or SIGINT arrives, or `Stop` is called.
     void Run(const std::function<void()>& draw);

@@ -27,6 +27,8 @@ public:
     void SetOptions(std::vector<std::string> options);
     int Value() const { return _value; }
     void SetValue(int index);
+    /// The same, for code that sets the list up: it raises nothing.
+    void SetValueWithoutNotify(int index) { Select(index); }
 
     void OnPointerClick(const PointerEvent&) override;
 

@@ -1,0 +1,110 @@
+#include "Core/User/UserData.h"
+#include "Engine/Ui/Dropdown.h"
+#include "Engine/Ui/TextInput.h"
+#include "UI/Cheat/CheatSupport.h"
+#include "UI/GUI/Cheat/CheatWindowController.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view KnownId = "00112233-4455-6677-8899-aabbccddeeff";
+
+struct OldCheatWindow : testing::Test {
+    void Open() {
+        game.Start();
+        OpenMenu(game).Press("Old Cheats");
+        game.Run(0.3f);
+    }
+    void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
+
+    // Also while it is closed.
+    Node& WindowNode() const { return *game.Get("CheatCanvas").FindDescendant("CheatWindow"); }
+    CheatWindowController& Window() const { return WindowNode().Get<CheatWindowController>(); }
+    const std::string& UserId() const { return game.User().StatisticData.UserId; }
+
+    GameDriver game{{.CompletedLevels = 1,
+                     .EditNewPlayer = [](UserData& user) { user.StatisticData.UserId = KnownId; },
+                     .EditSettings = MakeDeveloperBuild,
+                     .BlankHome = true}};
+};
+
+TEST_F(OldCheatWindow, ReadsTheSlotsFromTheUserIdAndWritesThemBackUnchanged) {
+    Open();
+    EXPECT_FALSE(ConsoleOf(game).IsVisible());
+    EXPECT_EQ(game.Text("AbTestUserId"), "0 17 34 51 68 85 102 119 136 153 170 187 204 221 238 255");
+    EXPECT_THAT(game.Texts("TestsDropdown"), ElementsAre("No Active Tests"));
+
+    int quits = 0;
+    Subscription quit = game->QuitRequested.Subscribe([&quits] { ++quits; });
+    game.Tap("ResetButton");
+    EXPECT_FALSE(game.IsShown("CheatWindow"));
+    EXPECT_EQ(UserId(), KnownId);
+    EXPECT_THAT(game.User().GameData.LocationsData, IsEmpty());
+    ASSERT_TRUE(game.RunUntil([&quits] { return quits == 1; }, 3.0f));
+    EXPECT_EQ(game.ReadSave()->StatisticData.UserId, KnownId);
+}
+
+TEST_F(OldCheatWindow, TheSlotEditorTakesOnlySlotsAndValuesInRange) {
+    Open();
+    Enter(game, "AbSlot", "3");
+    Enter(game, "AbSlotValue", "255");
+    for (const auto& [slot, value] : {std::pair("16", "1"), std::pair("-1", "1"), std::pair("2", "256")}) {
+        Enter(game, "AbSlot", slot);
+        Enter(game, "AbSlotValue", value);
+    }
+    EXPECT_EQ(Window().CurrentSlot(), 3);
+    EXPECT_EQ(game.Text("AbTestUserId"), "0 17 34 255 68 85 102 119 136 153 170 187 204 221 238 255");
+    EXPECT_EQ(UserIdFromSlots(Window().SlotValues()), "001122ff-4455-6677-8899-aabbccddeeff");
+}
+
+TEST_F(OldCheatWindow, GoldAndLocationEntriesChangeOnlyWhatTheyNameAndClose) {
+    Open();
+    const std::int64_t gold = game.User().UserCurrencyData.GetValue(CurrencyType::Soft);
+    Enter(game, "GoldField", "12.5");
+    EXPECT_FALSE(game.IsShown("CheatWindow"));
+    EXPECT_EQ(game.User().UserCurrencyData.GetValue(CurrencyType::Soft), gold);
+
+    WindowNode().SetActive(true);
+    game.Run(0.3f);
+    game.Get("GoldField").Get<TextInput>().SetText("");
+    Enter(game, "GoldField", "50");
+    EXPECT_EQ(game.User().UserCurrencyData.GetValue(CurrencyType::Soft), gold + 50);
+
+    // An index that names no location would break every later battle.
+    UserGameData& progress = game.User().GameData;
+    for (const std::string index : {"99", "-1", "x"})
+        Window().LocationIndexChanged(index);
+    EXPECT_EQ(progress.CurrentLocationIndex, 0);
+    ASSERT_GT(progress.LocationsData.size(), 1u);
+    Window().LocationIndexChanged("1");
+    EXPECT_EQ(progress.CurrentLocationIndex, 1);
+    EXPECT_EQ(progress.MaxCompletedLocationIndex, 1);
+}
+
+TEST_F(OldCheatWindow, ABranchIsChosenByTheTestsOwnSlot) {
+    game.Content.Write("configs/ab_test.json",
+                       R"({"activeTests": [{"slot": 5, "configs": ["probe_a"], "branches": ["b1", "b2"]},
+                                           {"slot": 2, "configs": ["probe_b", "probe_c"], "branches": ["x"]}]})");
+    game.Content.Write("configs/cards.json", R"({"Cards": [{"Id": "Fire"}, {"Id": "ice"}], "PlaceholderCards": []})");
+    Open();
+    EXPECT_THAT(game.Texts("TestsDropdown"), ElementsAre("Group: 5"));
+    EXPECT_EQ(game.Text("AbConfigs"), "probe_a ");
+    // Slot 5 holds 85: 85 modulo 3 is branch 1.
+    EXPECT_EQ(game.Text("BranchesDropdown"), "b1");
+
+    Window().GroupChanged(1);
+    EXPECT_EQ(game.Text("AbConfigs"), "probe_b probe_c ");
+    EXPECT_EQ(game.Text("BranchesDropdown"), "main"); // slot 2 holds 34, not slot 1's 17
+    EXPECT_EQ(game.Text("AbTestUserId"), "0 17 34 51 68 85 102 119 136 153 170 187 204 221 238 255");
+
+    Window().AddCardIdChanged("I");
+    EXPECT_THAT(game.Get("AddCardsDropdown").Get<Dropdown>().Options(), ElementsAre("Fire", "ice"));
+}
+
+} // namespace
+} // namespace Ember
