@@ -2,6 +2,7 @@
 
 #include "App/Composition/BattleHudTemplates.h"
 #include "App/Composition/BattleServices.h"
+#include "App/Composition/MetaProgressServices.h"
 #include "App/Composition/PlayerServices.h"
 #include "App/Composition/UnusedTemplates.h"
 #include "Core/Flow/CoreApplication.h"
@@ -34,6 +35,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddBattleSceneTemplates(*this);
     AddBattleHudTemplates(*this);
     AddUnusedTemplates(*this);
+    AddMetaProgressTemplates(*this);
 }
 
 // Flows and nodes use the services, so they go first.
@@ -55,7 +57,10 @@ void GameInstaller::InstallGameControllers() {
     Player = std::make_unique<PlayerServices>(*this);
     Battle = std::make_unique<BattleServices>(*this);
 
+    MetaProgress = std::make_unique<MetaProgressServices>(*this);
+
     Player->Locations.Initialize(Engine.Milestones);
+    MetaProgress->Initialize(Engine.Milestones);
     Statistics.DeckStata.Initialize(Engine.Milestones);
     Player->Balance.Initialize(Engine.Milestones);
     Sound.Vibration.Initialize(Engine.Milestones);

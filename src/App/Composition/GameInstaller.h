@@ -12,6 +12,7 @@
 namespace Ember {
 
 struct BattleServices;
+struct MetaProgressServices;
 
 struct PlayerServices;
 
@@ -49,6 +50,7 @@ struct GameInstaller {
     // These read the player state or the configuration, and are null until `InstallGameControllers`.
     std::unique_ptr<PlayerServices> Player;
     std::unique_ptr<BattleServices> Battle;
+    std::unique_ptr<MetaProgressServices> MetaProgress;
 
     Runner StartUp;
 };
