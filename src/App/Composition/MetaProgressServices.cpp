@@ -2,6 +2,7 @@
 
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/PlayerServices.h"
+#include "Templates/Meta/UpgradesTemplates.h"
 
 namespace Ember {
 namespace {
@@ -26,6 +27,19 @@ void MetaProgressServices::Initialize(RunnerEvents& milestones) {
     OpenIcons.Initialize(milestones);
 }
 
-void AddMetaProgressTemplates(GameInstaller& /*game*/) {}
+void AddMetaProgressTemplates(GameInstaller& game) {
+    TemplateRegistry& templates = game.Engine.Templates;
+    templates.Add("UpgradesWindow", [&game](Node& root) {
+        MetaProgressServices& meta = *game.MetaProgress;
+        const UpgradesWindow::Services services{meta.Upgrades,       game.Core.Users, game.View.Views,    meta.Stats,
+                                                game.Engine.Signals, ActionsOf(game), game.Engine.Version};
+        root.Add<UpgradesWindow>(BuildUpgradesWindow(root, game.View.Kit, game.Sound.Sound), services);
+    });
+    templates.Add("LevelUpPanel", [&game](Node& root) {
+        MetaProgressServices& meta = *game.MetaProgress;
+        root.Add<LevelUpPanel>(BuildLevelUpPanel(root, game.View.Kit),
+                               LevelUpPanel::Services{meta.Upgrades, game.View.Views, meta.Stats, game.Sound.Sound});
+    });
+}
 
 } // namespace Ember
