@@ -2,6 +2,7 @@
 
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/PlayerServices.h"
+#include "Templates/Meta/EndOfContentTemplates.h"
 #include "Templates/Meta/UpgradesTemplates.h"
 
 namespace Ember {
@@ -27,7 +28,48 @@ void MetaProgressServices::Initialize(RunnerEvents& milestones) {
     OpenIcons.Initialize(milestones);
 }
 
+namespace {
+
+void AddEndOfContentTemplates(GameInstaller& game) {
+    TemplateRegistry& templates = game.Engine.Templates;
+    templates.Add("CompleteGameWindow", [&game](Node& root) {
+        const CompleteGameWindow::Services services{game.View.Views, game.MetaProgress->CompletedGame, ActionsOf(game),
+                                                    game.Engine.Platform.Links, game.Engine.Settings.CommunityUrl};
+        root.Add<CompleteGameWindow>(BuildCompleteGameWindow(root, game.View.Kit), services);
+    });
+    templates.Add("OpenIconWindow", [&game](Node& root) {
+        root.Add<OpenIconWindow>(BuildOpenIconWindow(root, game.View.Kit),
+                                 OpenIconWindow::Services{game.View.Views, game.Sound.Sound, game.Engine.Signals});
+    });
+}
+
+void AddSurveyTemplates(GameInstaller& game) {
+    TemplateRegistry& templates = game.Engine.Templates;
+    auto needs = [&game] { return SurveyWindow::Services{game.MetaProgress->CompletedGame, game.View.Views}; };
+    templates.Add("SurveyForm", [&game, needs](Node& root) {
+        root.Add<SurveyStartWindow>(BuildSurveyStartWindow(root, game.View.Kit), needs());
+    });
+    templates.Add("SurveyRateWindow", [&game, needs](Node& root) {
+        root.Add<SurveyRateWindow>(BuildSurveyRateWindow(root, game.View.Kit), needs());
+    });
+    templates.Add("SurveyPositiveFeedback", [&game, needs](Node& root) {
+        root.Add<SurveyPositiveFeedbackWindow>(BuildSurveyFeedbackWindow(root, game.View.Kit, "survey_enjoy_text"),
+                                               needs());
+    });
+    templates.Add("SurveyNegativeFeedback", [&game, needs](Node& root) {
+        root.Add<SurveyNegativeFeedbackWindow>(BuildSurveyFeedbackWindow(root, game.View.Kit, "survey_hate_text"),
+                                               needs());
+    });
+    templates.Add("SurveyDone", [&game, needs](Node& root) {
+        root.Add<SurveyDoneWindow>(BuildSurveyDoneWindow(root, game.View.Kit), needs());
+    });
+}
+
+} // namespace
+
 void AddMetaProgressTemplates(GameInstaller& game) {
+    AddEndOfContentTemplates(game);
+    AddSurveyTemplates(game);
     TemplateRegistry& templates = game.Engine.Templates;
     templates.Add("UpgradesWindow", [&game](Node& root) {
         MetaProgressServices& meta = *game.MetaProgress;
