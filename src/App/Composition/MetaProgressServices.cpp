@@ -3,6 +3,7 @@
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/PlayerServices.h"
 #include "Templates/Meta/EndOfContentTemplates.h"
+#include "Templates/Meta/QuestsTemplates.h"
 #include "Templates/Meta/UpgradesTemplates.h"
 
 namespace Ember {
@@ -36,6 +37,10 @@ void AddEndOfContentTemplates(GameInstaller& game) {
         const CompleteGameWindow::Services services{game.View.Views, game.MetaProgress->CompletedGame, ActionsOf(game),
                                                     game.Engine.Platform.Links, game.Engine.Settings.CommunityUrl};
         root.Add<CompleteGameWindow>(BuildCompleteGameWindow(root, game.View.Kit), services);
+    });
+    templates.Add("MetaQuestsWindow", [&game](Node& root) {
+        const MetaQuestsWindow::Services services{game.Player->Locations, game.MetaProgress->Quests, game.View.Views};
+        root.Add<MetaQuestsWindow>(BuildMetaQuestsWindow(root, game.View.Kit), services);
     });
     templates.Add("OpenIconWindow", [&game](Node& root) {
         root.Add<OpenIconWindow>(BuildOpenIconWindow(root, game.View.Kit),

@@ -1,7 +1,9 @@
 #include "App/Composition/MetaProgressServices.h"
 #include "App/Composition/PlayerServices.h"
 #include "Core/Model/SystemModel.h"
+#include "Engine/Ui/Button.h"
 #include "Support/GameDriver.h"
+#include "UI/GUI/Meta/MetaQuestsWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +104,27 @@ TEST_F(Quests, AChosenLocationStartsItsBattle) {
     ASSERT_FALSE(actions.empty());
     EXPECT_EQ(actions.front().actionType, "start");
     EXPECT_EQ(actions.front().int1, 2);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Quests, TheWindowListsTheLocationsAndStartsTheChosenOne) {
+    game.Content.Write("configs/quests.json", QuestKinds(2));
+    game.Options.EditNewPlayer = [](UserData& user) { user.GameData.MaxPercentPassed = 100; };
+    game.Start();
+    game->MetaProgress->Quests.ShowQuestsWindow();
+    game.Run(1.0f);
+    EXPECT_EQ(game.Text("Pb/Label"), "3 / 6");
+    const std::vector<MetaQuestsItem*> rows = game.Get("Items").FindAllInChildren<MetaQuestsItem>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(game.Text("QuestRow/ConditionText0"), "Complete world 1");
+    EXPECT_EQ(game.Text("QuestRow/ConditionText1"), "Defeat the boss within 10 rounds");
+    EXPECT_TRUE(game.IsShown("QuestRow/FullStar0"));
+    EXPECT_FALSE(game.IsShown("QuestRow/FullStar1"));
+
+    game.Tap(game.PointOf(rows[1]->GetNode().FindInChildren<Button>()->GetNode()));
+    game.Tap(game.PointOf(rows[2]->GetNode().FindInChildren<Button>()->GetNode()));
+    game.WaitForScene(Scene::Core);
+    EXPECT_EQ(game.User().GameData.CurrentLocationIndex, 1);
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
