@@ -2,6 +2,7 @@
 
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/PlayerServices.h"
+#include "Templates/Meta/ChestPanelTemplates.h"
 #include "Templates/Meta/EndOfContentTemplates.h"
 #include "Templates/Meta/QuestsTemplates.h"
 #include "Templates/Meta/UpgradesTemplates.h"
@@ -37,6 +38,12 @@ void AddEndOfContentTemplates(GameInstaller& game) {
         const CompleteGameWindow::Services services{game.View.Views, game.MetaProgress->CompletedGame, ActionsOf(game),
                                                     game.Engine.Platform.Links, game.Engine.Settings.CommunityUrl};
         root.Add<CompleteGameWindow>(BuildCompleteGameWindow(root, game.View.Kit), services);
+    });
+    templates.Add("MetaChestsPanel", [&game](Node& root) {
+        const ChestPanelItem::Services chests{game.Sound.Vibration, game.Player->Rewards, game.View.Views,
+                                              game.Core.Users};
+        root.Add<ChestPanel>(BuildChestPanel(root, game.View.Kit, chests),
+                             ChestPanel::Services{game.Core.Users, game.Core.Configs.SystemModel(), ActionsOf(game)});
     });
     templates.Add("MetaQuestsWindow", [&game](Node& root) {
         const MetaQuestsWindow::Services services{game.Player->Locations, game.MetaProgress->Quests, game.View.Views};
