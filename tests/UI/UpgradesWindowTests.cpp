@@ -73,6 +73,12 @@ TEST_F(UpgradesScreen, AHoldWaitsHalfASecondThenRepeatsUntilTheStatIsComplete) {
     game.Release();
     EXPECT_EQ(Data().AttackLevel, 4);
     EXPECT_EQ(Gold(), 970);
+
+    // A complete stat still counts the tap, and buys nothing.
+    const std::size_t signalled = tutorialSignals.size();
+    game.Tap("AttackCard");
+    EXPECT_EQ(tutorialSignals.size(), signalled + 1);
+    EXPECT_EQ(Gold(), 970);
 }
 
 TEST_F(UpgradesScreen, TheLastPurchaseOfARankShowsTheRankUpPanel) {

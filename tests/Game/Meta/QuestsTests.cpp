@@ -114,12 +114,18 @@ TEST_F(Quests, TheWindowListsTheLocationsAndStartsTheChosenOne) {
     game->MetaProgress->Quests.ShowQuestsWindow();
     game.Run(1.0f);
     EXPECT_EQ(game.Text("Pb/Label"), "3 / 6");
-    const std::vector<MetaQuestsItem*> rows = game.Get("Items").FindAllInChildren<MetaQuestsItem>();
-    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(game.Get("Items").FindAllInChildren<MetaQuestsItem>().size(), 3u);
     EXPECT_EQ(game.Text("QuestRow/ConditionText0"), "Complete world 1");
     EXPECT_EQ(game.Text("QuestRow/ConditionText1"), "Defeat the boss within 10 rounds");
     EXPECT_TRUE(game.IsShown("QuestRow/FullStar0"));
     EXPECT_FALSE(game.IsShown("QuestRow/FullStar1"));
+    game.Tap("CloseButton");
+    game.Run(1.0f);
+    EXPECT_FALSE(game->View.Views.IsShowing(Window::MetaQuestsWindow));
+
+    game->MetaProgress->Quests.ShowQuestsWindow();
+    game.Run(1.0f);
+    const std::vector<MetaQuestsItem*> rows = game.Get("Items").FindAllInChildren<MetaQuestsItem>();
 
     game.Tap(game.PointOf(rows[1]->GetNode().FindInChildren<Button>()->GetNode()));
     game.Tap(game.PointOf(rows[2]->GetNode().FindInChildren<Button>()->GetNode()));
