@@ -40,7 +40,7 @@ SurveyLayout AddSurveyWindow(Node& root, const Kit& kit, std::string title, std:
 
 CompleteGameWindow::Parts BuildCompleteGameWindow(Node& root, const Kit& kit) {
     const WindowWidget window =
-        AddBaseWindow(root, kit, {.TitleTerm = "ComingSoon_title", .Size = {940, 1300}, .Ribbon = "ribbon_gold"});
+        AddBaseWindow(root, kit, {.TitleTerm = "ComingSoon_title", .Size = {940, 1160}, .Ribbon = "ribbon_gold"});
     Node& content = window.Content;
     kit.AddRays(content, "Rays", Placement::Docked(Anchor::Top, {0, 140}, Vec2(620)), Theme::Highlight.WithAlpha(0.5f));
     kit.AddIcon(content, "Emblem", "icon_trophy", Placement::Docked(Anchor::Top, {0, -30}, Vec2(280)));
