@@ -28,6 +28,13 @@ void CompleteGameWindow::OnCreated() {
 
 Task<> CompleteGameWindow::Show() {
     // The text is in place before the window comes in.
+    TranslateTerms();
+    co_await TypedUIController::Show();
+    _services.SendAction({.name1 = "discord", .actionType = "show"});
+}
+
+void CompleteGameWindow::TranslateTerms() {
+    TypedUIController::TranslateTerms();
     if (Argument) {
         _parts.DescText.SetText(LocalizationExtensions::Localize("EndedWindow_desc_1") + "\n\n" +
                                 LocalizationExtensions::Localize("EndedWindow_desc_2") + "\n" +
@@ -35,8 +42,6 @@ Task<> CompleteGameWindow::Show() {
     } else {
         _parts.DescText.SetText(LocalizationExtensions::Localize("DiscordBullitSheet_text"));
     }
-    co_await TypedUIController::Show();
-    _services.SendAction({.name1 = "discord", .actionType = "show"});
 }
 
 void CompleteGameWindow::OnBack() {

@@ -33,6 +33,7 @@ public:
     CompleteGameWindow(Node& node, Parts parts, Services services);
 
     Task<> Show() override;
+    void TranslateTerms() override;
     void OnBack();
     void OnDiscord();
 

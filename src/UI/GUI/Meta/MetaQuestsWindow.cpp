@@ -83,14 +83,21 @@ Task<> MetaQuestsWindow::Show() {
     _parts.CurrentStarsText.SetText(fmt::format("{} / {}", completed, total));
     _parts.Pb.SetValue(total > 0 ? static_cast<float>(completed) / static_cast<float>(total) : 0.0f);
 
-    for (int index : Argument.LocationIndexes) {
+    for (std::size_t row = 0; row < Argument.LocationIndexes.size(); ++row) {
         MetaQuestsItem& item = _itemPool.Get();
         _activeItems.push_back(&item);
         _itemEvents += item.OnLocationSelected.Subscribe([this](int chosen) { OnLocationSelected(chosen); });
-        item.Show(_services.Quests.GetQuestsByLocationIndex(index), Argument,
-                  _services.Locations.GetLocationModelByIndex(index), index);
     }
+    TranslateTerms();
     co_await TypedUIController::Show();
+}
+
+void MetaQuestsWindow::TranslateTerms() {
+    TypedUIController::TranslateTerms();
+    const std::vector<int>& indexes = Argument.LocationIndexes;
+    for (std::size_t row = 0; row < _activeItems.size() && row < indexes.size(); ++row)
+        _activeItems[row]->Show(_services.Quests.GetQuestsByLocationIndex(indexes[row]), Argument,
+                                _services.Locations.GetLocationModelByIndex(indexes[row]), indexes[row]);
 }
 
 void MetaQuestsWindow::Close(bool invokeBack) {

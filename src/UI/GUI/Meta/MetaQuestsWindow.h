@@ -63,6 +63,7 @@ public:
     MetaQuestsWindow(Node& node, Parts parts, Services services);
 
     Task<> Show() override;
+    void TranslateTerms() override;
     void Close(bool invokeBack);
     void OnLocationSelected(int locationIndex);
 

@@ -54,7 +54,16 @@ Task<> OpenIconWindow::Show() {
         PrepareTab();
     else
         PrepareQuests();
+    TranslateTerms();
     co_await TypedUIController::Show();
+}
+
+void OpenIconWindow::TranslateTerms() {
+    TypedUIController::TranslateTerms();
+    // Every tab is announced by the same caption.
+    const char* feature = IsOpeningTab() ? "Upgrades_tub" : "Star_Event_tub";
+    _parts.OpenText.SetText(LocalizationExtensions::Localize("UnlockDots_text") + " " +
+                            LocalizationExtensions::Localize(feature));
 }
 
 void OpenIconWindow::PrepareTab() {
@@ -68,8 +77,6 @@ void OpenIconWindow::PrepareTab() {
         if (auto* bar = FindHost<ITabIconHost>(*views, UiPanel::MetaBottomPanel))
             bar->OpenIcon(tab);
     };
-    _parts.OpenText.SetText(LocalizationExtensions::Localize("UnlockDots_text") + " " +
-                            LocalizationExtensions::Localize("Upgrades_tub"));
 }
 
 void OpenIconWindow::PrepareQuests() {
@@ -81,8 +88,6 @@ void OpenIconWindow::PrepareQuests() {
         if (auto* play = FindHost<IQuestsButtonHost>(*views, UiPanel::PlayButton))
             play->ShowButton();
     };
-    _parts.OpenText.SetText(LocalizationExtensions::Localize("UnlockDots_text") + " " +
-                            LocalizationExtensions::Localize("Star_Event_tub"));
 }
 
 void OpenIconWindow::MakeShowAnimation(const Sequence& sequence) {

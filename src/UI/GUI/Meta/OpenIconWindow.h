@@ -49,6 +49,7 @@ public:
     CanvasGroup* TargetGroup() const;
 
     Task<> Show() override;
+    void TranslateTerms() override;
     void CloseClick();
     bool CanClose() const { return _canClose; }
 
