@@ -25,6 +25,9 @@ class Kit {
 public:
     Kit(AssetSystem& assets, const LocaleController& locale, ISoundManager& sound, IVibrationController& vibration);
 
+    /// For widgets made outside the kit that vibrate as its own do.
+    IVibrationController& Vibration() const { return _vibration; }
+
     /// Throws for an unknown name; none for an empty one.
     std::shared_ptr<const Sprite> SpriteOf(std::string_view name) const;
 

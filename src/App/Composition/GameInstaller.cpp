@@ -3,6 +3,7 @@
 #include "App/Composition/BattleHudTemplates.h"
 #include "App/Composition/BattleServices.h"
 #include "App/Composition/CheatServices.h"
+#include "App/Composition/MetaProgressServices.h"
 #include "App/Composition/PlayerServices.h"
 #include "App/Composition/UnusedTemplates.h"
 #include "Core/Flow/CoreApplication.h"
@@ -36,6 +37,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddBattleHudTemplates(*this);
     AddUnusedTemplates(*this);
     AddCheatTemplates(*this);
+    AddMetaProgressTemplates(*this);
 }
 
 // Flows and nodes use the services, so they go first.
@@ -56,10 +58,12 @@ void GameInstaller::InstallGameControllers() {
     BeforeGameControllers.Raise();
     Player = std::make_unique<PlayerServices>(*this);
     Battle = std::make_unique<BattleServices>(*this);
+    MetaProgress = std::make_unique<MetaProgressServices>(*this);
     if (Engine.Version.IsCheatsEnabled())
         Cheats = std::make_unique<CheatServices>(*this);
 
     Player->Locations.Initialize(Engine.Milestones);
+    MetaProgress->Initialize(Engine.Milestones);
     Statistics.DeckStata.Initialize(Engine.Milestones);
     Player->Balance.Initialize(Engine.Milestones);
     Sound.Vibration.Initialize(Engine.Milestones);

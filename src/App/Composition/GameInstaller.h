@@ -12,6 +12,7 @@
 namespace Ember {
 
 struct BattleServices;
+struct MetaProgressServices;
 
 struct CheatServices;
 
@@ -51,6 +52,7 @@ struct GameInstaller {
     // These read the player state or the configuration, and are null until `InstallGameControllers`.
     std::unique_ptr<PlayerServices> Player;
     std::unique_ptr<BattleServices> Battle;
+    std::unique_ptr<MetaProgressServices> MetaProgress;
     /// Only where cheats are on.
     std::unique_ptr<CheatServices> Cheats;
 

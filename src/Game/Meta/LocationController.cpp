@@ -4,6 +4,7 @@
 #include "Core/User/IUserController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Ember {
 
@@ -33,7 +34,26 @@ LocationData* LocationController::GetLocationByIndex(int index) const {
 
 void LocationController::SetCurrentLocation(int index) {
     const int last = static_cast<int>(GameData().LocationsData.size()) - 1;
-    GameData().CurrentLocationIndex = std::max(std::min(index, last), 0);
+    if (last < 0)
+        throw std::invalid_argument("There are no saved locations to choose from");
+    GameData().CurrentLocationIndex = std::clamp(index, 0, last);
+}
+
+bool LocationController::SetNextLocation() {
+    UserGameData& game = GameData();
+    game.MaxCompletedLocationIndex = std::max(game.MaxCompletedLocationIndex, game.CurrentLocationIndex);
+    if (game.CurrentLocationIndex + 1 < std::ssize(game.LocationsData)) {
+        game.CurrentLocationIndex += 1;
+        game.MaxTilesPassed = 0;
+        game.MaxPercentPassed = 0;
+        game.LocationCounter += 1;
+        CurrentLocation().CompletedWaves = 0;
+        _users.User().SeedData.reset();
+    } else {
+        game.CurrentLocationIndex = 0;
+        game.LocationCounter += 1;
+    }
+    return true;
 }
 
 void LocationController::OnInit() {

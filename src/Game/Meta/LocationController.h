@@ -23,10 +23,14 @@ public:
     const LocationModel* CurrentLocationModel() const { return GetLocationModelByIndex(CurrentLocationIndex()); }
     const LocationModel* GetLocationModelByIndex(int index) const;
 
+    /// Throws when the current index lies outside the saved locations.
     LocationData& CurrentLocation() const;
+    LocationData& CurrentLocationData() const { return CurrentLocation(); }
     LocationData* GetLocationByIndex(int index) const;
-    /// Clamped to the saved locations.
+    /// Clamped to the saved locations; throws when there are none.
     void SetCurrentLocation(int index);
+    /// Counts the current location as completed and moves on, from the last back to the first.
+    bool SetNextLocation();
 
     /// Gives every configured location a record in the save.
     void OnInit() override;
