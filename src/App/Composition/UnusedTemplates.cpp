@@ -2,6 +2,7 @@
 
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/PlayerServices.h"
+#include "App/Composition/RunModeTemplates.h"
 #include "Templates/Unused/FloatingTextTemplates.h"
 #include "Templates/Unused/PopupTemplates.h"
 #include "UI/Unused/RunMode/HitsPanel.h"
@@ -16,6 +17,7 @@ void AddUnusedTemplates(GameInstaller& game) {
     templates.Add("RewardPopup", [&game, &kit](Node& root) {
         root.Add<RewardPopup>(BuildRewardPopup(root, kit), game.Player->Rewards);
     });
+    AddRunModeTemplates(game, SceneExp(game));
 }
 
 } // namespace Ember

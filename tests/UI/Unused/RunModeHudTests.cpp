@@ -1,0 +1,312 @@
+#include "App/Composition/RunModeTemplates.h"
+#include "Core/Extensions/DigitExtensions.h"
+#include "Core/Model/SystemModel.h"
+#include "Core/View/IViewManager.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Slider.h"
+#include "Game/Gameplay/Level/LevelData.h"
+#include "Game/Scene/BaseCoreSceneBehaviour.h"
+#include "Game/Unused/RunMode/ExpController.h"
+#include "Support/GameDriver.h"
+#include "UI/GUI/Core/Unused/CardView.h"
+#include "UI/GUI/Core/Unused/LevelUpWindows.h"
+#include "UI/GUI/Core/Unused/RunModePanels.h"
+#include "UI/GUI/Core/Unused/SpeedControls.h"
+#include "UI/GUI/Core/Unused/StatPanel.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace Ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const CoreProgressionModel Progression{.Levels = {{1, 10}, {2, 20}, {3, 40}}};
+
+std::vector<CardModel> Offer(int count) {
+    std::vector<CardModel> cards;
+    for (int i = 0; i < count; ++i)
+        cards.push_back({.Id = fmt::format("card{}", i), .Power = 10 * (i + 1)});
+    return cards;
+}
+
+/// The first battle, with experience for the run mode's panels to read.
+class RunModeHud : public testing::Test {
+protected:
+    void SetUp() override {
+        Game.Options.BeforeStart = [this](GameInstaller& game) {
+            AddRunModeTemplates(game, [this] { return Exp ? &*Exp : nullptr; });
+        };
+        Game.Start();
+        Game.WaitForScene(Scene::Core);
+        Scene = Game->View.SceneFlow.GetSceneController<BaseCoreSceneBehaviour>();
+        Exp.emplace(State(), Progression);
+    }
+
+    LevelData& Level() const { return Scene->GetLevelData(); }
+    LevelState& State() const { return Level().LevelState; }
+    IViewManager& Views() const { return Game->View.Views; }
+    /// The bar of the level-up window stays switched off while the level is announced.
+    float ExpBarOf(Window window) const { return Views().Get(window)->GetNode().FindInChildren<Slider>()->Value(); }
+    float Speed() const { return Level().TimeConfig.TimeMultiplier(); }
+
+    /// Writes the screen where EMBER_SCREENSHOTS points, for a person to look at.
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("EMBER_SCREENSHOTS"))
+            Game.Screenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    GameDriver Game{{.ScreenSize = {540, 1170}}};
+    BaseCoreSceneBehaviour* Scene = nullptr;
+    std::optional<ExpController> Exp;
+};
+
+TEST_F(RunModeHud, TheSpeedButtonStepsRoundAndAPausedBattleTakesTheSpeedOnResume) {
+    Views().Show(UiPanel::SpeedButton);
+    Game.Run(0.6f);
+    EXPECT_EQ(Game.Text("SpeedText"), "x1");
+    Shot("speed_button");
+
+    Game.Tap("SpeedSwitch");
+    EXPECT_EQ(Game.Text("SpeedText"), "x2");
+    EXPECT_EQ(Speed(), 2.0f);
+    Scene->SetPause(true);
+    Game.Tap("SpeedSwitch");
+    EXPECT_EQ(Game.Text("SpeedText"), "x1");
+    EXPECT_EQ(Speed(), 0.0f);
+    Scene->SetPause(false);
+    EXPECT_EQ(Speed(), 1.0f);
+    EXPECT_EQ(Level().TimeConfig.FightSpeedMultiplier->Index, 0);
+
+    Views().Hide(UiPanel::SpeedButton);
+    Game.Run(1.0f);
+    EXPECT_FALSE(Game.IsShown("SpeedText"));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
+    Views().Show(UiPanel::TDSettingsButton);
+    Game.Run(0.6f);
+    Game.Tap("SoundSwitch/Top");
+    EXPECT_TRUE(Game.User().IsActiveSFX); // closed: the switch is not reached
+
+    Game.Tap("SettingsToggle");
+    Game.Step(6);
+    auto* dropdown = Views().Get<TDSettingsButton>(UiPanel::TDSettingsButton);
+    EXPECT_FALSE(dropdown->ReadyToPressButtons());
+    Game.Run(0.4f);
+    ASSERT_TRUE(dropdown->ReadyToPressButtons());
+    Shot("settings_dropdown");
+    Game.Tap("SoundSwitch");
+    EXPECT_FALSE(Game.User().IsActiveSFX);
+    EXPECT_EQ(Game.Get("SoundSwitch").Get<Image>().Tint, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    Game.Tap("VibrationSwitch");
+    EXPECT_FALSE(Game.ReadSave()->IsActiveVibration());
+
+    Level().TimeConfig.SetTimeMultiplier(2.0f);
+    Game.Tap("PauseSwitch");
+    Game.Run(0.6f);
+    ASSERT_TRUE(Views().IsShowing(Window::TDSettingsPanel));
+    EXPECT_EQ(Speed(), 0.0f);
+    Shot("pause_window");
+    Game.Tap("ResumeButton");
+    Game.Run(0.6f);
+    EXPECT_FALSE(Views().IsShowing(Window::TDSettingsPanel));
+    EXPECT_EQ(Speed(), 2.0f);
+
+    Views().Show(Window::TDSettingsPanel);
+    Game.Run(0.6f);
+    Game.Tap("LeaveButton");
+    Game.Run(1.0f);
+    EXPECT_TRUE(Views().IsShowing(Window::CoreCompletedWindow));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, TheMoneyCounterSlidesInCountsAndSlidesAway) {
+    Views().Show(UiPanel::CoreMoneyCounter);
+    Game.Run(0.6f);
+    auto* counter = Views().Get<CoreMoneyCounter>(UiPanel::CoreMoneyCounter);
+    const Vec2 hidden = RectOf(Game.Get("MoneyCounter")).AnchoredPosition;
+
+    counter->UpdateMoney(100, 150, true);
+    Game.Run(0.3f + 0.25f);
+    EXPECT_NE(RectOf(Game.Get("MoneyCounter")).AnchoredPosition, hidden);
+    const int halfway = std::stoi(Game.Text("MoneyCounter/Value"));
+    EXPECT_GT(halfway, 100);
+    EXPECT_LT(halfway, 150);
+    Shot("money_counter");
+    Game.Run(0.3f);
+    EXPECT_EQ(Game.Text("MoneyCounter/Value"), "150");
+    Game.Run(1.0f);
+    EXPECT_EQ(RectOf(Game.Get("MoneyCounter")).AnchoredPosition, hidden);
+
+    // A change while the battle's money counts: the first count ends at once, and the hide wins.
+    counter->UpdateMoney(150, 400, false);
+    counter->HideCounter(0);
+    EXPECT_EQ(Game.Text("MoneyCounter/Value"), "400");
+    State().SetMoney(State().Money() + 5);
+    Game.Run(2.0f);
+    EXPECT_EQ(Game.Text("MoneyCounter/Value"), DigitExtensions::FormatNumber(State().Money()));
+    Views().Hide(UiPanel::CoreMoneyCounter);
+    Game.Run(1.0f);
+    EXPECT_FALSE(Game.IsShown("MoneyCounter"));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, TheRoundBarObjectivesAndTutorHelperShowWhatTheyAreTold) {
+    Views().Show(UiPanel::CoreProgressBar);
+    Views().Show(UiPanel::ObjectivesPanel);
+    Views().Show(UiPanel::CoreTutorHelper);
+    Game.Run(0.6f);
+    const int limit = Game.Configs().CoreModel.RoundsLimit;
+    EXPECT_EQ(Game.Text("RoundText"), fmt::format("Round 0/{}", limit));
+    Level().BattleContext.RoundsComplete.Set(3);
+    EXPECT_EQ(Game.Text("RoundText"), fmt::format("Round 3/{}", limit));
+
+    EXPECT_FALSE(Game.IsShown("ObjectivesMessage"));
+    const Task<> popup = Views().Get<ObjectivesPanel>(UiPanel::ObjectivesPanel)->ShowPopup();
+    Game.Run(0.6f);
+    EXPECT_EQ(Game.Get("ObjectivesMessage").LocalScale().y, 1.0f);
+    auto* helper = Views().Get<CoreTutorHelper>(UiPanel::CoreTutorHelper);
+    EXPECT_TRUE(helper->CustomTutorialAction("ShowBottom").IsDone());
+    EXPECT_TRUE(helper->CustomTutorialAction("showtop").IsDone());
+    Game.Run(0.4f);
+    EXPECT_EQ(Game.Get("BottomTutor").Get<CanvasGroup>().Alpha, 1.0f);
+    EXPECT_EQ(Game.Get("TopTutor").Get<CanvasGroup>().Alpha, 0.0f);
+    Shot("round_objectives_tutor");
+    Game.Await(popup);
+    EXPECT_FALSE(Game.IsShown("ObjectivesMessage"));
+
+    for (UiPanel panel : {UiPanel::CoreProgressBar, UiPanel::ObjectivesPanel, UiPanel::CoreTutorHelper})
+        Views().Hide(panel);
+    Game.Run(1.0f);
+    EXPECT_FALSE(Game.IsShown("RoundText"));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, TheStatPanelFillsPulsesOnALevelUpAndIgnoresALowerLevel) {
+    State().Exp = 5;
+    Views().Show(UiPanel::CoreStatsPanel);
+    Game.Run(0.6f);
+    auto* panel = Views().Get<StatPanel>(UiPanel::CoreStatsPanel);
+    Slider& bar = Game.Get("ExpBar").Get<Slider>();
+    EXPECT_EQ(Game.Text("LevelText"), "Lv. 1");
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+
+    State().CurrentLevel = 2;
+    panel->ExpChanged(2, 10, false); // half of level 2's 20
+    Game.Run(0.3f);
+    EXPECT_EQ(Game.Text("LevelText"), "Lv. 1");
+    Game.Run(0.25f);
+    EXPECT_EQ(Game.Text("LevelText"), "Lv. 2");
+    Game.Run(0.3f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+    Shot("stat_panel");
+
+    panel->ExpChanged(1, 2, false);
+    Game.Run(0.5f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+    EXPECT_EQ(Game.Text("LevelText"), "Lv. 2");
+    Views().Hide(UiPanel::CoreStatsPanel);
+    Game.Run(1.0f);
+    EXPECT_FALSE(Game.IsShown("LevelText"));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, TheLevelUpWindowAnnouncesEachLevelInTurnAndTakesAllowedCards) {
+    int generated = 0;
+    const LevelUpWindowParams params{[&generated] {
+        ++generated;
+        return Offer(5);
+    }};
+    State().CurrentLevel = 2;
+    State().Exp = 5; // a quarter of level 2's 20
+    Views().Show(Window::LevelUpWindow, {.Argument = params});
+    Game.Run(1.0f);
+    auto* window = Views().Get<LevelUpWindow>(Window::LevelUpWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Game.Text("SmallOldDigit"), "0");
+    EXPECT_EQ(Game.Text("SmallNewDigit2"), "1");
+    EXPECT_EQ(window->StatsCards(), "card0,card1,card2,card3,card4");
+    EXPECT_TRUE(Game.IsShown("Card4/ElixirIcon"));
+    EXPECT_FALSE(Game.IsShown("Card3/ElixirIcon"));
+    EXPECT_EQ(Game.Get("Card0").LocalScale(), Vec3(1.0f));
+    Shot("level_up_window");
+
+    // As built no card may be taken.
+    Game.Tap("Card0");
+    Game.Run(0.3f); // a card clicks when it bounces back
+    EXPECT_THAT(window->TakenCards(), IsEmpty());
+    window->TakeSkillsMaxCount = 2;
+    Game.Tap("Card1");
+    Game.Run(0.6f);
+    EXPECT_FALSE(Game.IsShown("Card1"));
+    EXPECT_TRUE(Views().IsShowing(Window::LevelUpWindow));
+    std::vector<std::string> taken;
+    const Subscription hidden = Views().WindowHidden.Subscribe([&](Window) {
+        if (taken.empty())
+            taken = {window->GetTakenCardsForStata(), window->GetTakenCardsPowerForStata()};
+    });
+    Game.Tap("Card2");
+    Game.Run(1.0f);
+    EXPECT_THAT(taken, ElementsAre("card1,card2", "20,30"));
+    EXPECT_FALSE(Views().IsShowing(Window::LevelUpWindow));
+
+    // The second announcement goes on from the first; the levels agree, so the bar ends at the experience.
+    Views().Show(Window::LevelUpWindow, {.Argument = params});
+    Game.Run(1.0f);
+    EXPECT_EQ(Game.Text("SmallOldDigit"), "1");
+    EXPECT_EQ(Game.Text("SmallNewDigit2"), "2");
+    EXPECT_FLOAT_EQ(ExpBarOf(Window::LevelUpWindow), 0.25f);
+    EXPECT_EQ(generated, 2);
+    Views().Hide(Window::LevelUpWindow);
+    Game.Run(1.0f);
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, WithoutExperienceOrCardsTheLevelUpWindowOnlyShowsItsPreparedState) {
+    Exp.reset();
+    Views().Show(Window::LevelUpWindow);
+    Game.Run(1.0f);
+    EXPECT_EQ(Game.Text("SmallOldDigit"), "0");
+    EXPECT_FALSE(Game.IsShown("Card0"));
+    EXPECT_FALSE(Game.IsShown("LevelUpClose"));
+    Views().Hide(Window::LevelUpWindow);
+    Game.Run(1.0f);
+
+    Views().Show(Window::LevelUpWindow, {.Argument = LevelUpWindowParams{[] { return Offer(3); }}});
+    Game.Run(1.0f);
+    EXPECT_THAT(Game.Errors(), ElementsAre(testing::HasSubstr("_expController is null")));
+    EXPECT_FLOAT_EQ(ExpBarOf(Window::LevelUpWindow), 1.0f); // a full bar stands in for the missing experience
+    EXPECT_TRUE(Game.IsShown("Card2"));
+    Views().Hide(Window::LevelUpWindow);
+    Game.Run(1.0f);
+}
+
+TEST_F(RunModeHud, TheStartSkillWindowAndTheLevelUpPanelCloseOnTheirFirstCard) {
+    Views().Show(Window::StartSkillsWindow);
+    Game.Run(0.8f);
+    Shot("start_skills_window");
+    Game.Tap("Card1");
+    Game.Run(1.0f);
+    EXPECT_FALSE(Views().IsShowing(Window::StartSkillsWindow));
+
+    BaseUIController& panel = Views().Show(UiPanel::CoreLevelUpPanel);
+    Game.Step(6);
+    EXPECT_FALSE(Game.IsShown("LevelUpBody"));
+    Game.Run(0.8f);
+    EXPECT_TRUE(Game.IsShown("LevelUpBody"));
+    EXPECT_NE(&panel, nullptr);
+    Shot("level_up_panel");
+    Game.Tap("Card0");
+    Game.Run(1.0f);
+    EXPECT_FALSE(Views().IsShowing(UiPanel::CoreLevelUpPanel));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace Ember
