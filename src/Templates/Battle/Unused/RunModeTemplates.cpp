@@ -52,22 +52,20 @@ CardView& AddSkillCard(Node& parent, const Kit& kit, const LocaleControllerBase&
                                            : look.Rarity == CardRarity::Epic ? "card_epic"
                                                                              : "card_legend");
     AnimatedClickButton& animated = kit.MakeAnimatedButton(card.Root);
-    Node& caption = kit.AddImage(card.Root, "Caption", "plate", Placement::BottomStrip(96, {10, 10, 10, 0}),
+    Node& caption = kit.AddImage(card.Root, "Caption", "plate", Placement::BottomStrip(108, {10, 10, 10, 0}),
                                  Theme::NightDark.WithAlpha(0.85f))
                         .GetNode();
-    TextLabel& title = kit.AddText(caption, "Title", Theme::Small().Sized(30), Placement::TopStrip(48, {6, 0, 6, 4}));
+    TextLabel& title = kit.AddText(caption, "Title", Theme::Small().Sized(30), Placement::TopStrip(50, {6, 0, 6, 6}));
     TextLabel& description = kit.AddText(caption, "Description", Theme::Small().Sized(24).Tinted(Theme::Highlight),
-                                         Placement::BottomStrip(40, {6, 6, 6, 0}));
+                                         Placement::BottomStrip(42, {6, 10, 6, 0}));
+    CardView::RarityFrame common = AddFrame(card.Root, kit, CardRarity::Common);
+    CardView::RarityFrame epic = AddFrame(card.Root, kit, CardRarity::Epic);
+    CardView::RarityFrame legendary = AddFrame(card.Root, kit, CardRarity::Legendary);
     Node& elixir =
-        kit.AddIcon(card.Root, "ElixirIcon", "icon_elixir", Placement::Docked(Anchor::TopRight, {10, 10}, Vec2(64)))
+        kit.AddIcon(card.Root, "ElixirIcon", "icon_elixir", Placement::Docked(Anchor::TopRight, {-12, -12}, Vec2(84)))
             .GetNode();
     const CardContentView content{*animated.GetButton(), card.Portrait, title, description};
-    CardView::Parts parts{content,
-                          animated,
-                          AddFrame(card.Root, kit, CardRarity::Common),
-                          AddFrame(card.Root, kit, CardRarity::Epic),
-                          AddFrame(card.Root, kit, CardRarity::Legendary),
-                          &elixir};
+    CardView::Parts parts{content, animated, std::move(common), std::move(epic), std::move(legendary), &elixir};
     card.Frame.GetNode().SetActive(false);
     CardView& view = card.Root.Add<CardView>(std::move(parts));
     view.Setup({look.Id, kit.SpriteOf(look.Icon), locale.GetTranslation(look.Term),
@@ -115,7 +113,6 @@ TDSettingsButton::Parts BuildTDSettingsButton(Node& root, const Kit& kit) {
     root.Add<CanvasGroup>();
     Image& body =
         kit.AddImage(root, "Dropdown", "panel_wood", Placement::Docked(Anchor::TopRight, {-14, -10}, {160, 160}));
-    body.GetRect().Pivot = Anchor::Top;
     const ButtonWidget settings =
         kit.AddButton(root, "SettingsToggle", {.Tone = ButtonColor::Blue, .Icon = "icon_gear"},
                       Placement::Docked(Anchor::TopRight, {-34, -30}, Vec2(Theme::TouchSize)));
@@ -206,7 +203,7 @@ StatPanel::Parts BuildStatPanel(Node& root, const Kit& kit) {
 LevelUpWindow::Parts BuildLevelUpWindow(Node& root, const Kit& kit, const LocaleControllerBase& locale,
                                         const CardClick& click) {
     root.Add<BaseWindowView>();
-    Image& background = kit.AddImage(root, "Background", "", Placement::Fill(), Theme::Dim);
+    Image& background = kit.AddImage(root, "Background", "", Placement::Fill(), Theme::NightDark.WithAlpha(0.92f));
     background.BlocksPointers = true;
     Node& body = AddRect(root, "Body", Placement::Centered({1000, 1700}));
     Image& explosion = kit.AddRays(body, "Explosion", Placement::Centered(Vec2(900), {0, 560}), Theme::Highlight);
@@ -276,7 +273,7 @@ std::vector<CardView*> BuildStartSkillsWindow(Node& root, const Kit& kit, const 
                                               const CardClick& click) {
     root.Add<BaseWindowView>();
     const WindowWidget window =
-        kit.AddWindow(root, {.TitleTerm = "runmode_start_skill", .Size = {960, 900}, .Closable = false});
+        kit.AddWindow(root, {.TitleTerm = "runmode_start_skill", .Size = {960, 720}, .Closable = false});
     return AddSkillCards(window.Content, kit, locale, 3, {260, 340}, click);
 }
 
