@@ -3,6 +3,7 @@
 #include "App/Composition/GameInstaller.h"
 #include "Game/Scene/BaseCoreSceneBehaviour.h"
 #include "Templates/Battle/Unused/RunModeTemplates.h"
+#include "Templates/Battle/Unused/SkillTemplates.h"
 #include "UI/GUI/Core/Unused/CardView.h"
 
 namespace Ember {
@@ -15,6 +16,44 @@ CardClick ClickOn(Node& root) {
         if (auto* controller = root.Find<Controller>())
             controller->OnCardViewClick(card);
     };
+}
+
+void AddSkillTemplates(GameInstaller& game) {
+    TemplateRegistry& templates = game.Engine.Templates;
+    ViewServices& view = game.View;
+    templates.Add("CoreActiveSkillItem", [&view](Node& root) {
+        root.Add<CoreActiveSkillItem>(BuildSkillItem(root, view.Kit, true), view.SceneFlow);
+    });
+    templates.Add("CorePassiveSkillItem", [&view](Node& root) {
+        root.Add<CorePassiveSkillItem>(BuildSkillItem(root, view.Kit, false), view.SceneFlow);
+    });
+    templates.Add("CoreSkillsPanel", [&view, &game, &templates](Node& root) {
+        const SkillsPanelLayout layout = BuildSkillsPanel(root, view.Kit);
+        for (SkillSpeechBubble* bubble : layout.Bubbles)
+            bubble->Init({.Rarity = CardRarity::Common}, 0, "", view.Locale.GetTranslation("runmode_skill_hint"));
+        root.Add<CoreSkillsPanel>(CoreSkillsPanel::Parts{templates.Get("CorePassiveSkillItem"),
+                                                         templates.Get("CoreActiveSkillItem"), layout.PassiveRoot,
+                                                         layout.ActiveRoot, layout.Bubbles},
+                                  game.Core.Resources, view.SceneFlow);
+    });
+
+    // The template shows one choice of its own, as no flow feeds the window.
+    templates.Add("ChoiceWindow", [&view, &game](Node& root) {
+        const LocaleControllerBase& locale = view.Locale;
+        int index = 0;
+        const ChoicePanel::Parts parts =
+            BuildChoiceWindow(root, view.Kit, [&](ChoiceEventCardView::Parts card, Node& node) {
+                const std::string term = index++ == 0 ? "runmode_choice_swamp" : "runmode_choice_pass";
+                auto& choice = node.Add<ChoiceEventCardView>(std::move(card), game.Sound.Sound);
+                const std::vector<ChoiceEventCardView::IconData> icons{
+                    {view.Kit.SpriteOf("icon_gift"), locale.GetTranslation("runmode_choice_reward")},
+                    {view.Kit.SpriteOf("icon_gold"), "+25"}};
+                choice.Setup({.VariantId = term}, locale.GetTranslation(term), locale.GetTranslation(term + "_desc"),
+                             icons, std::nullopt);
+            });
+        parts.Buff.SetText(locale.GetTranslation("runmode_choice_buff"));
+        root.Add<ChoicePanel>(parts);
+    });
 }
 
 } // namespace
@@ -54,9 +93,12 @@ void AddRunModeTemplates(GameInstaller& game, ExpSource exp) {
         const auto [top, bottom] = BuildTutorHelper(root, kit);
         root.Add<CoreTutorHelper>(*top, *bottom);
     });
-    templates.Add("CoreStatsPanel", [&view, exp](Node& root) {
+    templates.Add("CoreStatsPanel", [&view, &game, exp](Node& root) {
         root.Add<StatPanel>(BuildStatPanel(root, view.Kit), view.SceneFlow, view.Locale, exp);
+        const StatsPopupView::Parts popup = BuildStatsPopup(root, view.Kit);
+        popup.Root.Add<StatsPopupView>(popup, game.Sound.Sound, view.Locale);
     });
+    AddSkillTemplates(game);
 
     // What the level-up window announced last outlives each window, and belongs to this game.
     auto progress = std::make_shared<LevelUpWindow::Progress>();

@@ -2,6 +2,7 @@
 
 #include "Core/Locale/LocaleControllerBase.h"
 #include "Core/UI/AnimatedClickButton.h"
+#include "Core/Unused/UI/KitWidgets.h"
 #include "Core/View/BaseWindowView.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
@@ -285,6 +286,30 @@ std::pair<std::vector<CardView*>, Node*> BuildLevelUpPanel(Node& root, const Kit
     kit.AddLabel(body, "Title", "runmode_choose_skill", Theme::Heading(), Placement::TopStrip(80, {0, 0, 0, 20}));
     Node& cards = AddRect(body, "CardArea", Placement::Fill({20, 20, 20, 100}));
     return {AddSkillCards(cards, kit, locale, 3, {240, 300}, click), &body};
+}
+
+StatsPopupView::Parts BuildStatsPopup(Node& root, const Kit& kit) {
+    Node& popup = AddRect(root, "StatsPopup", Placement::Docked(Anchor::Top, {0, -530}, {560, 400}));
+    popup.Add<CanvasGroup>();
+    popup.SetActive(false);
+    Image& bubble = kit.AddImage(popup, "StatsBubble", "bubble", Placement::Fill());
+    Node& column = AddColumn(bubble.GetNode(), "Rows", Placement::Fill({30, 30, 30, 30}), {.Spacing = 6});
+    const auto row = [&](const char* name, const char* icon, const char* term) {
+        Node& line = AddRect(column, name, Placement::Centered({500, 60}));
+        kit.AddIcon(line, "Icon", icon, Placement::Docked(Anchor::Left, {}, Vec2(56)));
+        TextLabel& text = kit.AddLabel(line, "Text", term, Theme::Body().Left(), Placement::Fill({70, 0, 70, 0}));
+        Node& up = kit.AddIcon(line, "ArrowUp", "icon_arrow", Placement::Docked(Anchor::Right, {}, Vec2(52))).GetNode();
+        Image& down = kit.AddIcon(line, "ArrowDown", "icon_arrow", Placement::Docked(Anchor::Right, {}, Vec2(52)));
+        down.GetNode().SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0.0f, 0.0f, 1.0f)));
+        down.Tint = Theme::Bad;
+        return &line.Add<StatView>(StatView::Parts{text, &up, &down.GetNode()});
+    };
+    StatView* attack = row("AttackRow", "stat_attack", "ATK_text");
+    StatView* defence = row("DefenceRow", "stat_defense", "DEF_text");
+    StatView* coins = row("CoinsRow", "icon_gold", "Gold_text");
+    StatView* hp = row("HpRow", "stat_health", "HP_text");
+    StatView* exp = row("ExpRow", "icon_star", "Exp_text");
+    return {popup, attack, defence, coins, hp, exp, &bubble.GetRect()};
 }
 
 } // namespace Ember

@@ -22,6 +22,8 @@ Node& BuildObjectivesPanel(Node& root, const Kit& kit);
 TextLabel& BuildRoundBar(Node& root, const Kit& kit);
 std::pair<CanvasGroup*, CanvasGroup*> BuildTutorHelper(Node& root, const Kit& kit);
 StatPanel::Parts BuildStatPanel(Node& root, const Kit& kit);
+/// Under the stat panel: the bubble of one event's stat changes, folded away.
+StatsPopupView::Parts BuildStatsPopup(Node& root, const Kit& kit);
 
 /// Shows the template's own skill cards.
 LevelUpWindow::Parts BuildLevelUpWindow(Node& root, const Kit& kit, const LocaleControllerBase& locale,

@@ -2,8 +2,11 @@
 
 #include "Core/Flow/ISceneFlowManager.h"
 #include "Core/Locale/LocaleControllerBase.h"
+#include "Core/Sound/ISoundManager.h"
+#include "Core/Unused/UI/KitWidgets.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Engine/Ui/UiParticles.h"
@@ -102,6 +105,81 @@ void StatPanel::SetBattleState() {
 
 void StatPanel::SetFieldState() {
     _parts.Body.AnchoredPosition = _fieldPosition;
+}
+
+StatsPopupView::StatsPopupView(Node& node, const Parts& parts, ISoundManager& sound, const LocaleControllerBase& locale)
+    : Component(node), _parts(parts), _sound(sound), _locale(locale) {
+    if (_parts.Bubble)
+        _startPos = _parts.Bubble->AnchoredPosition;
+}
+
+Task<> StatsPopupView::ShowAndHideAsync(std::map<std::string, float> stats, float delay) {
+    return Tasks().Share(Run(std::move(stats), delay));
+}
+
+Task<> StatsPopupView::Run(std::map<std::string, float> stats, float delay) {
+    struct Row {
+        const char* Key;
+        StatView* View;
+        const char* Term;
+        bool Labelled; // the label and the value; else the template's own text
+    };
+    const Row rows[] = {{"Damage", _parts.Attack, "ATK_text", true}, {"Hp", _parts.Hp, "HP_text", false},
+                        {"MaxHp", _parts.Hp, "MaxHP_text", true},    {"Protection", _parts.Defence, "DEF_text", true},
+                        {"Exp", _parts.Exp, "Exp_text", false},      {"Gold", _parts.Coins, "Gold_text", false}};
+
+    Node& root = _parts.Root;
+    CanvasGroup& group = root.Get<CanvasGroup>();
+    group.Alpha = 1.0f;
+    root.SetLocalScale({1.0f, 0.0f, 1.0f});
+    if (_parts.Bubble)
+        _parts.Bubble->AnchoredPosition = _startPos;
+    for (const Row& row : rows) {
+        if (row.View)
+            row.View->GetNode().SetActive(false);
+    }
+    bool isPositive = false;
+    for (const Row& row : rows) {
+        const auto value = stats.find(row.Key);
+        if (!row.View || value == stats.end() || std::abs(value->second) < 1e-5f)
+            continue;
+        row.View->GetNode().SetActive(true);
+        const bool isUp = value->second > 0;
+        if (row.Labelled)
+            row.View->Init(fmt::format("{}{}{}", _locale.GetTranslation(row.Term), isUp ? " +" : " ", value->second),
+                           isUp);
+        isPositive = isPositive || isUp;
+    }
+    root.SetActive(true);
+    KeepBubbleOnScreen();
+    _sound.PlayJingle(isPositive ? AudioClipType::Jingle_Major_1 : AudioClipType::Jingle_Minor_1);
+
+    const auto scaleY = [&root](float y, float seconds) {
+        return Tweens::Of(root).To(
+            root, [&root] { return root.LocalScale().y; },
+            [&root](float value) { root.SetLocalScale({1.0f, value, 1.0f}); }, y, seconds);
+    };
+    co_await scaleY(1.0f, ScaleDuration).SetEase(Ease::OutCirc).WaitForCompletion();
+    co_await GetScheduler().Delay(delay > 0 ? delay : IdleDelay);
+    TweenFade(group, 0.0f, ScaleDuration);
+    co_await scaleY(0.0f, ScaleDuration).SetEase(Ease::InCirc).WaitForCompletion();
+    root.SetActive(false);
+}
+
+void StatsPopupView::KeepBubbleOnScreen() const {
+    if (!_parts.Bubble)
+        return;
+    const Canvas* canvas = GetNode().FindInParents<Canvas>();
+    const float width = canvas ? RectOf(canvas->GetNode()).ScreenRect().Size().x : 0.0f;
+    const Rect bubble = _parts.Bubble->ScreenRect();
+    const float margin = ScreenPadding;
+    float shift = 0.0f;
+    if (bubble.Min.x < margin)
+        shift = margin - bubble.Min.x;
+    else if (bubble.Max.x > width - margin)
+        shift = width - margin - bubble.Max.x;
+    if (std::abs(shift) > 0.01f)
+        _parts.Bubble->SetScreenPosition(_parts.Bubble->ScreenPosition() + Vec2(shift, 0.0f));
 }
 
 } // namespace Ember

@@ -7,9 +7,13 @@
 #include "UI/GUI/Core/Unused/LevelUpWindows.h"
 #include "UI/Unused/RunMode/CoreRewardsController.h"
 
+#include <map>
+
 namespace Ember {
 
+class ISoundManager;
 class LocaleControllerBase;
+class StatView;
 class ParticleEmitter;
 class Slider;
 class TextLabel;
@@ -49,6 +53,34 @@ private:
     Vec2 _fieldPosition{0.0f}, _battlePosition{0.0f};
     int _currentLevel = 0, _level = 0, _oldLevel = 0;
     std::int64_t _xp = 0, _oldExp = 0;
+};
+
+/// A bubble of the stat changes of one event, each with its arrow, that unfolds with a jingle and folds away.
+class StatsPopupView : public Component {
+public:
+    struct Parts {
+        Node& Root; // with a canvas group
+        StatView *Attack = nullptr, *Defence = nullptr, *Coins = nullptr, *Hp = nullptr, *Exp = nullptr;
+        RectTransform* Bubble = nullptr;
+    };
+
+    StatsPopupView(Node& node, const Parts& parts, ISoundManager& sound, const LocaleControllerBase& locale);
+
+    float IdleDelay = 0.4f;     // s, when the caller gives none
+    float ScaleDuration = 0.3f; // s
+    float ScreenPadding = 10.0f;
+
+    /// Ends when the popup has folded away. The changes go by "Damage", "Hp", "MaxHp", "Protection", "Exp", "Gold".
+    Task<> ShowAndHideAsync(std::map<std::string, float> stats, float delay);
+
+private:
+    Task<> Run(std::map<std::string, float> stats, float delay);
+    void KeepBubbleOnScreen() const;
+
+    Parts _parts;
+    ISoundManager& _sound;
+    const LocaleControllerBase& _locale;
+    Vec2 _startPos{0.0f};
 };
 
 } // namespace Ember
