@@ -30,7 +30,8 @@ void AddSkillTemplates(GameInstaller& game) {
     templates.Add("CoreSkillsPanel", [&view, &game, &templates](Node& root) {
         const SkillsPanelLayout layout = BuildSkillsPanel(root, view.Kit);
         for (SkillSpeechBubble* bubble : layout.Bubbles)
-            bubble->Init({.Rarity = CardRarity::Common}, 0, "", view.Locale.GetTranslation("runmode_skill_hint"));
+            bubble->Init({.Rarity = CardRarity::Common}, 0, view.Locale.GetTranslation("runmode_skill_cooldown"),
+                         view.Locale.GetTranslation("runmode_skill_hint"));
         root.Add<CoreSkillsPanel>(CoreSkillsPanel::Parts{templates.Get("CorePassiveSkillItem"),
                                                          templates.Get("CoreActiveSkillItem"), layout.PassiveRoot,
                                                          layout.ActiveRoot, layout.Bubbles},

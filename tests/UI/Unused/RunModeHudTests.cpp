@@ -5,15 +5,19 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
+#include "Engine/Ui/TextLabel.h"
 #include "Game/Gameplay/Level/LevelData.h"
 #include "Game/Scene/BaseCoreSceneBehaviour.h"
 #include "Game/Unused/RunMode/ExpController.h"
 #include "Support/GameDriver.h"
 #include "UI/GUI/Core/Unused/CardView.h"
+#include "UI/GUI/Core/Unused/ChoiceEvents.h"
 #include "UI/GUI/Core/Unused/LevelUpWindows.h"
 #include "UI/GUI/Core/Unused/RunModePanels.h"
+#include "UI/GUI/Core/Unused/SkillsPanel.h"
 #include "UI/GUI/Core/Unused/SpeedControls.h"
 #include "UI/GUI/Core/Unused/StatPanel.h"
+#include "UI/Unused/RunMode/CoreRewardsController.h"
 
 #include <gmock/gmock.h>
 
@@ -305,6 +309,138 @@ TEST_F(RunModeHud, TheStartSkillWindowAndTheLevelUpPanelCloseOnTheirFirstCard) {
     Game.Tap("Card0");
     Game.Run(1.0f);
     EXPECT_FALSE(Views().IsShowing(UiPanel::CoreLevelUpPanel));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, TheSkillsPanelListsTheSkillsAndExplainsOneThatIsNotReady) {
+    Views().Show(UiPanel::CoreSkillsPanel);
+    Game.Run(0.6f);
+    auto* panel = Views().Get<CoreSkillsPanel>(UiPanel::CoreSkillsPanel);
+    const CardModel fire{
+        .Rarity = CardRarity::Epic, .UseType = CardUseType::Active, .IconKey = "ability_aoeblast", .SkillId = "fire"};
+    const CardModel ward{
+        .Rarity = CardRarity::Legendary, .UseType = CardUseType::Passive, .IconKey = "stat_defense", .SkillId = "ward"};
+    panel->TakeCard(fire);
+    panel->TakeCard(ward);
+    panel->TakeCard({.UseType = CardUseType::None, .SkillId = "none"});
+    EXPECT_THROW(panel->TakeCard(fire), std::invalid_argument);
+    EXPECT_THROW(panel->TakeCard({.Rarity = CardRarity::Rare, .UseType = CardUseType::Passive, .SkillId = "rare"}),
+                 std::out_of_range);
+    Game.Step();
+    EXPECT_EQ(Game.Get("ActiveSkills").Children().size(), 1u); // a failed take leaves nothing behind
+    EXPECT_EQ(Game.Get("PassiveSkills").Children().size(), 1u);
+    CoreActiveSkillItem& item = *panel->ActiveItem("fire");
+    EXPECT_TRUE(item.GetNode().FindInChildren<Image>()->GetNode().IsActive());
+
+    // Ready: a tap only closes what is open.
+    Game.Tap(Game.PointOf(item.GetNode()));
+    Game.Run(0.3f);
+    EXPECT_EQ(Game.Get("SkillBubble0").LocalScale(), Vec3(0.0f));
+
+    item.PlayTimer(2.0f);
+    Game.Run(0.5f);
+    EXPECT_FALSE(item.CanActivate());
+    EXPECT_NEAR(item.Fill(), 0.75f, 0.02f);
+    Scene->SetPause(true);
+    Game.Run(1.0f);
+    EXPECT_NEAR(item.Fill(), 0.75f, 0.02f);
+    Scene->SetPause(false);
+    Game.Tap(Game.PointOf(item.GetNode()));
+    Game.Run(0.3f);
+    EXPECT_EQ(Game.Get("SkillBubble0").LocalScale(), Vec3(1.0f));
+    Shot("skills_panel");
+
+    // The other item's click moves the explanation to the other bubble.
+    Game.Tap(Game.PointOf(panel->PassiveItem("ward")->GetNode()));
+    Game.Run(0.3f);
+    EXPECT_EQ(Game.Get("SkillBubble0").LocalScale(), Vec3(0.0f));
+    EXPECT_EQ(Game.Get("SkillBubble1").LocalScale(), Vec3(1.0f));
+    Game.Run(1.5f);
+    EXPECT_TRUE(item.CanActivate());
+
+    panel->RemoveCard(fire);
+    EXPECT_THROW(panel->RemoveCard(fire), std::out_of_range);
+    Views().Hide(UiPanel::CoreSkillsPanel);
+    Game.Run(1.0f);
+    EXPECT_FALSE(Game.IsShown("SkillsPlate"));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, AChoiceCardTellsItsAnswerAndDimsItself) {
+    Views().Show(Window::ChoiceWindow);
+    Game.Run(0.8f);
+    EXPECT_EQ(Game.Text("Choice0/Header"), "Misty Swamp");
+    EXPECT_THAT(Game.Text("Buff"), testing::HasSubstr("+10%"));
+    Shot("choice_window");
+
+    auto& card = Game.Get("Choice1").Get<ChoiceEventCardView>();
+    std::vector<std::string> picked;
+    const Subscription listening = card.OnClick.Subscribe(
+        [&picked](const EventBehaviourVariantModel& variant) { picked.push_back(variant.VariantId); });
+    Game.Tap("Choice1");
+    Game.Run(0.3f);
+    EXPECT_THAT(picked, ElementsAre("runmode_choice_pass"));
+
+    Image& fader = Game.Get("Choice1/Fader").Get<Image>();
+    Game.Await(card.FadeOutPartly());
+    EXPECT_FLOAT_EQ(fader.Tint.A, 0.55f);
+    Game.Await(card.FadeIn());
+    EXPECT_FLOAT_EQ(fader.Tint.A, 0.0f);
+
+    card.Setup({.VariantId = "alone"}, "Alone", "One icon", std::vector<ChoiceEventCardView::IconData>{{}}, "More");
+    EXPECT_EQ(card.VariantId(), "alone");
+    EXPECT_THAT(Game.Errors(), ElementsAre("Icons data count mismatch"));
+    EXPECT_FALSE(Game.IsShown("Choice1/Additional"));
+
+    Views().Hide(Window::ChoiceWindow);
+    Game.Run(1.0f);
+    EXPECT_FALSE(Game.IsShown("Choice0"));
+}
+
+TEST_F(RunModeHud, TheStatsPopupShowsEachChangeWithItsArrowAndFoldsAway) {
+    Views().Show(UiPanel::CoreStatsPanel);
+    Game.Run(0.6f);
+    auto& popup = Game.Get("CoreStatsPanel").FindInChildren<StatsPopupView>()->GetNode();
+    auto& view = popup.Get<StatsPopupView>();
+
+    const Task<> shown = view.ShowAndHideAsync({{"Damage", -3}, {"Gold", 5}, {"Exp", 0}}, 0.5f);
+    Game.Run(0.4f);
+    EXPECT_EQ(Game.Text("AttackRow/Text"), "ATK -3");
+    EXPECT_TRUE(Game.IsShown("AttackRow/ArrowDown"));
+    EXPECT_FALSE(Game.IsShown("AttackRow/ArrowUp"));
+    EXPECT_TRUE(Game.IsShown("CoinsRow"));
+    EXPECT_FALSE(Game.IsShown("ExpRow"));
+    EXPECT_FALSE(Game.IsShown("DefenceRow"));
+    Shot("stats_popup");
+    Game.Await(shown);
+    EXPECT_FALSE(popup.IsActive());
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, TheRewardsDisplayStepsTheStatPanelAndCountsTheWinnings) {
+    CoreRewardsController rewards(
+        {Game->View.SceneFlow, Game->View.Views, Game->Engine.Scheduler, State(), Progression, &*Exp});
+    rewards.OnInit();
+    Views().Show(UiPanel::CoreStatsPanel);
+    Views().Show(UiPanel::SpeedButton);
+    Game.Run(0.6f);
+
+    Exp->AddExp(12); // level 2, with 2 of its 20
+    Game.Run(2.0f);
+    EXPECT_EQ(Game.Text("LevelText"), "Lv. 2");
+    EXPECT_FLOAT_EQ(Game.Get("CoreStatsPanel/ExpBar").Get<Slider>().Value(), 0.1f);
+    EXPECT_EQ(Exp->LastRewardedLevel(), 2);
+
+    State().SetMoney(State().Money() + 40);
+    State().MoneyBattleReward = 40;
+    State().Win = true;
+    const Task<> winnings = rewards.OnBattleWin();
+    Game.Run(0.6f);
+    EXPECT_TRUE(Views().IsShowing(UiPanel::CoreMoneyCounter));
+    EXPECT_FALSE(Views().IsShowing(UiPanel::SpeedButton));
+    Game.Await(winnings);
+    Game.Run(1.0f);
+    EXPECT_EQ(Game.Text("MoneyCounter/Value"), DigitExtensions::FormatNumber(State().Money()));
     EXPECT_THAT(Game.Errors(), IsEmpty());
 }
 

@@ -289,7 +289,7 @@ std::pair<std::vector<CardView*>, Node*> BuildLevelUpPanel(Node& root, const Kit
 }
 
 StatsPopupView::Parts BuildStatsPopup(Node& root, const Kit& kit) {
-    Node& popup = AddRect(root, "StatsPopup", Placement::Docked(Anchor::Top, {0, -530}, {560, 400}));
+    Node& popup = AddRect(root, "StatsPopup", Placement::Docked(Anchor::Top, {0, -530}, {560, 380}));
     popup.Add<CanvasGroup>();
     popup.SetActive(false);
     Image& bubble = kit.AddImage(popup, "StatsBubble", "bubble", Placement::Fill());
@@ -298,11 +298,15 @@ StatsPopupView::Parts BuildStatsPopup(Node& root, const Kit& kit) {
         Node& line = AddRect(column, name, Placement::Centered({500, 60}));
         kit.AddIcon(line, "Icon", icon, Placement::Docked(Anchor::Left, {}, Vec2(56)));
         TextLabel& text = kit.AddLabel(line, "Text", term, Theme::Body().Left(), Placement::Fill({70, 0, 70, 0}));
-        Node& up = kit.AddIcon(line, "ArrowUp", "icon_arrow", Placement::Docked(Anchor::Right, {}, Vec2(52))).GetNode();
+        // The arrow's sprite points down.
+        Image& up = kit.AddIcon(line, "ArrowUp", "icon_arrow", Placement::Docked(Anchor::Right, {}, Vec2(52)));
+        up.GetNode().SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0.0f, 0.0f, 1.0f)));
+        up.Tint = Theme::Good;
         Image& down = kit.AddIcon(line, "ArrowDown", "icon_arrow", Placement::Docked(Anchor::Right, {}, Vec2(52)));
-        down.GetNode().SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0.0f, 0.0f, 1.0f)));
         down.Tint = Theme::Bad;
-        return &line.Add<StatView>(StatView::Parts{text, &up, &down.GetNode()});
+        up.GetNode().SetActive(false);
+        down.GetNode().SetActive(false);
+        return &line.Add<StatView>(StatView::Parts{text, &up.GetNode(), &down.GetNode()});
     };
     StatView* attack = row("AttackRow", "stat_attack", "ATK_text");
     StatView* defence = row("DefenceRow", "stat_defense", "DEF_text");

@@ -78,28 +78,29 @@ ChoicePanel::Parts BuildChoiceWindow(Node& root, const Kit& kit,
     root.Add<BaseWindowView>();
     const WindowWidget window =
         kit.AddWindow(root, {.TitleTerm = "runmode_choice", .Size = {980, 1200}, .Closable = false});
-    Node& cards = AddRow(window.Content, "Choices", Placement::Fill({20, 200, 20, 20}), {.Spacing = 30});
+    Node& cards = AddRow(window.Content, "Choices", Placement::Fill({20, 30, 20, 200}), {.Spacing = 30});
     std::vector<TextLabel*> debuffs;
     std::vector<Button*> buttons;
     for (int i = 0; i < 2; ++i) {
-        const CardWidget card = kit.AddCard(cards, fmt::format("Choice{}", i), Placement::Centered({400, 680}));
+        const CardWidget card = kit.AddCard(cards, fmt::format("Choice{}", i), Placement::Centered({400, 700}));
         card.Background.Picture = kit.SpriteOf(i == 0 ? "card_rare" : "card_epic");
         card.Portrait.Picture = kit.SpriteOf(i == 0 ? "icon_skull" : "icon_swords");
+        card.Portrait.GetRect().Place(Placement::Docked(Anchor::Top, {0, -20}, Vec2(250)));
         AnimatedClickButton& animated = kit.MakeAnimatedButton(card.Root);
-        Node& caption = kit.AddImage(card.Root, "Caption", "plate", Placement::BottomStrip(330, {14, 14, 14, 0}),
+        Node& caption = kit.AddImage(card.Root, "Caption", "plate", Placement::BottomStrip(380, {14, 14, 14, 0}),
                                      Theme::NightDark.WithAlpha(0.88f))
                             .GetNode();
         TextLabel& header =
             kit.AddText(caption, "Header", Theme::Heading().Sized(42), Placement::TopStrip(70, {10, 0, 10, 10}));
         TextLabel& description = kit.AddText(caption, "Description", Theme::BodyOnDark().Sized(32).Wrapped(),
-                                             Placement::Fill({16, 110, 16, 84}));
-        Node& iconRow = AddRow(caption, "Icons", Placement::BottomStrip(70, {16, 34, 16, 0}), {.Spacing = 10});
+                                             Placement::Fill({16, 160, 16, 76}));
+        Node& iconRow = AddColumn(caption, "Icons", Placement::BottomStrip(116, {16, 40, 16, 0}), {.Spacing = 8});
         std::vector<ChoiceEventCardIconView*> icons;
         for (int j = 0; j < 2; ++j) {
-            Node& rowNode = AddRect(iconRow, fmt::format("Icon{}", j), Placement::Centered({170, 70}));
-            Image& icon = kit.AddIcon(rowNode, "Icon", "nerfgun", Placement::Docked(Anchor::Left, {}, Vec2(64)));
+            Node& rowNode = AddRect(iconRow, fmt::format("Icon{}", j), Placement::Centered({330, 54}));
+            Image& icon = kit.AddIcon(rowNode, "Icon", "nerfgun", Placement::Docked(Anchor::Left, {}, Vec2(54)));
             TextLabel& text =
-                kit.AddText(rowNode, "Text", Theme::Small().Sized(28).Left(), Placement::Fill({70, 0, 0, 0}));
+                kit.AddText(rowNode, "Text", Theme::Small().Sized(30).Left(), Placement::Fill({66, 0, 0, 0}));
             icons.push_back(&rowNode.Add<ChoiceEventCardIconView>(icon, &text));
         }
         TextLabel& additional = kit.AddText(caption, "Additional", Theme::Small().Sized(26).Tinted(Theme::Highlight),

@@ -40,6 +40,29 @@ auto& Entry(const Map& map, const typename Map::key_type& key, std::string_view 
     return found->second;
 }
 
+/// A new item under `root`, kept under the skill's id. A skill that is there already makes nothing.
+template <class Item>
+Item& Add(const NodeTemplate& sample, Node& root, std::map<std::string, Handle<Item>>& items, const std::string& id) {
+    if (items.contains(id))
+        throw std::invalid_argument("The panel already holds the skill " + id);
+    Item& item = sample.Instantiate(root).Get<Item>();
+    items.emplace(id, item);
+    return item;
+}
+
+/// An item whose card it cannot show goes again, so that a failed take leaves nothing behind.
+template <class Item>
+void InitOrDrop(Item& item, std::map<std::string, Handle<Item>>& items, const CardModel& card,
+                std::shared_ptr<const Sprite> icon, int index) {
+    try {
+        item.Init(card, 0.0f, std::move(icon), index);
+    } catch (...) {
+        items.erase(card.SkillId);
+        item.GetNode().Destroy();
+        throw;
+    }
+}
+
 } // namespace
 
 SkillSpeechBubble::SkillSpeechBubble(Node& node, Parts parts) : Component(node), _parts(std::move(parts)) {}
@@ -192,19 +215,16 @@ void CoreSkillsPanel::OnCreated() {
 void CoreSkillsPanel::TakeCard(const CardModel& card) {
     const auto icon = [&] { return _resources.GetSpriteByName(card.IconKey, ResourceGroup::core_icons); };
     if (card.UseType == CardUseType::Active) {
-        auto& item = _parts.ActiveItem.Instantiate(_parts.ActiveSkillsRoot).Get<CoreActiveSkillItem>();
-        if (!_activeSkills.try_emplace(card.SkillId, item).second)
-            throw std::invalid_argument("The panel already holds the skill " + card.SkillId);
-        item.Init(card, 0.0f, icon(), static_cast<int>(_passiveSkills.size()));
+        auto& item = Add<CoreActiveSkillItem>(_parts.ActiveItem, _parts.ActiveSkillsRoot, _activeSkills, card.SkillId);
+        InitOrDrop(item, _activeSkills, card, icon(), static_cast<int>(_passiveSkills.size()));
         item.OnClick = [this](const CardModel& model, RectTransform& anchor, int index, bool canActivate) {
             HandleActiveSkillClick(model, anchor, index, canActivate);
         };
         item.OnTimerCompleted = [](const CardModel&, CoreSkillItemBase&) {};
     } else if (card.UseType == CardUseType::Passive) {
-        auto& item = _parts.PassiveItem.Instantiate(_parts.PassiveSkillsRoot).Get<CorePassiveSkillItem>();
-        if (!_passiveSkills.try_emplace(card.SkillId, item).second)
-            throw std::invalid_argument("The panel already holds the skill " + card.SkillId);
-        item.Init(card, 0.0f, icon(), static_cast<int>(_passiveSkills.size()));
+        auto& item =
+            Add<CorePassiveSkillItem>(_parts.PassiveItem, _parts.PassiveSkillsRoot, _passiveSkills, card.SkillId);
+        InitOrDrop(item, _passiveSkills, card, icon(), static_cast<int>(_passiveSkills.size()));
         item.OnClick = [this](const CardModel& model, RectTransform& anchor, int index) {
             HandlePassiveSkillClick(model, anchor, index);
         };
