@@ -2,6 +2,7 @@
 #include "Core/Extensions/DigitExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/View/IViewManager.h"
+#include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
@@ -442,6 +443,21 @@ TEST_F(RunModeHud, TheRewardsDisplayStepsTheStatPanelAndCountsTheWinnings) {
     Game.Run(1.0f);
     EXPECT_EQ(Game.Text("MoneyCounter/Value"), DigitExtensions::FormatNumber(State().Money()));
     EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, AnAnnouncementKilledFromOutsideGoesOnWhereItWas) {
+    Views().Show(Window::LevelUpWindow, {.Argument = LevelUpWindowParams{[] { return Offer(3); }}});
+    ASSERT_TRUE(Game.RunUntil([this] { return Game.IsShown("Card0"); })); // the announcement has begun
+    EXPECT_EQ(Game.Get("Card0").LocalScale(), Vec3(0.0f));
+    Node& host = Game.Get("SequenceHost");
+    Tweens::Of(host).Kill(host);
+    Game.Run(1.0f);
+    EXPECT_EQ(Game.Logs.Count("LevelUpWindow: not allowed sequence kill attempt! Restarting..."), 1);
+    EXPECT_EQ(Game.Get("Card2").LocalScale(), Vec3(1.0f));
+    EXPECT_TRUE(Game.IsShown("SmallNewDigit2"));
+    Views().Hide(Window::LevelUpWindow);
+    Game.Run(1.0f);
+    EXPECT_EQ(Game.Logs.Count("LevelUpWindow: not allowed sequence kill attempt! Restarting..."), 1);
 }
 
 } // namespace

@@ -117,6 +117,7 @@ TDSettingsButton::Parts BuildTDSettingsButton(Node& root, const Kit& kit) {
     const ButtonWidget settings =
         kit.AddButton(root, "SettingsToggle", {.Tone = ButtonColor::Blue, .Icon = "icon_gear"},
                       Placement::Docked(Anchor::TopRight, {-34, -30}, Vec2(Theme::TouchSize)));
+    settings.Click.GreyWhenDisabled = false; // it only waits out the unfolding
     Node& column = AddColumn(body.GetNode(), "Items", Placement::Fill({20, 20, 20, 170}), {.Spacing = 16});
     Button *sound = nullptr, *music = nullptr, *vibration = nullptr, *close = nullptr;
     Image& soundImage = AddSwitch(column, kit, "SoundSwitch", "icon_sound", sound);

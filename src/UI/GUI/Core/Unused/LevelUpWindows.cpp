@@ -199,7 +199,7 @@ void LevelUpWindow::BuildLevelUpSequence() {
                 _progress.CurrentExpPbValue = targetFill;
             }));
     sequence.Append(TweenColor(_parts.Explosion, Color::White().WithAlpha(0.0f), tune.ExplosionFade));
-    sequence.SetTimeScale(LevelUpTimeScale);
+    sequence.SetTimeScale(_sequenceTimeScale = LevelUpTimeScale);
 }
 
 void LevelUpWindow::ShowSkills() {
@@ -227,6 +227,10 @@ void LevelUpWindow::SafeResetMainSequence() {
             LogError("[LevelUpWindow] _sequenceHost is null in SafeResetMainSequence");
         _mainSequence = Tweens::Of(*this).NewSequence(_sequenceHost ? *_sequenceHost : GetNode());
         _mainSequence.OnKill([this] { OnMainSequenceKilled(); });
+        _mainSequence.OnComplete([this] { _sequenceDone = true; });
+        _sequenceDone = false;
+        _sequenceStart = GetScheduler().Now();
+        _sequenceTimeScale = 1.0f;
     } catch (const std::exception& failure) {
         LogError(fmt::format("[LevelUpWindow] Exception in SafeResetMainSequence: {}", failure.what()));
     }
@@ -234,9 +238,10 @@ void LevelUpWindow::SafeResetMainSequence() {
 
 // Something else killed the announcement halfway: it starts again where it was.
 void LevelUpWindow::OnMainSequenceKilled() {
-    if (_allowKillSequence || !_mainSequence.IsActive() || _mainSequence.IsComplete())
+    if (_allowKillSequence || _sequenceDone)
         return;
-    const float position = _mainSequence.Elapsed();
+    // A killed sequence reads as gone, so its place is counted from its start.
+    const auto position = static_cast<float>(GetScheduler().Now() - _sequenceStart) * _sequenceTimeScale;
     Log::Warning("LevelUpWindow: not allowed sequence kill attempt! Restarting...");
     OnNewLevel();
     _mainSequence.Goto(position, true);

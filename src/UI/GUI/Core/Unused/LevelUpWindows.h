@@ -121,6 +121,9 @@ private:
     Sequence _mainSequence;
     Handle<Node> _sequenceHost;
     bool _allowKillSequence = false;
+    bool _sequenceDone = false;
+    double _sequenceStart = 0.0; // s of engine time
+    float _sequenceTimeScale = 1.0f;
     Vec3 _rootInitialPosition{0.0f}, _rootInitialScale{1.0f};
     float _backgroundInitialAlpha = 1.0f;
     Vec2 _bigNewDigitInitialPosition{0.0f}, _bigNewDigitInitialSize{0.0f}, _smallNewDigitSize{0.0f};
