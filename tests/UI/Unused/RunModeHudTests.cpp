@@ -1,6 +1,7 @@
 #include "App/Composition/RunModeTemplates.h"
 #include "Core/Extensions/DigitExtensions.h"
 #include "Core/Model/SystemModel.h"
+#include "Core/Unused/UI/KitWidgets.h"
 #include "Core/View/IViewManager.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Canvas.h"
@@ -458,6 +459,23 @@ TEST_F(RunModeHud, AnAnnouncementKilledFromOutsideGoesOnWhereItWas) {
     Views().Hide(Window::LevelUpWindow);
     Game.Run(1.0f);
     EXPECT_EQ(Game.Logs.Count("LevelUpWindow: not allowed sequence kill attempt! Restarting..."), 1);
+}
+
+TEST(RunModeBackButtons, LeaveForTheOtherScene) {
+    GameDriver Game({.BlankHome = true});
+    Game.Start();
+    Game.WaitForScene(Scene::Core);
+    Node& root = AddRect(Game->Boot.MainCanvas, "Back", Placement::Centered({200, 200}));
+    Button& button = root.Add<Button>();
+    root.Add<CoreBackButton>(button, Game->View.SceneFlow);
+    Game.Tap("Back");
+    Game.WaitForScene(Scene::Meta);
+
+    Node& again = AddRect(Game->Boot.MainCanvas, "ToBattle", Placement::Centered({200, 200}));
+    again.Add<MetaBackButton>(again.Add<Button>(), Game->View.SceneFlow);
+    Game.Tap("ToBattle");
+    Game.WaitForScene(Scene::Core);
+    EXPECT_THAT(Game.Errors(), IsEmpty());
 }
 
 } // namespace
