@@ -113,6 +113,16 @@ TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
     Game.Tap("VibrationSwitch");
     EXPECT_FALSE(Game.ReadSave()->IsActiveVibration());
 
+    // Folded again, the switches take no clicks.
+    Game.Tap("SettingsToggle");
+    Game.Run(0.4f);
+    EXPECT_FALSE(dropdown->IsOpen());
+    EXPECT_EQ(Game.Get("MusicSwitch").Get<Image>().Tint.A, 0.0f);
+    Game.Tap("MusicSwitch/Top");
+    EXPECT_TRUE(Game.User().IsActiveMusic);
+    Game.Tap("SettingsToggle");
+    Game.Run(0.4f);
+
     Level().TimeConfig.SetTimeMultiplier(2.0f);
     Game.Tap("PauseSwitch");
     Game.Run(0.6f);
@@ -123,6 +133,7 @@ TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
     Game.Run(0.6f);
     EXPECT_FALSE(Views().IsShowing(Window::TDSettingsPanel));
     EXPECT_EQ(Speed(), 2.0f);
+    EXPECT_FALSE(Views().IsShowing(UiPanel::TDSettingsButton)); // the battle's own panels came back in its place
 
     Views().Show(Window::TDSettingsPanel);
     Game.Run(0.6f);
