@@ -427,6 +427,17 @@ TEST_F(RunModeHud, TheStatsPopupShowsEachChangeWithItsArrowAndFoldsAway) {
     Shot("stats_popup");
     Game.Await(shown);
     EXPECT_FALSE(popup.IsActive());
+
+    // A bubble that would stick out past the left edge comes back inside, 10 pixels from it.
+    Node& root = AddRect(Game->Boot.MainCanvas, "Edge");
+    root.Add<CanvasGroup>();
+    RectTransform& bubble = RectOf(AddRect(root, "Bubble", Placement::Docked(Anchor::Left, {-60, 0}, {400, 200})));
+    auto& edge = root.Add<StatsPopupView>(StatsPopupView::Parts{.Root = root, .Bubble = &bubble}, Game->Sound.Sound,
+                                          Game->View.Locale);
+    const Task<> pushed = edge.ShowAndHideAsync({}, 0.5f);
+    Game.Step();
+    EXPECT_NEAR(bubble.ScreenRect().Min.x, 10.0f, 0.5f);
+    Game.Await(pushed);
     EXPECT_THAT(Game.Errors(), IsEmpty());
 }
 

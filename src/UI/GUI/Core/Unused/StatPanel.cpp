@@ -178,8 +178,10 @@ void StatsPopupView::KeepBubbleOnScreen() const {
         shift = margin - bubble.Min.x;
     else if (bubble.Max.x > width - margin)
         shift = width - margin - bubble.Max.x;
+    // The popup is folded flat at this moment, so the shift goes back by the width's scale alone.
+    const float pixelsPerUnit = _parts.Bubble->Size().x > 0 ? bubble.Size().x / _parts.Bubble->Size().x : 1.0f;
     if (std::abs(shift) > 0.01f)
-        _parts.Bubble->SetScreenPosition(_parts.Bubble->ScreenPosition() + Vec2(shift, 0.0f));
+        _parts.Bubble->AnchoredPosition.x += shift / pixelsPerUnit;
 }
 
 } // namespace Ember
