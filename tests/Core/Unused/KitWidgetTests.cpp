@@ -215,5 +215,22 @@ TEST_F(KitWidgets, AUIPoolKeepsOnlyWhatIsPoolable) {
     EXPECT_THAT(pool.PoolObjectNames(), ElementsAre(kept.GetNode().Name()));
 }
 
+TEST_F(KitWidgets, AnHCTextFadesInAndOut) {
+    Node& root = NewRect("Notice");
+    CanvasGroup& group = root.Add<CanvasGroup>();
+    TextLabel& label = AddRect(root, "Text").Add<TextLabel>();
+    auto& text = root.Add<HCText>(label);
+    text.SetText("Saved");
+    const Task<> shown = text.Show();
+    Game.Run(0.15f);
+    EXPECT_GT(group.Alpha, 0.2f); // on its way in
+    EXPECT_LT(group.Alpha, 0.95f);
+    Game.Await(shown);
+    EXPECT_EQ(group.Alpha, 1.0f);
+    Game.Await(text.Hide());
+    EXPECT_EQ(group.Alpha, 0.0f);
+    EXPECT_EQ(label.GetText(), "Saved");
+}
+
 } // namespace
 } // namespace Ember
