@@ -312,12 +312,11 @@ TEST_F(RunModeHud, TheStartSkillWindowAndTheLevelUpPanelCloseOnTheirFirstCard) {
     Game.Run(1.0f);
     EXPECT_FALSE(Views().IsShowing(Window::StartSkillsWindow));
 
-    BaseUIController& panel = Views().Show(UiPanel::CoreLevelUpPanel);
+    Views().Show(UiPanel::CoreLevelUpPanel);
     Game.Step(6);
     EXPECT_FALSE(Game.IsShown("LevelUpBody"));
     Game.Run(0.8f);
     EXPECT_TRUE(Game.IsShown("LevelUpBody"));
-    EXPECT_NE(&panel, nullptr);
     Shot("level_up_panel");
     Game.Tap("Card0");
     Game.Run(1.0f);
