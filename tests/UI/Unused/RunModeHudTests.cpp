@@ -8,6 +8,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
+#include "Engine/Ui/UiParticles.h"
 #include "Game/Gameplay/Level/LevelData.h"
 #include "Game/Scene/BaseCoreSceneBehaviour.h"
 #include "Game/Unused/RunMode/ExpController.h"
@@ -496,6 +497,30 @@ TEST(RunModeBackButtons, LeaveForTheOtherScene) {
     again.Add<MetaBackButton>(again.Add<Button>(), Game->View.SceneFlow);
     Game.Tap("ToBattle");
     Game.WaitForScene(Scene::Core);
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
+TEST_F(RunModeHud, CoinsThatArriveEarlyStartTheCountOnce) {
+    Node& root = AddRect(Game->Boot.MainCanvas, "Coins");
+    Node& counter = AddRect(root, "Counter", Placement::Centered({300, 80}));
+    Node& hidden = AddRect(root, "Hidden", Placement::Centered({300, 80}, {600, 0}));
+    TextLabel& text = AddRect(counter, "Amount").Add<TextLabel>();
+    auto& coins = AddRect(root, "Particles").Add<UiParticles>(nullptr, ParticleStyle{});
+    auto& display = root.Add<CoreMoneyCounter>(CoreMoneyCounter::Parts{RectOf(counter), RectOf(hidden), text, &coins},
+                                               Game->View.SceneFlow, Game->Sound.Sound, Views());
+
+    display.UpdateMoney(10, 30, true);
+    Game.Run(0.1f); // sliding in
+    coins.Attracted.Raise();
+    Game.Run(0.15f); // the slide-in has 0.05 s to go
+    const std::string counting = text.GetText();
+    EXPECT_NE(counting, "10");
+    coins.Attracted.Raise(); // the same change: the count goes on, neither cut short nor begun again
+    EXPECT_EQ(text.GetText(), counting);
+    Game.Run(0.5f);
+    EXPECT_EQ(text.GetText(), "30");
+    Game.Run(1.0f);
+    EXPECT_EQ(RectOf(counter).AnchoredPosition, RectOf(hidden).AnchoredPosition);
     EXPECT_THAT(Game.Errors(), IsEmpty());
 }
 
