@@ -2,7 +2,9 @@
 
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/PlayerServices.h"
+#include "App/Composition/RunModeTemplates.h"
 #include "Templates/Unused/FloatingTextTemplates.h"
+#include "Templates/Unused/KitWidgetTemplates.h"
 #include "Templates/Unused/PopupTemplates.h"
 #include "UI/Unused/RunMode/HitsPanel.h"
 
@@ -16,6 +18,14 @@ void AddUnusedTemplates(GameInstaller& game) {
     templates.Add("RewardPopup", [&game, &kit](Node& root) {
         root.Add<RewardPopup>(BuildRewardPopup(root, kit), game.Player->Rewards);
     });
+    templates.Add("TextPopup", [&game, &kit](Node& root) {
+        root.Add<TextPopup>(BuildTextPopup(root, kit), game.View.Views, &game.Sound.Vibration);
+    });
+    templates.Add("TestSlotMachine", [&game, &kit](Node& root) {
+        const SlotMachineLayout layout = BuildSlotMachine(root, kit);
+        root.Add<TestSlotMachine>(root.Add<SlotMachine>(layout.Parts, game.Engine.Random), layout.Spin);
+    });
+    AddRunModeTemplates(game, SceneExp(game));
 }
 
 } // namespace Ember
