@@ -33,6 +33,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddRewardTemplates(*this);
     AddBattleSceneTemplates(*this);
     AddBattleHudTemplates(*this);
+    AddHomeTemplates(*this);
     AddUnusedTemplates(*this);
 }
 

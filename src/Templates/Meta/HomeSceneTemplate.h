@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/Meta/FieldMetaService.h"
+
+namespace Ember {
+
+class AssetSystem;
+
+/// The village, with the hearth burning and the player's units standing about it.
+MetaIdleScene& BuildHomeScene(Node& root, AssetSystem& assets);
+
+} // namespace Ember
