@@ -16,7 +16,7 @@ namespace {
 
 void ComposeHomeScene(GameInstaller& game, Node& root) {
     HomeServices& home = game.Home;
-    MetaIdleScene& idle = BuildHomeScene(root, game.Engine.Assets);
+    MetaIdleScene& idle = BuildHomeScene(root, game.Engine.Assets, game.Boot.VirtualCameras);
     root.Add<MetaSceneBehaviour>(
         idle, MetaSceneBehaviour::Dependencies{game.View.SceneFlow, game.Sound.Sound, game.View.Views,
                                                game.Boot.VirtualCameras, home.Field, game.Player->Collection,
@@ -98,6 +98,28 @@ void AddInfoPanels(GameInstaller& game) {
         gui);
 }
 
+/// No flow opens these by name; a tutorial may.
+void AddUnlistedPanels(GameInstaller& game) {
+    TemplateRegistry& templates = game.Engine.Templates;
+    const std::string gui = EnumName(ResourceGroup::gui);
+    templates.Add(
+        EnumName(UiPanel::MetaLocationNamePanel),
+        [&game](Node& root) {
+            root.Add<LocationNamePanel>(BuildLocationName(root, game.View.Kit), game.Player->Locations,
+                                        game.Core.Users);
+        },
+        gui);
+    templates.Add(
+        EnumName(UiPanel::MetaReloadPopup),
+        [&game](Node& root) {
+            const ReloadLook look = BuildReloadPopup(root, game.View.Kit);
+            look.BigWinLogo.Parent()->Add<LogoPopupView>(look.BigWinLogo, look.BadLuckLogo);
+            root.Add<MetaReloadPopup>(
+                look.Popup, MetaReloadPopup::Services{game.View.Views, game.View.SceneFlow, game.Core.Levels});
+        },
+        gui);
+}
+
 /// Until the upgrades have a service of their own: the saved rank under its title.
 std::string SavedRank(const IUserController& users) {
     const int rank = users.User().UpgradesData.CurrentLevel;
@@ -116,6 +138,7 @@ void AddHomeTemplates(GameInstaller& game) {
     templates.Add(EnumName(UiPanel::PlayButton), std::bind_front(ComposePlayButton, std::ref(game)), gui);
     templates.Add(EnumName(UiPanel::MetaSettingsButton), std::bind_front(ComposeSettings, std::ref(game)), gui);
     AddInfoPanels(game);
+    AddUnlistedPanels(game);
     if (!game.Home.CurrentRank)
         game.Home.CurrentRank = [&users = game.Core.Users] { return SavedRank(users); };
 }

@@ -1,6 +1,7 @@
 #include "Templates/Meta/HomePanelTemplates.h"
 
 #include "Core/UI/AnimatedClickButton.h"
+#include "Core/View/BaseWindowView.h"
 #include "Templates/Kit.h"
 
 namespace Ember {
@@ -31,9 +32,11 @@ void BuildMark(Node& root, const Kit& kit) {
 
     AnimatedClickButton& click = kit.MakeAnimatedButton(popup);
     click.Interactable(false);
+    // A level without a reward is a dot on the track.
+    kit.AddImage(root, "Dot", "circle", Placement::At(Anchor::Bottom, {0, 40}, Vec2(24)), Theme::Cream.WithAlpha(0.8f));
     const BadgeWidget number =
         kit.AddBadge(root, "Number", Placement::At(Anchor::Bottom, {0, 40}, Vec2(66)), "", "badge_gold");
-    root.Add<MetaLevelMark>(MetaLevelMark::Parts{number.Label, popup, chest, click, open});
+    root.Add<MetaLevelMark>(MetaLevelMark::Parts{number.Label, number.Root, popup, chest, click, open});
 }
 
 } // namespace
@@ -95,6 +98,36 @@ MetaLevelPanel::Parts BuildLevelTrack(Node& root, const Kit& kit) {
                                                   RectOf(mark).Place(Sized(MarkWidth, 200));
                                                   BuildMark(mark, kit);
                                               }}};
+}
+
+LocationNamePanel::Parts BuildLocationName(Node& root, const Kit& kit) {
+    Node& plate = kit.AddImage(root, "LocationName", "pill", Placement::Docked(Anchor::Top, {0, -700}, {640, 150}),
+                               Theme::Ink.WithAlpha(0.8f))
+                      .GetNode();
+    return {kit.AddText(plate, "LocationText", Theme::Heading().Sized(48), Placement::TopStrip(76, {40, 0, 40, 12})),
+            kit.AddText(plate, "TilesText", Theme::Small().Tinted(Theme::Highlight),
+                        Placement::BottomStrip(56, {40, 14, 40, 0}))};
+}
+
+ReloadLook BuildReloadPopup(Node& root, const Kit& kit) {
+    root.Add<BaseWindowView>();
+    const WindowWidget window =
+        kit.AddWindow(root, {.TitleTerm = "Reload_title", .Size = {860, 640}, .Closable = false});
+    kit.AddIcon(window.Content, "Icon", "icon_swords", Placement::Docked(Anchor::Top, {0, -10}, Vec2(150)));
+    kit.AddLabel(window.Content, "Text", "Reload_text", Theme::Body().Sized(44), Placement::Fill({20, 170, 20, 170}));
+    Node& buttons = AddRow(window.Content, "Buttons", Placement::BottomStrip(150), {.Spacing = 30});
+    Button& exit =
+        kit.AddButton(buttons, "ExitButton", {.Tone = ButtonColor::Red, .Term = "hud_no"}, Sized(300, 140)).Click;
+    Button& next =
+        kit.AddButton(buttons, "ContinueButton", {.Term = "hud_continue", .Icon = "icon_play"}, Sized(380, 140)).Click;
+
+    Node& logos = AddRect(window.Frame, "Logos", Placement::At(Anchor::Top, {0, 150}, {800, 200}));
+    Node& bigWin = AddRect(logos, "BigWinLogo");
+    kit.AddRays(bigWin, "Rays", Placement::Centered(Vec2(600)), Theme::Highlight.WithAlpha(0.5f));
+    kit.AddRibbon(bigWin, "BigWin", "Logo_big_win", Placement::Centered({760, 170}), "ribbon_gold");
+    Node& badLuck = AddRect(logos, "BadLuckLogo");
+    kit.AddRibbon(badLuck, "BadLuck", "Logo_bad_luck", Placement::Centered({760, 170}), "ribbon_grey");
+    return {{exit, next}, bigWin, badLuck};
 }
 
 } // namespace Ember

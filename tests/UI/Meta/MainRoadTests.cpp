@@ -51,6 +51,10 @@ private:
     bool _firstBattle = true;
 };
 
+std::int64_t Gold(const UserData& user) {
+    return user.UserCurrencyData.GetValue(CurrencyType::Soft);
+}
+
 TEST_F(MainRoad, AWonBattleLeadsHomeAndPlayOpensTheNextLevel) {
     game.Start();
     WinBattle();
@@ -65,6 +69,55 @@ TEST_F(MainRoad, AWonBattleLeadsHomeAndPlayOpensTheNextLevel) {
     game.WaitForScene(Scene::Core);
     EXPECT_EQ(game->Core.Levels.LoadedLevel(), "1");
     EXPECT_TRUE(game.RunUntil([this] { return game->Battle->Rules.Deployment.InDeploymentStage(); }, 60));
+}
+
+TEST_F(MainRoad, TheClaimedRewardTheLanguageAndTheSoundOutlastARestart) {
+    game.Start();
+    WinBattle();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+
+    const std::int64_t gold = Gold(game.User());
+    game.Tap("LevelMark/RewardPopup");
+    game.Run(0.5f);
+    EXPECT_EQ(Gold(game.User()), gold + 50);
+    game.Tap("CollectButton");
+    game.Run(1.5f);
+    game.Tap("LevelMark/RewardPopup"); // collected: a second tap pays nothing
+    game.Run(0.5f);
+    EXPECT_EQ(Gold(game.User()), gold + 50);
+    EXPECT_TRUE(game.IsShown("LevelMark/ChestOpen"));
+
+    game.Tap("SettingsButton");
+    game.Run(0.5f);
+    game.Tap("SoundButton");
+    game.Tap("LanguagesButton");
+    game.Tap("Language_ja");
+    game.Run(0.5f);
+    EXPECT_FALSE(game.IsShown("Language_en"));
+    EXPECT_EQ(game.Text("StartText"), "プレイ");
+    EXPECT_EQ(game.Text("ShopTab/EnabledState/Label"), "ショップ");
+    game.Tap("CloseSettingsButton");
+
+    game.Restart();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+    const std::unique_ptr<UserData> saved = game.ReadSave();
+    EXPECT_FALSE(saved->IsActiveSFX);
+    EXPECT_EQ(saved->CurrentLanguage(), "ja");
+    EXPECT_THAT(saved->GameData.RewardsData.ClaimedLevelRewards, testing::ElementsAre(0));
+    EXPECT_EQ(Gold(*saved), gold + 50);
+    EXPECT_EQ(game.Text("StartText"), "プレイ");
+    EXPECT_TRUE(game.IsShown("LevelMark/ChestOpen"));
+    game.Tap("SettingsButton");
+    game.Run(0.5f);
+    EXPECT_TRUE(game.IsShown("SoundButton/Off"));
+    EXPECT_TRUE(game.IsShown("MusicButton/On"));
+    game.Tap("CloseSettingsButton");
+
+    game.Tap("PlayPlace/StartButton");
+    game.WaitForScene(Scene::Core);
+    EXPECT_EQ(game->Core.Levels.LoadedLevel(), "1");
 }
 
 } // namespace

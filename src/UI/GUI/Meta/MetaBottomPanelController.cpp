@@ -88,11 +88,20 @@ void MetaBottomPanelController::ChangeTab(MetaTabs tab, bool isStart, int tabInd
     if (previous)
         previous->SetState(MainMenuButtonState::Enabled);
 
-    _prevActiveTab = tab;
+    const MetaTabs before = std::exchange(_prevActiveTab, tab);
     _use.Views.HideActiveWindow();
     const auto window = _parts.Windows.find(tab);
-    if (window != _parts.Windows.end() && window->second != Window::Empty)
+    if (window != _parts.Windows.end() && window->second != Window::Empty) {
         _use.Views.Show(window->second);
+        // With nothing in its way the window opens at once; if it did not, it cannot be made, and the tab stays shut.
+        if (!_use.Views.IsShowingAnyWindow()) {
+            button.SetState(MainMenuButtonState::Enabled);
+            if (previous)
+                previous->SetState(MainMenuButtonState::Active);
+            _prevActiveTab = before;
+            return;
+        }
+    }
 
     _activeTab.Set(tab);
     SendTabEvent("show", tab);

@@ -21,7 +21,7 @@ MetaLevelMark::MetaLevelMark(Node& node, const Parts& parts) : Component(node), 
 void MetaLevelMark::Setup(int levelIndex, const LevelReward* reward, Claim onClick, bool levelAcquired,
                           bool isRewardCollected) {
     _parts.Number.SetText(std::to_string(levelIndex + 1));
-    _parts.Number.GetNode().SetActive(reward != nullptr);
+    _parts.NumberBadge.SetActive(reward != nullptr);
     _parts.RewardPopup.SetActive(reward != nullptr);
     if (!reward || !levelAcquired)
         return;
@@ -38,7 +38,14 @@ void MetaLevelMark::Setup(int levelIndex, const LevelReward* reward, Claim onCli
         if (std::exchange(_claimed, true))
             return;
         _parts.ClickButton.Interactable(false);
-        claim(paid);
+        try {
+            claim(paid);
+        } catch (...) {
+            // Nothing was paid, so the reward stays to be claimed.
+            _claimed = false;
+            _parts.ClickButton.Interactable(true);
+            throw;
+        }
     });
     _button += _parts.ClickButton.OnAnimationsFinished.Subscribe([this] {
         if (_claimed)

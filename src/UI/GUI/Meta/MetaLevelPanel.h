@@ -21,6 +21,7 @@ class MetaLevelMark : public Component {
 public:
     struct Parts {
         TextLabel& Number;
+        Node& NumberBadge; // around the number, and shown with it
         Node& RewardPopup;
         Node& ChestIcon;
         AnimatedClickButton& ClickButton;
