@@ -2,6 +2,7 @@
 
 #include "Core/UI/AnimatedClickButton.h"
 #include "Core/View/BaseWindowView.h"
+#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
 namespace Ember {
@@ -111,6 +112,7 @@ LocationNamePanel::Parts BuildLocationName(Node& root, const Kit& kit) {
 
 ReloadLook BuildReloadPopup(Node& root, const Kit& kit) {
     root.Add<BaseWindowView>();
+    root.Add<OrderOverride>(HudOrder::Popup);
     const WindowWidget window =
         kit.AddWindow(root, {.TitleTerm = "Reload_title", .Size = {860, 640}, .Closable = false});
     kit.AddIcon(window.Content, "Icon", "icon_swords", Placement::Docked(Anchor::Top, {0, -10}, Vec2(150)));

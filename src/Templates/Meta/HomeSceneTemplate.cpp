@@ -26,7 +26,7 @@ struct Idler {
     float Facing; // degrees about the vertical; 180 looks at the camera
 };
 
-constexpr Idler Hero{"warden", {3.7f, 0.0f, 1.4f}, 215.0f};
+constexpr Idler Hero{"warden", {2.9f, 0.0f, 4.6f}, 200.0f};
 
 UnitView& AddIdler(Node& parent, const Idler& idler, AssetSystem& assets) {
     Node& unit = parent.AddChild(idler.Model);

@@ -6,7 +6,7 @@
 namespace Ember {
 namespace {
 
-constexpr Vec2 PanelSize{940, 1320};
+constexpr Vec2 PanelSize{940, 1260};
 constexpr float RowHeight = 140;
 constexpr float RowGap = 18;
 

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace Ember {
 namespace {
 
@@ -115,6 +117,24 @@ TEST_F(HomeScreen, TheBarStartsAtHomeAndOnlyEnabledTabsOpenTheirWindows) {
     EXPECT_EQ(OpenWindow(), Window::Empty);
     EXPECT_EQ(Bar().ActiveTab().Get(), MetaTabs::Home);
     EXPECT_TRUE(game.IsShown("PlayPlace/StartButton"));
+}
+
+TEST_F(HomeScreen, FastTappingAcrossTheTabsLeavesTheBarAndTheWindowsAgreeing) {
+    Open();
+    std::mt19937 random(7);
+    const std::vector<std::string> tabs{"ShopTab", "CollectionTab", "HomeTab", "UpgradesTab", "MapTab"};
+    for (int tap = 0; tap < 120; ++tap) {
+        game.Tap(tabs[random() % tabs.size()]);
+        game.Step(static_cast<int>(random() % 4));
+    }
+    game.Tap("HomeTab");
+    game.Run(2);
+    EXPECT_EQ(Bar().ActiveTab().Get(), MetaTabs::Home);
+    EXPECT_EQ(OpenWindow(), Window::Empty);
+    EXPECT_TRUE(game.IsShown("PlayPlace/StartButton"));
+    game.Tap("ShopTab");
+    game.Run(1);
+    EXPECT_EQ(OpenWindow(), Window::ShopWindow);
 }
 
 TEST_F(HomeScreen, AMissingWindowLeavesTheHomeScreenAsItWas) {
