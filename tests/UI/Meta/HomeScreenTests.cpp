@@ -1,5 +1,6 @@
 #include "Core/Tutorial/TutorialSignals.h"
 #include "Core/User/UserData.h"
+#include "Core/View/BaseWindowView.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Ui/Image.h"
 #include "Game/View/UnitView.h"
@@ -45,7 +46,7 @@ protected:
             home.ShopService = Lazy<BaseService>(shop);
             for (const Window window : windows)
                 installer.Engine.Templates.Add(EnumName(window), [](Node& root) {
-                    root.Add<CanvasGroup>();
+                    root.Add<BaseWindowView>();
                     root.Add<BaseUIController>();
                 });
             _signals = installer.Engine.Signals.Subscribe<TutorialSignal>(
@@ -127,6 +128,12 @@ TEST_F(HomeScreen, FastTappingAcrossTheTabsLeavesTheBarAndTheWindowsAgreeing) {
         game.Tap(tabs[random() % tabs.size()]);
         game.Step(static_cast<int>(random() % 4));
     }
+    // A tab left while its window waits for the last one to go does not open it after all.
+    game.Run(1);
+    game.Tap("ShopTab");
+    game.Run(0.6f);
+    game.Tap("CollectionTab");
+    game.Step(2);
     game.Tap("HomeTab");
     game.Run(2);
     EXPECT_EQ(Bar().ActiveTab().Get(), MetaTabs::Home);

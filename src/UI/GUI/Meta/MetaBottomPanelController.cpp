@@ -90,6 +90,9 @@ void MetaBottomPanelController::ChangeTab(MetaTabs tab, bool isStart, int tabInd
 
     const MetaTabs before = std::exchange(_prevActiveTab, tab);
     _use.Views.HideActiveWindow();
+    // The last tab's window may still wait for the one before it to go; it is no longer wanted.
+    if (const auto last = _parts.Windows.find(before); last != _parts.Windows.end() && last->second != Window::Empty)
+        _use.Views.RemoveFromQueue(last->second);
     const auto window = _parts.Windows.find(tab);
     if (window != _parts.Windows.end() && window->second != Window::Empty) {
         _use.Views.Show(window->second);
