@@ -153,6 +153,9 @@ TEST_F(HomeScreen, AMissingWindowLeavesTheHomeScreenAsItWas) {
     game.Logs.Clear();
     EXPECT_EQ(OpenWindow(), Window::Empty);
     EXPECT_EQ(Bar().ActiveTab().Get(), MetaTabs::Home);
+    EXPECT_EQ(StateOf(MetaTabs::Shop), MainMenuButtonState::Enabled);
+    EXPECT_TRUE(game.IsShown("Separator0"));
+    EXPECT_FALSE(game.IsShown("Separator1"));
     for (const char* panel : {"PlayPlace/StartButton", "LevelTrack", "StageCaption", "SettingsButton"})
         EXPECT_TRUE(game.IsShown(panel)) << panel;
     EXPECT_FALSE(game.IsShown("BlockingBackground"));

@@ -62,16 +62,11 @@ Task<> MetaBottomPanelController::Show() {
 }
 
 void MetaBottomPanelController::ChangeTab(MetaTabs tab) {
-    const std::vector<MetaTabInfo>& tabs = _use.Model.MetaTabsConfig.MetaTabInfos;
-    const auto entry = std::ranges::find(tabs, tab, &MetaTabInfo::MetaTab);
-    if (entry == tabs.end())
-        throw std::out_of_range(fmt::format("The tab bar has no tab {}", tab));
-    ChangeTab(tab, false, static_cast<int>(entry - tabs.begin()));
+    ChangeTab(tab, false, IndexOf(tab));
 }
 
 void MetaBottomPanelController::ChangeTab(MetaTabs tab, bool isStart, int tabIndex) {
-    for (int index = 0; index < std::ssize(_parts.Separators); ++index)
-        _parts.Separators[index]->SetActive(index != tabIndex - 1 && index != tabIndex);
+    ShowSeparators(tabIndex);
 
     _use.Signals.Fire(TutorialSignal{fmt::format("change_tab_{}", tab)});
     if (!isStart) {
@@ -99,8 +94,10 @@ void MetaBottomPanelController::ChangeTab(MetaTabs tab, bool isStart, int tabInd
         // With nothing in its way the window opens at once; if it did not, it cannot be made, and the tab stays shut.
         if (!_use.Views.IsShowingAnyWindow()) {
             button.SetState(MainMenuButtonState::Enabled);
-            if (previous)
+            if (previous) {
                 previous->SetState(MainMenuButtonState::Active);
+                ShowSeparators(IndexOf(before));
+            }
             _prevActiveTab = before;
             return;
         }
@@ -112,6 +109,20 @@ void MetaBottomPanelController::ChangeTab(MetaTabs tab, bool isStart, int tabInd
         ShowNotif(service->Tab(), service->NeedShowNotification());
     if (!isStart)
         _use.Vibration.VibrateEffect(VibrationEffect::SHORT_VIBRATION);
+}
+
+int MetaBottomPanelController::IndexOf(MetaTabs tab) const {
+    const std::vector<MetaTabInfo>& tabs = _use.Model.MetaTabsConfig.MetaTabInfos;
+    const auto entry = std::ranges::find(tabs, tab, &MetaTabInfo::MetaTab);
+    if (entry == tabs.end())
+        throw std::out_of_range(fmt::format("The tab bar has no tab {}", tab));
+    return static_cast<int>(entry - tabs.begin());
+}
+
+void MetaBottomPanelController::ShowSeparators(int tabIndex) {
+    // The two beside the chosen tab are hidden.
+    for (int index = 0; index < std::ssize(_parts.Separators); ++index)
+        _parts.Separators[index]->SetActive(index != tabIndex - 1 && index != tabIndex);
 }
 
 void MetaBottomPanelController::OpenIcon(MetaTabs tab) {

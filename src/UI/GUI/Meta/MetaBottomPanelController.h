@@ -65,6 +65,8 @@ public:
 private:
     void OnDestroy() override { _notifications.Clear(); }
     void SendTabEvent(std::string actionType, MetaTabs tab) const;
+    int IndexOf(MetaTabs tab) const;
+    void ShowSeparators(int tabIndex);
 
     Parts _parts;
     Services _use;
