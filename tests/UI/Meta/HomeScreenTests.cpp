@@ -34,6 +34,19 @@ private:
     std::vector<std::string>& _disposals;
 };
 
+struct Quests final : IQuestsController {
+    bool IsShowQuests() const override { return Shown; }
+    int CompletedQuestsCount() const override { return 0; }
+    int TotalQuestsCount() const override { return 0; }
+    const Ember::QuestSettingsModel& QuestSettingsModel() const override { return Settings; }
+    void ShowQuestsWindow() override { ++Opened; }
+    std::vector<QuestData> GetQuestsByLocationIndex(int) const override { return {}; }
+
+    bool Shown = false;
+    int Opened = 0;
+    Ember::QuestSettingsModel Settings;
+};
+
 /// The home screen, with stand-ins for the services of its windows and a plain window for each of theirs.
 class HomeScreen : public testing::Test {
 protected:
@@ -44,6 +57,7 @@ protected:
             home.CollectionService = Lazy<BaseService>(collection);
             home.ShopTab = Lazy<INotifiableController>(shop);
             home.ShopService = Lazy<BaseService>(shop);
+            home.Quests = Lazy<IQuestsController>(quests);
             for (const Window window : windows)
                 installer.Engine.Templates.Add(EnumName(window), [](Node& root) {
                     root.Add<BaseWindowView>();
@@ -73,6 +87,7 @@ protected:
     TabService shop{MetaTabs::Shop, disposals};
     std::vector<Window> windows{Window::ShopWindow, Window::CollectionWindow};
     std::vector<std::string> signals;
+    Quests quests;
     GameDriver game{{.CompletedLevels = 2}};
 
 private:
@@ -210,6 +225,16 @@ TEST_F(HomeScreen, ATutorialMayAskForATabsAnimationAndAnythingElseIsIgnored) {
     EXPECT_EQ(Bar().ActiveTab().Get(), MetaTabs::Home);
     EXPECT_EQ(Bar().GetTutorialElement("Shop"), &game.Get("ShopTab"));
     EXPECT_EQ(Bar().GetTutorialElement("shop"), &Bar().GetNode());
+}
+
+TEST_F(HomeScreen, WithTheQuestsOnTheirButtonStandsInPlaysPlace) {
+    quests.Shown = true;
+    Open();
+    EXPECT_FALSE(game.IsShown("PlayPlace/StartButton"));
+    EXPECT_EQ(game.Text("StarsText"), "Star Trials");
+    game.Tap("StarsButton");
+    EXPECT_EQ(quests.Opened, 1);
+    EXPECT_EQ(game.CurrentScene(), Scene::Meta);
 }
 
 TEST_F(HomeScreen, APlayThatCannotLoadItsLevelGivesTheHomeScreenBack) {
