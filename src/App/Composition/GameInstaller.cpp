@@ -35,6 +35,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddRewardTemplates(*this);
     AddBattleSceneTemplates(*this);
     AddBattleHudTemplates(*this);
+    AddHomeTemplates(*this);
     AddUnusedTemplates(*this);
     AddCheatTemplates(*this);
     AddMetaProgressTemplates(*this);

@@ -3,6 +3,7 @@
 #include "App/Composition/BootScene.h"
 #include "App/Composition/CoreServices.h"
 #include "App/Composition/EngineServices.h"
+#include "App/Composition/HomeServices.h"
 #include "App/Composition/ServerServices.h"
 #include "App/Composition/SoundServices.h"
 #include "App/Composition/StatisticServices.h"
@@ -48,6 +49,7 @@ struct GameInstaller {
     StatisticServices Statistics;
     SoundServices Sound;
     ViewServices View;
+    HomeServices Home;
 
     // These read the player state or the configuration, and are null until `InstallGameControllers`.
     std::unique_ptr<PlayerServices> Player;

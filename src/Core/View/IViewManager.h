@@ -43,6 +43,8 @@ public:
     /// Closes the oldest open window.
     virtual void HideActiveWindow() = 0;
     virtual void ClearWindowsQueue() = 0;
+    /// Drops the waiting requests for that window.
+    virtual void RemoveFromQueue(Window window) = 0;
     virtual Task<> WaitWindowHiddenAsync(Window window) = 0;
     virtual bool IsShowingAnyWindow() const = 0;
 

@@ -45,7 +45,7 @@ public:
     bool IsShowingAnyWindow() const override { return !_openWindows.empty() || _delayedShows > 0; }
 
     void ClearWindowsQueue() override;
-    void RemoveFromQueue(Window window);
+    void RemoveFromQueue(Window window) override;
     bool IsAnyWindowInQueue() const { return !_windowsQueue.empty(); }
     Task<> WaitWindowHiddenAsync(Window window) override;
     Task<> WaitWindowsHiddenEmptyQueueAsync();

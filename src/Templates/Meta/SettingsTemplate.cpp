@@ -1,0 +1,121 @@
+#include "Templates/Meta/SettingsTemplate.h"
+
+#include "Templates/Battle/HudTemplates.h"
+#include "Templates/Kit.h"
+
+namespace Ember {
+namespace {
+
+constexpr Vec2 PanelSize{940, 1260};
+constexpr float RowHeight = 140;
+constexpr float RowGap = 18;
+
+float RowTop(int row) {
+    return static_cast<float>(row) * (RowHeight + RowGap);
+}
+
+Node& AddRow(Node& parent, const Kit& kit, std::string name, int row) {
+    return kit.AddImage(parent, std::move(name), "inset", Placement::TopStrip(RowHeight, {.Top = RowTop(row)}))
+        .GetNode();
+}
+
+ToggleWidget AddSwitchRow(Node& parent, const Kit& kit, const std::string& name, std::string_view icon,
+                          std::string term, int row) {
+    Node& line = AddRow(parent, kit, name + "Row", row);
+    kit.AddIcon(line, "Icon", icon, Placement::Docked(Anchor::Left, {24, 0}, Vec2(96)));
+    kit.AddLabel(line, "Caption", std::move(term), Theme::Body().Sized(46).Left(), Placement::Fill({140, 16, 220, 16}));
+    return kit.AddToggle(line, name + "Button", Anchor::Right, {-24, 0});
+}
+
+/// A caption over a value, and a button that copies the value.
+std::pair<TextLabel&, Button&> AddCopyRow(Node& parent, const Kit& kit, const std::string& name, std::string term,
+                                          int row) {
+    Node& line = AddRow(parent, kit, name + "Row", row);
+    kit.AddLabel(line, "Caption", std::move(term), Theme::Caption().Sized(32).Left(),
+                 Placement::TopStrip(48, {30, 0, 170, 14}));
+    TextLabel& value =
+        kit.AddText(line, name + "Text", Theme::Body().Sized(34).Left(), Placement::BottomStrip(64, {30, 14, 170, 0}));
+    Button& copy = kit.AddButton(line, name + "CopyButton", {.Tone = ButtonColor::Blue, .Icon = "icon_copy"},
+                                 Placement::Docked(Anchor::Right, {-20, 0}, {130, 110}))
+                       .Click;
+    return {value, copy};
+}
+
+MetaSettingsPanel::LanguageButton AddLanguage(Node& list, const Kit& kit, std::string code) {
+    Node& slot = kit.AddPanel(list, "Slot_" + code, "panel_dark", Sized(PanelSize.x - 192, 132));
+    Image& face = kit.AddImage(slot, "Language_" + code, "plate", Placement::Fill({16, 12, 16, 10}), Theme::Cream);
+    Button& click = kit.MakeButton(face.GetNode());
+    const std::string flag = "flag_" + code;
+    kit.AddIcon(face.GetNode(), "Flag", flag, Placement::Docked(Anchor::Left, {30, 0}, {120, 84}));
+    kit.AddLabel(face.GetNode(), "Name", "Language_" + code, Theme::Body().Sized(44).Left(),
+                 Placement::Fill({180, 10, 30, 10}));
+    return {click, face, kit.SpriteOf(flag)};
+}
+
+Button& AddLink(Node& row, const Kit& kit, std::string name, std::string_view icon, std::string term) {
+    const ButtonWidget link =
+        kit.AddButton(row, std::move(name), {.Tone = ButtonColor::Blue, .Icon = std::string(icon)}, Sized(264, 176));
+    link.Icon->GetRect().Place(Placement::At(Anchor::Top, {0, -10}, Vec2(92)));
+    kit.AddLabel(link.Root, "Label", std::move(term), Theme::Small().Sized(32),
+                 Placement::BottomStrip(52, {14, 26, 14, 0}));
+    return link.Click;
+}
+
+} // namespace
+
+SettingsLook BuildSettings(Node& root, const Kit& kit) {
+    root.Add<CanvasGroup>();
+    Button& main = kit.AddButton(root, "SettingsButton", {.Tone = ButtonColor::Blue, .Icon = "icon_gear"},
+                                 Placement::Docked(Anchor::TopRight, {-24, -26}, Vec2(Theme::TouchSize)))
+                       .Click;
+
+    Node& blocker = kit.AddDim(root).GetNode();
+    blocker.Add<OrderOverride>(HudOrder::Popup);
+    Node& frame = kit.AddPanel(root, "SettingsPanel", "panel", Placement::Centered(PanelSize, {0, -20}));
+    frame.Add<OrderOverride>(HudOrder::Popup);
+    kit.AddRibbon(frame, "SettingsTitle", "Settings_title", Placement::At(Anchor::Top, {0, -16}, {700, 150}));
+    Node& content = AddRect(frame, "Content", Placement::Fill({56, 72, 56, 176}));
+
+    const ToggleWidget sound = AddSwitchRow(content, kit, "Sound", "icon_sound", "hud_sound", 0);
+    const ToggleWidget music = AddSwitchRow(content, kit, "Music", "icon_music", "hud_music", 1);
+
+    Node& language = AddRow(content, kit, "LanguageRow", 2);
+    kit.AddIcon(language, "Icon", "icon_language", Placement::Docked(Anchor::Left, {24, 0}, Vec2(96)));
+    kit.AddLabel(language, "Caption", "Settings_language", Theme::Body().Sized(46).Left(),
+                 Placement::Fill({140, 16, 300, 16}));
+    const ButtonWidget languages = kit.AddButton(language, "LanguagesButton", {.Tone = ButtonColor::Yellow},
+                                                 Placement::Docked(Anchor::Right, {-20, 0}, {250, 112}));
+    languages.Label->GetNode().SetActive(false);
+    Image& current = kit.AddIcon(languages.Root, "CurrentFlag", "flag_en", Placement::Centered({132, 92}, {-30, 6}));
+    kit.AddIcon(languages.Root, "Open", "icon_arrow", Placement::Centered(Vec2(56), {74, 6}));
+
+    auto [userId, copyId] = AddCopyRow(content, kit, "UserId", "Settings_player_id", 3);
+    auto [version, copyVersion] = AddCopyRow(content, kit, "Version", "Settings_version", 4);
+    TextLabel& copied = kit.AddLabel(content, "CopiedText", "Settings_copied", Theme::Heading().Tinted(Theme::Good),
+                                     Placement::Centered({420, 70}));
+
+    Node& links = ::Ember::AddRow(content, "Links", Placement::BottomStrip(176), {.Spacing = 20});
+    Button& discord = AddLink(links, kit, "CommunityButton", "icon_chat", "Settings_community");
+    Button& privacy = AddLink(links, kit, "PrivacyButton", "icon_info", "Settings_privacy");
+    Button& terms = AddLink(links, kit, "TermsButton", "icon_check", "Settings_terms");
+
+    // Over the rows below the language, as a list that drops down.
+    Node& list = AddColumn(content, "LanguageList", Placement::TopStrip(3 * 132, {40, 0, 40, RowTop(3) - 10}));
+    const MetaSettingsPanel::LanguageButton en = AddLanguage(list, kit, "en");
+    const MetaSettingsPanel::LanguageButton ja = AddLanguage(list, kit, "ja");
+    const MetaSettingsPanel::LanguageButton pt = AddLanguage(list, kit, "pt");
+
+    Button& close =
+        kit.AddButton(root, "CloseSettingsButton", {.Tone = ButtonColor::Red, .Icon = "icon_close"},
+                      Placement::Centered(Vec2(Theme::TouchSize), {PanelSize.x / 2 - 70, PanelSize.y / 2 - 20 - 60}))
+            .Click;
+    close.GetNode().Add<OrderOverride>(HudOrder::Popup);
+
+    MetaSettingsPanel::Parts parts{terms,     privacy,     languages.Click, discord,     en,          ja,
+                                   pt,        Theme::Gold, Theme::Cream,    current,     userId,      version,
+                                   copied,    copyId,      copyVersion,     sound.Click, music.Click, sound.On,
+                                   sound.Off, music.On,    music.Off};
+    return {parts, frame, close, main, blocker};
+}
+
+} // namespace Ember

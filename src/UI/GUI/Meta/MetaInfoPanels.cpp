@@ -1,0 +1,75 @@
+#include "UI/GUI/Meta/MetaInfoPanels.h"
+
+#include "Core/Locale/LocalizationExtensions.h"
+#include "Core/User/IUserController.h"
+#include "Core/User/UserData.h"
+#include "Engine/Tween/Tweens.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/TextLabel.h"
+
+#include <cmath>
+
+namespace Ember {
+
+MetaValuePanel::MetaValuePanel(Node& node, TextLabel& value, UserData& state)
+    : BaseUIController(node),
+      _metaValueText(value),
+      _valueOnStart(state.UserCurrencyData.GetValue(CurrencyType::Soft)) {
+    _metaValueText.SetText(std::to_string(_valueOnStart));
+    Keep(state.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft)
+             .MoneyAmountChanged.Subscribe([this](std::int64_t from, std::int64_t to) { MetaValueChanged(from, to); }));
+}
+
+void MetaValuePanel::MetaValueChanged(std::int64_t oldValue, std::int64_t newValue) {
+    // Each count writes on its own updates; a newer one does not stop an older one.
+    const Sequence count = Tweens::Of(*this).NewSequence(*this);
+    count.Append(Tweens::Of(*this).Between(
+        *this, static_cast<float>(oldValue), static_cast<float>(newValue), CountSeconds,
+        [this](float value) { _metaValueText.SetText(std::to_string(std::llround(value))); }));
+    // The last update lands on the exact balance, which a float may not hold.
+    count.OnComplete([this, newValue] { _metaValueText.SetText(std::to_string(newValue)); });
+}
+
+MetaPowerPanel::MetaPowerPanel(Node& node, const Parts& parts, IUserController& users,
+                               std::function<std::string()> currentRank)
+    : BaseUIController(node), _parts(parts), _currentRank(std::move(currentRank)) {
+    float power = 0.0f;
+    for (const DeployedUnitData& unit : users.User().GameData.UserDeploymentData.DeployedUnits)
+        power += unit.Power;
+    _parts.Value.SetText(fmt::format("{:.0f}", std::ceil(power)));
+    TranslateTerms();
+}
+
+void MetaPowerPanel::TranslateTerms() {
+    _parts.Rank.SetText(_currentRank ? _currentRank() : "");
+}
+
+StageInfoView::StageInfoView(Node& node, const Parts& parts, IUserController& users)
+    : BaseUIController(node), _parts(parts), _users(users) {
+    TranslateTerms();
+}
+
+void StageInfoView::TranslateTerms() {
+    const UserData& user = _users.User();
+    SetTitle(fmt::format("{} {}", LocalizationExtensions::Localize("main_tab_battle"), user.MaxCompletedLevel + 1));
+    SetBestResult(fmt::format("<color=yellow>{}</color> {}", LocalizationExtensions::Localize("main_caption_bestWave"),
+                              user.GameData.MaxCompletedWaves));
+}
+
+void StageInfoView::SetTitle(std::string text) {
+    _parts.Title.SetText(std::move(text));
+}
+
+void StageInfoView::SetBestResult(std::string text) {
+    _parts.BestResult.SetText(std::move(text));
+}
+
+void StageInfoView::SetStageIcon(std::shared_ptr<const Sprite> sprite) {
+    _parts.StageIcon.Picture = std::move(sprite);
+}
+
+void MetaBackground::SetBackground(const NodeTemplate& background) {
+    background.Instantiate(GetNode());
+}
+
+} // namespace Ember

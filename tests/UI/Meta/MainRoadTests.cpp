@@ -1,0 +1,124 @@
+#include "App/Composition/BattleServices.h"
+#include "Core/Flow/StartLevelController.h"
+#include "Core/User/UserData.h"
+#include "Game/Gameplay/Battle.h"
+#include "Game/Gameplay/Level/LevelData.h"
+#include "Support/GameDriver.h"
+#include "UI/GUI/Meta/MetaBottomPanelController.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+using testing::IsEmpty;
+
+/// The real game, whose first battle is against one archer, so that rolled units win it.
+class MainRoad : public testing::Test {
+protected:
+    MainRoad() {
+        LevelFile easy{{.Waves = {{.Units = {{"archer", 12, 1, 1}}}}}};
+        easy.LevelConfig.Init();
+        game.Options.BeforeStart = [this, easy](GameInstaller& installer) {
+            _staging = installer.View.SceneFlow.OnBeforeShow.Subscribe([this, easy](Scene scene) {
+                if (scene == Scene::Core && std::exchange(_firstBattle, false))
+                    game.User().LevelData = std::make_shared<LevelFile>(easy);
+            });
+        };
+    }
+
+    void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
+
+    /// Rolls a few units, starts the fight and waits for the result.
+    void WinBattle() {
+        game.WaitForScene(Scene::Core);
+        ASSERT_TRUE(game.RunUntil([this] { return game->Battle->Rules.Deployment.InDeploymentStage(); }, 60));
+        game.Run(1);
+        for (int roll = 0; roll < 3; ++roll) {
+            game.Tap("RollButton");
+            game.Run(0.3f);
+        }
+        game.Tap("StartButton");
+        game.WaitFor("ContinueButton", 120);
+        game.Run(1.5f);
+        game.Tap("ContinueButton");
+    }
+
+    GameDriver game;
+
+private:
+    Subscription _staging;
+    bool _firstBattle = true;
+};
+
+std::int64_t Gold(const UserData& user) {
+    return user.UserCurrencyData.GetValue(CurrencyType::Soft);
+}
+
+TEST_F(MainRoad, AWonBattleLeadsHomeAndPlayOpensTheNextLevel) {
+    game.Start();
+    WinBattle();
+    game.WaitForScene(Scene::Meta);
+    EXPECT_EQ(game.User().MaxCompletedLevel, 1);
+    EXPECT_TRUE(game.IsShown("MetaBottomPanel"));
+    EXPECT_EQ(game->View.Views.Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel)->ActiveTab().Get(),
+              MetaTabs::Home);
+
+    game.Run(1);
+    game.Tap("PlayPlace/StartButton");
+    game.WaitForScene(Scene::Core);
+    EXPECT_EQ(game->Core.Levels.LoadedLevel(), "1");
+    EXPECT_TRUE(game.RunUntil([this] { return game->Battle->Rules.Deployment.InDeploymentStage(); }, 60));
+}
+
+TEST_F(MainRoad, TheClaimedRewardTheLanguageAndTheSoundOutlastARestart) {
+    game.Start();
+    WinBattle();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+
+    const std::int64_t gold = Gold(game.User());
+    game.Tap("LevelMark/RewardPopup");
+    game.Run(0.5f);
+    EXPECT_EQ(Gold(game.User()), gold + 50);
+    game.Tap("CollectButton");
+    game.Run(1.5f);
+    game.Tap("LevelMark/RewardPopup"); // collected: a second tap pays nothing
+    game.Run(0.5f);
+    EXPECT_EQ(Gold(game.User()), gold + 50);
+    EXPECT_TRUE(game.IsShown("LevelMark/ChestOpen"));
+
+    game.Tap("SettingsButton");
+    game.Run(0.5f);
+    game.Tap("SoundButton");
+    game.Tap("LanguagesButton");
+    game.Tap("Language_ja");
+    game.Run(0.5f);
+    EXPECT_FALSE(game.IsShown("Language_en"));
+    EXPECT_EQ(game.Text("StartText"), "プレイ");
+    EXPECT_EQ(game.Text("ShopTab/EnabledState/Label"), "ショップ");
+    game.Tap("CloseSettingsButton");
+
+    game.Restart();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+    const std::unique_ptr<UserData> saved = game.ReadSave();
+    EXPECT_FALSE(saved->IsActiveSFX);
+    EXPECT_EQ(saved->CurrentLanguage(), "ja");
+    EXPECT_THAT(saved->GameData.RewardsData.ClaimedLevelRewards, testing::ElementsAre(0));
+    EXPECT_EQ(Gold(*saved), gold + 50);
+    EXPECT_EQ(game.Text("StartText"), "プレイ");
+    EXPECT_TRUE(game.IsShown("LevelMark/ChestOpen"));
+    game.Tap("SettingsButton");
+    game.Run(0.5f);
+    EXPECT_TRUE(game.IsShown("SoundButton/Off"));
+    EXPECT_TRUE(game.IsShown("MusicButton/On"));
+    game.Tap("CloseSettingsButton");
+
+    game.Tap("PlayPlace/StartButton");
+    game.WaitForScene(Scene::Core);
+    EXPECT_EQ(game->Core.Levels.LoadedLevel(), "1");
+}
+
+} // namespace
+} // namespace Ember

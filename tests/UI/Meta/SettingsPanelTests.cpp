@@ -1,0 +1,110 @@
+#include "Core/Locale/LocaleController.h"
+#include "Core/User/UserData.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/TextLabel.h"
+#include "Support/GameDriver.h"
+#include "Templates/Theme.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SettingsPanel : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
+
+    void Open(std::string_view language = {}) {
+        game.Start();
+        game.WaitForScene(Scene::Meta);
+        game.Run(1);
+        if (!language.empty())
+            game->View.Locale.CurrentLanguage = language;
+        game.Tap("SettingsButton");
+        game.Run(0.3f);
+    }
+
+    Color FaceOf(const char* code) const { return game.Get(fmt::format("Language_{}", code)).Get<Image>().Tint; }
+    bool IsTappable(const char* button) const { return game.Get(button).Get<Button>().Interactable; }
+
+    GameDriver game{{.CompletedLevels = 1}};
+};
+
+TEST_F(SettingsPanel, OpensOverADimAndClosesAgain) {
+    Open();
+    EXPECT_TRUE(game.IsShown("SettingsPanel"));
+    EXPECT_TRUE(game.IsShown("CloseSettingsButton"));
+    game.Tap("CloseSettingsButton");
+    EXPECT_FALSE(game.IsShown("SettingsPanel"));
+    EXPECT_FALSE(game.IsShown("CloseSettingsButton"));
+    game.Tap("SettingsButton");
+    EXPECT_TRUE(game.IsShown("SettingsPanel"));
+}
+
+TEST_F(SettingsPanel, ALanguageChosenClosesTheListAndIsMarkedAlsoWhenStoredByName) {
+    Open("Japanese");
+    game.Run(0.1f);
+    EXPECT_FALSE(game.IsShown("Language_ja"));
+    game.Tap("LanguagesButton");
+    EXPECT_EQ(FaceOf("ja"), Theme::Gold);
+    EXPECT_EQ(FaceOf("en"), Theme::Cream);
+
+    game.Tap("Language_pt");
+    game.Run(0.2f);
+    EXPECT_FALSE(game.IsShown("Language_pt"));
+    EXPECT_EQ(game.User().CurrentLanguage(), "pt");
+    EXPECT_EQ(game->Engine.Preferences.GetString("Language"), "pt");
+    EXPECT_EQ(game->View.Locale.CurrentLanguage, "pt");
+    EXPECT_EQ(game.Text("SoundRow/Caption"), "Som");
+    game.Tap("LanguagesButton");
+    EXPECT_EQ(FaceOf("pt"), Theme::Gold);
+    EXPECT_EQ(FaceOf("ja"), Theme::Cream);
+}
+
+TEST_F(SettingsPanel, CopyingTwiceQuicklyCopiesOnceAndTheVersionNamesItsParts) {
+    Open();
+    const std::string id = game.User().StatisticData.UserId;
+    EXPECT_EQ(game.Text("UserIdText"), id);
+    EXPECT_THAT(game.Text("VersionText"), testing::MatchesRegex(R"(1\.0\.0:0:[0-9]+)"));
+
+    game.Tap("UserIdCopyButton");
+    game.Tap("VersionCopyButton");
+    EXPECT_EQ(game.Machine.Facilities.ClipboardText, id);
+    game.Run(1.1f);
+    game.Tap("VersionCopyButton");
+    EXPECT_EQ(game.Machine.Facilities.ClipboardText, game.Text("VersionText"));
+
+    // Closing completes the confirmation at once.
+    game.Tap("CloseSettingsButton");
+    game.Tap("SettingsButton");
+    EXPECT_EQ(game.Get("CopiedText").Get<TextLabel>().Tint.A, 0.0f);
+    game.Tap("UserIdCopyButton");
+    EXPECT_EQ(game.Machine.Facilities.ClipboardText, id);
+}
+
+TEST_F(SettingsPanel, OfflineThePagesAreDisabledAndWithAHostTheyOpen) {
+    Open();
+    for (const char* link : {"CommunityButton", "PrivacyButton", "TermsButton"})
+        EXPECT_FALSE(IsTappable(link)) << link;
+
+    game.Options.EditSettings = [](Settings& settings) {
+        settings.WebHost = "https://example.org";
+        settings.CommunityUrl = "https://example.org/invite";
+    };
+    game.Restart();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+    game.Tap("SettingsButton");
+    for (const char* link : {"CommunityButton", "PrivacyButton", "TermsButton"})
+        game.Tap(link);
+    EXPECT_THAT(game.Machine.Facilities.OpenedLinks,
+                ElementsAre("https://example.org/invite", "https://example.org/privacy-policy.html",
+                            "https://example.org/terms-of-service.html"));
+}
+
+} // namespace
+} // namespace Ember
