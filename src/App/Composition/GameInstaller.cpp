@@ -3,6 +3,7 @@
 #include "App/Composition/BattleHudTemplates.h"
 #include "App/Composition/BattleServices.h"
 #include "App/Composition/PlayerServices.h"
+#include "App/Composition/ShopServices.h"
 #include "App/Composition/UnusedTemplates.h"
 #include "Core/Flow/CoreApplication.h"
 #include "Core/Utils/CoroutineHelper.h"
@@ -33,6 +34,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddRewardTemplates(*this);
     AddBattleSceneTemplates(*this);
     AddBattleHudTemplates(*this);
+    AddShopTemplates(*this);
     AddUnusedTemplates(*this);
 }
 
@@ -54,6 +56,7 @@ void GameInstaller::InstallGameControllers() {
     BeforeGameControllers.Raise();
     Player = std::make_unique<PlayerServices>(*this);
     Battle = std::make_unique<BattleServices>(*this);
+    Shop = std::make_unique<ShopServices>(*this);
 
     Player->Locations.Initialize(Engine.Milestones);
     Statistics.DeckStata.Initialize(Engine.Milestones);
@@ -72,6 +75,8 @@ void GameInstaller::SetFocus(bool hasFocus) {
 
 void GameInstaller::Quit() {
     Log::Guard([this] { Core.Coroutines.OnApplicationQuit(); });
+    if (Shop)
+        Log::Guard([this] { Shop->Chests.OnApplicationQuit(); });
     Core.Application.OnApplicationQuit();
 }
 
