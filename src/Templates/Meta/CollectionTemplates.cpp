@@ -11,6 +11,7 @@ namespace {
 constexpr float TopBar = 250.0f, BottomBar = 270.0f;
 constexpr float DeckHeight = 400.0f, HeroesHeight = 270.0f, TabsHeight = 120.0f;
 constexpr Vec2 ListCard{236.0f, 312.0f};
+constexpr float BigPopupHeight = 960.0f;
 
 /// A card with its level over it and the shards under it.
 MetaCardTemplate CardTemplate(const Kit& kit, Vec2 size) {
@@ -124,26 +125,28 @@ CollectionStatView AddStat(Node& grid, const Kit& kit, std::string name, std::st
 }
 
 CollectionBigPopup& AddBigPopup(Node& root, const Kit& kit, std::string name, bool hero, IResourceManager& resources) {
-    const float top = TopBar + DeckHeight + 20;
-    Node& layer = kit.AddPanel(root, std::move(name), "panel", Placement::Fill({20, BottomBar, 20, top}));
+    // The same size on every screen, in the middle of the room below the deck.
+    Node& layer = AddRect(root, std::move(name), Placement::Fill({20, BottomBar, 20, TopBar + DeckHeight + 10}));
+    kit.AddImage(layer, "Shade", "", Placement::Fill({-20, 0, -20, 0}), Theme::Dim.WithAlpha(0.5f));
+    Node& sheet = kit.AddPanel(layer, "Sheet", "panel", Placement::Centered({1040, BigPopupHeight}));
 
     // Header: the card, its name, rarity and what it does.
-    Node& header = AddRect(layer, "Header", Placement::TopStrip(330, {36, 0, 36, 30}));
-    MetaCardView& card = CardTemplate(kit, {236, 312})(header);
-    RectOf(card.GetNode()).Place(Placement::Docked(Anchor::TopLeft, {}, {236, 312}));
-    Node& texts = AddRect(header, "Texts", Placement::Fill({260, 0, 110, 0}));
+    Node& header = AddRect(sheet, "Header", Placement::TopStrip(280, {36, 0, 36, 28}));
+    MetaCardView& card = CardTemplate(kit, {212, 280})(header);
+    RectOf(card.GetNode()).Place(Placement::Docked(Anchor::TopLeft, {}, {212, 280}));
+    Node& texts = AddRect(header, "Texts", Placement::Fill({236, 0, 110, 0}));
     TextLabel& unitName = kit.AddText(texts, "UnitName", Theme::Title().Sized(60).Left(), Placement::TopStrip(80));
     Image& flair = kit.AddImage(texts, "Flair", "pill", Placement::Docked(Anchor::TopLeft, {0, -88}, {250, 54}));
     TextLabel& rarity =
         kit.AddText(flair.GetNode(), "RarityText", Theme::Small().Sized(30), Placement::Fill({10, 0, 10, 0}));
     TextLabel& description =
-        kit.AddText(texts, "Description", Theme::Body().Sized(34).Left().Top(), Placement::Fill({0, 0, 0, 156}));
-    Button& close = kit.AddButton(layer, "CloseButton", {.Tone = ButtonColor::Red, .Icon = "icon_close"},
+        kit.AddText(texts, "Description", Theme::Body().Sized(34).Left().Top(), Placement::Fill({0, 0, 0, 150}));
+    Button& close = kit.AddButton(sheet, "CloseButton", {.Tone = ButtonColor::Red, .Icon = "icon_close"},
                                   Placement::Docked(Anchor::TopRight, {-20, -20}, Vec2(Theme::TouchSize)))
                         .Click;
 
-    Node& grid = AddGrid(layer, "Stats", Placement::TopStrip(224, {36, 0, 36, 376}),
-                         {.Columns = 3, .CellSize = {300, 104}, .Spacing = {12, 14}});
+    Node& grid = AddGrid(sheet, "Stats", Placement::TopStrip(196, {36, 0, 36, 324}),
+                         {.Columns = 3, .CellSize = {300, 92}, .Spacing = {12, 12}});
     CollectionStatView hp = AddStat(grid, kit, "Health", "stat_health", "Health_title");
     CollectionStatView attack = AddStat(grid, kit, "Attack", "stat_attack", "Strength_title");
     CollectionStatView defense = AddStat(grid, kit, "Defense", "stat_defense", "Defense_title");
@@ -152,34 +155,34 @@ CollectionBigPopup& AddBigPopup(Node& root, const Kit& kit, std::string name, bo
     CollectionStatView range = AddStat(grid, kit, "AttackRange", "stat_range", "hud_range");
 
     // The ability on the left, the recipe on the right.
-    Node& middle = AddRect(layer, "Middle", Placement::TopStrip(290, {36, 0, 36, 620}));
-    Node& abilityWell = kit.AddImage(middle, "AbilityPanel", "inset", Placement::Fill({0, 0, 470, 0})).GetNode();
-    Node& icons = AddRow(abilityWell, "Icons", Placement::Docked(Anchor::Left, {16, 0}, {130, 130}));
+    Node& middle = AddRect(sheet, "Middle", Placement::TopStrip(240, {36, 0, 36, 540}));
+    Node& abilityWell = kit.AddImage(middle, "AbilityPanel", "inset", Placement::Fill({0, 0, 410, 0})).GetNode();
+    Node& icons = AddRow(abilityWell, "Icons", Placement::Docked(Anchor::Left, {14, 0}, {112, 112}));
     TextLabel& abilityName = kit.AddText(abilityWell, "AbilityName", Theme::Body().Sized(36).Left(),
-                                         Placement::TopStrip(56, {156, 0, 14, 20}));
+                                         Placement::TopStrip(56, {138, 0, 14, 16}));
     TextLabel& abilityDescription =
         kit.AddText(abilityWell, "AbilityDescription", Theme::Caption().Sized(30).Left().Top().Wrapped(),
-                    Placement::Fill({156, 14, 14, 80}));
+                    Placement::Fill({138, 12, 14, 76}));
     AbilityPanel& abilities = abilityWell.Add<AbilityPanel>(
-        AbilityPanel::Parts{abilityName, abilityDescription, icons, AbilityIcons(kit, 124)});
+        AbilityPanel::Parts{abilityName, abilityDescription, icons, AbilityIcons(kit, 108)});
 
-    Node& recipeWell = kit.AddImage(middle, "Recipe", "inset", Placement::Fill({480, 0, 0, 0})).GetNode();
+    Node& recipeWell = kit.AddImage(middle, "Recipe", "inset", Placement::Fill({560, 0, 0, 0})).GetNode();
     kit.AddLabel(recipeWell, "Caption", hero ? "cards_recipe_hero" : "cards_recipe_unit", Theme::Caption().Sized(32),
                  Placement::TopStrip(56, {12, 0, 12, 14}));
     Node& recipeRow = AddRow(recipeWell, "Icons", Placement::Fill({10, 20, 10, 76}), {.Spacing = 8});
     std::vector<Image*> recipeIcons;
     for (int i = 0; i < 4; ++i)
-        recipeIcons.push_back(&kit.AddIcon(recipeRow, fmt::format("RecipeIcon{}", i + 1), "nerfgun", Sized(108, 108)));
+        recipeIcons.push_back(&kit.AddIcon(recipeRow, fmt::format("RecipeIcon{}", i + 1), "nerfgun", Sized(88, 88)));
 
     // Foot: upgrade, choose or remove, and the way to the shop.
-    Node& foot = AddRect(layer, "Foot", Placement::BottomStrip(150, {36, 34, 36, 0}));
+    Node& foot = AddRect(sheet, "Foot", Placement::BottomStrip(140, {36, 30, 36, 0}));
     Node& actions = AddRect(foot, "Actions", Placement::Fill({0, 0, 330, 0}));
-    const PopupButtons buttons = AddPopupButtons(actions, kit, {330, 150}, true);
+    const PopupButtons buttons = AddPopupButtons(actions, kit, {330, 140}, true);
     Button& find = kit.AddButton(foot, "FindCardsButton", {.Tone = ButtonColor::Blue, .Term = "cards_find"},
-                                 Placement::Docked(Anchor::Right, {}, {310, 150}))
+                                 Placement::Docked(Anchor::Right, {}, {310, 140}))
                        .Click;
 
-    Node& miniRoot = AddRect(layer, "Card", Placement::Fill());
+    Node& miniRoot = AddRect(sheet, "Card", Placement::Fill());
     CollectionMiniPopup& mini =
         miniRoot.Add<CollectionMiniPopup>(CollectionMiniPopup::Parts{.UpgradeButton = buttons.Upgrade,
                                                                      .ChooseButton = buttons.Choose,
@@ -198,12 +201,12 @@ CollectionBigPopup& AddBigPopup(Node& root, const Kit& kit, std::string name, bo
     Node& noGold = AddRect(states, "NotEnoughGold", Placement::Fill());
     Node& noShards = AddRect(states, "NotEnoughFragments", Placement::Fill());
     Node& finished =
-        kit.AddImage(states, "UpgradeFinished", "button_grey", Placement::Docked(Anchor::Left, {}, {330, 150}))
+        kit.AddImage(states, "UpgradeFinished", "button_grey", Placement::Docked(Anchor::Left, {}, {330, 140}))
             .GetNode();
     kit.AddLabel(finished, "Label", "cards_max_level", Theme::Heading().Sized(44), Placement::Fill(Insets::All(16)));
     kit.AddPanel(finished, "Block", "", Placement::Fill());
 
-    Node& warning = kit.AddPanel(layer, "Warning", "bubble", Placement::At(Anchor::Bottom, {-170, 210}, {560, 130}));
+    Node& warning = kit.AddPanel(sheet, "Warning", "bubble", Placement::At(Anchor::Bottom, {-170, 200}, {560, 130}));
     Image& shardIcon =
         kit.AddIcon(warning, "FragmentIcon", "icon_shard", Placement::Docked(Anchor::Left, {24, 0}, Vec2(84)));
     Image& goldIcon = kit.AddIcon(warning, "GoldIcon", "icon_gold", Placement::Docked(Anchor::Left, {24, 0}, Vec2(84)));
@@ -305,8 +308,10 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
 
     // Replacement: everything but the deck is shaded and ignores taps.
     std::vector<Node*> blockers;
-    Node& blocker = kit.AddPanel(root, "DeckBlocker", "", Placement::Fill({0, BottomBar, 0, heroesTop - 4}));
-    kit.AddImage(blocker, "Shade", "", Placement::Fill(), Theme::Dim);
+    Image& shade = kit.AddImage(root, "DeckBlocker", "", Placement::Fill({0, BottomBar, 0, heroesTop - 4}),
+                                Theme::Dim.WithAlpha(0.6f));
+    shade.BlocksPointers = true;
+    Node& blocker = shade.GetNode();
     Node& hint = kit.AddImage(blocker, "Hint", "bubble", Placement::At(Anchor::Top, {0, -24}, {820, 120})).GetNode();
     kit.AddLabel(hint, "Text", "cards_replace_hint", Theme::Body().Sized(38), Placement::Fill({24, 8, 24, 8}));
     kit.AddIcon(hint, "Arrow", "icon_arrow", Placement::At(Anchor::Top, {0, 40}, Vec2(80)))

@@ -51,7 +51,7 @@ std::pair<RollButton, RollButton> AddOffer(Node& column, const Kit& kit, const O
     TweenLocalMoveY(chest, 14.0f, 1.1f).SetRelative().SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
     Node& side = AddRect(panel, "Side", Placement::Fill({510, 44, 40, 150}));
-    TextLook about = Theme::Body().Sized(38);
+    TextLook about = Theme::Body().Sized(34);
     kit.AddLabel(side, "Description", offer.Description, about, Placement::TopStrip(110));
     RollButton x1 = AddRollButton(side, kit, offer.Name + "X1", offer.Tone, offer.Key,
                                   Placement::At(Anchor::Center, {0, 40}, {430, 150}));

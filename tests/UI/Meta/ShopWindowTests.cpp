@@ -54,6 +54,8 @@ TEST(Shop, APurchaseWhoseKeysAreGoneByThenOpensNothing) {
     MetaWindowsFixture meta(1, 0);
     meta.Open(Window::ShopWindow);
     meta.game.Tap("UnitX1");
+    meta.game.Step(2);
+    ASSERT_TRUE(meta.game.IsShown("Blocker"));
     meta.game.User().UserCurrencyData.SpendMoney({CurrencyType::Unit_Keys, 1}, "test", 0, RewardSource::NONE);
     meta.game.Run(1);
     EXPECT_FALSE(meta.game->View.Views.IsShowingAnyWindow());

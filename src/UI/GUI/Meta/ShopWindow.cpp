@@ -22,7 +22,7 @@ void ChestOffers::ShowOffer(const RollButton& x1, const RollButton& x10, std::in
     const auto show = [balance, available](const RollButton& button, int price) {
         const bool canBuy = available && balance >= price;
         button.Animated.Interactable(canBuy);
-        button.Click.Interactable = canBuy;
+        button.Animated.Active(canBuy);
         button.Locked.SetActive(!canBuy);
         button.Price.SetText(fmt::format("{}/{}", balance, price));
     };

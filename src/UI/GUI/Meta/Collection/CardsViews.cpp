@@ -35,21 +35,31 @@ MetaCardView& AbstractCardsView::CreateAndSetupView(UserCardData& card) {
 }
 
 int AbstractCardsView::ShardsTarget(const UserCardData& card) const {
+    // Without its level row a card shows no shards to collect.
+    const auto target = [&card](const auto& configs) {
+        const auto* config = configs.Find(card.UnitId);
+        const auto* row = config ? config->LevelConfigs.Find(card.Level) : nullptr;
+        return row ? row->LevelUPFragment : 0;
+    };
     switch (card.UnitType) {
     case UnitType::Unit:
-        return _use.Model.UnitsConfigs.Configs.At(card.UnitId).LevelConfigs.At(card.Level).LevelUPFragment;
+        return target(_use.Model.UnitsConfigs.Configs);
     case UnitType::Hero:
-        return _use.Model.HeroesConfigs.Configs.At(card.UnitId).LevelConfigs.At(card.Level).LevelUPFragment;
+        return target(_use.Model.HeroesConfigs.Configs);
     }
     throw std::out_of_range(fmt::format("UnitType {} has no cards", static_cast<int>(card.UnitType)));
 }
 
 void AbstractCardsView::SetupView(MetaCardView& view, UserCardData& card) {
-    const UnitCardVisual& visual = _use.Model.UnitCardVisualsConfig.Configs.At(fmt::format("{}", card.Rarity));
-    const std::string& portrait = _use.Model.UnitsPortraitsConfig.Configs.At(card.UnitId).PortraitId;
-    view.Setup(card, ShardsTarget(card), _use.Resources.GetSpriteByName(portrait, ResourceGroup::portraits),
-               _use.Resources.GetSpriteByName(visual.Bg, ResourceGroup::portraits), _onCardClicked);
-    if (const std::optional<Color> rim = Color::Parse(visual.Color))
+    // A picture that the configuration lacks costs the picture, not the list.
+    const UnitCardVisual* visual = _use.Model.UnitCardVisualsConfig.Configs.Find(fmt::format("{}", card.Rarity));
+    const UnitPortrait* portrait = _use.Model.UnitsPortraitsConfig.Configs.Find(card.UnitId);
+    const auto sprite = [this](const std::string* name) {
+        return name ? _use.Resources.GetSpriteByName(*name, ResourceGroup::portraits) : nullptr;
+    };
+    view.Setup(card, ShardsTarget(card), sprite(portrait ? &portrait->PortraitId : nullptr),
+               sprite(visual ? &visual->Bg : nullptr), _onCardClicked);
+    if (const std::optional<Color> rim = visual ? Color::Parse(visual->Color) : std::nullopt)
         view.SetRim(*rim);
 }
 
