@@ -125,6 +125,15 @@ TEST_F(CollectionWindows, AnUpgradeWithoutGoldWarnsAndChangesNothing) {
     EXPECT_EQ(Service().CurrentState(), State::View);
 }
 
+TEST_F(CollectionWindows, AFlingOfTheListClosesThePopup) {
+    Tap("UnitList/Card_bomber");
+    const Vec2 from = meta.game.PointOf("UnitList/Card_cannoneer");
+    meta.game.Drag(from, from + Vec2(0, -300), 3);
+    meta.game.Run(0.3f);
+    EXPECT_EQ(Service().CurrentState(), State::View);
+    EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup"));
+}
+
 TEST(MetaWindows, FastRandomTapsBreakNothing) {
     MetaWindowsFixture meta(400, 400);
     Random random(11);

@@ -62,17 +62,13 @@ void CollectionMiniPopup::OnUpgrade() {
 void CollectionMiniPopup::MoveTo(const Node& card) {
     if (!_parts.Panel)
         return;
+    // Centred on the card, and kept inside the popup's own rectangle. The panel is placed from its centre.
+    const RectFrame area = FrameOf(GetNode());
+    const Vec2 target = area.ToLocal(FrameOf(card).ScreenBounds().Center());
     RectTransform& panel = RectOf(*_parts.Panel);
-    const Rect area = RectOf(GetNode()).ScreenRect();
-    const Rect target = RectOf(const_cast<Node&>(card)).ScreenRect();
-    const Rect own = panel.ScreenRect();
-    // Centred on the card, and kept on the screen.
-    Vec2 centre = target.Center();
-    const Vec2 half = own.Size() / 2.0f;
-    centre.x = std::clamp(centre.x, area.Min.x + half.x, std::max(area.Min.x + half.x, area.Max.x - half.x));
-    centre.y = std::clamp(centre.y, area.Min.y + half.y, std::max(area.Min.y + half.y, area.Max.y - half.y));
-    const Vec2 shift = RectOf(GetNode()).ScreenToLocal(centre) - RectOf(GetNode()).ScreenToLocal(own.Center());
-    panel.AnchoredPosition += shift;
+    const Vec2 room = glm::max((area.Area.Size() - panel.SizeDelta) / 2.0f, Vec2(0.0f));
+    const Vec2 middle = area.Area.Center();
+    panel.AnchoredPosition = glm::clamp(target - middle, -room, room);
 }
 
 void CollectionStatView::Setup(const std::string& value, bool hasUpgrade, const std::string& upgrade) const {
