@@ -116,8 +116,11 @@ CollectionMiniPopup& AddMiniPopup(Node& root, const Kit& kit, std::string name, 
 }
 
 CollectionStatView AddStat(Node& grid, const Kit& kit, std::string name, std::string_view icon, std::string term) {
-    const AmountWidget stat = kit.AddStat(grid, std::move(name), icon, std::move(term), Sized(300, 104));
-    Node& panel = kit.AddImage(stat.Root, "Upgrade", "pill", Placement::At(Anchor::Right, {-60, -18}, {100, 44}),
+    constexpr Vec2 Size{300, 92};
+    const AmountWidget stat = kit.AddStat(grid, std::move(name), icon, std::move(term), Sized(Size.x, Size.y));
+    // The value shrinks rather than run under what the next level adds.
+    stat.Value.GetRect().Place(Placement::Fill({Size.y, Size.y * 0.08f, 104, Size.y * 0.42f}));
+    Node& panel = kit.AddImage(stat.Root, "Upgrade", "pill", Placement::At(Anchor::Right, {-52, -14}, {88, 40}),
                                Theme::Green.WithAlpha(0.9f))
                       .GetNode();
     TextLabel& gain = kit.AddText(panel, "Value", Theme::Small().Sized(28), Placement::Fill({6, 0, 6, 0}));
