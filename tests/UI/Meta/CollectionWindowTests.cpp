@@ -60,6 +60,18 @@ TEST_F(CollectionWindows, AFullDeckSwapsACardThroughTheReplacement) {
     EXPECT_THAT(meta.game.Errors(), IsEmpty());
 }
 
+TEST_F(CollectionWindows, TheDeckTakesTheSwapWithTheLargePopupOpen) {
+    Tap("UnitList/Card_bomber");
+    Tap("CollectionMiniPopup/UpgradeButton");
+    ASSERT_EQ(Service().CurrentState(), State::BigPopup);
+    Tap("BigPopup/ChooseButton");
+    EXPECT_EQ(Service().CurrentState(), State::CardRepalcement);
+    EXPECT_TRUE(meta.game.IsShown("BigPopup"));
+    Tap("Deck/Card_swordsman");
+    EXPECT_THAT(DeckIds(), ElementsAre("shieldbearer", "archer", "slinger", "apprentice", "bomber"));
+    EXPECT_FALSE(meta.game.IsShown("BigPopup"));
+}
+
 TEST_F(CollectionWindows, RemovingAndAddingFollowTheCaptionAndTheHeroes) {
     Tap("Deck/Card_archer");
     EXPECT_EQ(Service().CurrentState(), State::DeckMiniPopup);
