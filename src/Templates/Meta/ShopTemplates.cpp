@@ -172,7 +172,7 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
             kit.AddBadge(tile, "Count", Placement::Docked(Anchor::Bottom, {}, {130, 74}), "", "badge_gold").Label;
         count.GetNode().SetName("Count");
         tile.SetActive(false);
-        return tile.Add<RewardView>(RewardView::Parts{card.Portrait, card.Background, count, group});
+        return tile.Add<RewardView>(RewardView::Parts{card.Portrait, card.Background, count, group, &card.Frame});
     };
 
     Node& bottom = AddRow(opened, "Buttons", Placement::BottomStrip(170, {40, BottomBar + 10, 40, 0}), {.Spacing = 30});

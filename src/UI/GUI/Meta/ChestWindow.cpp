@@ -174,6 +174,8 @@ Task<> ChestWindowService::TryOpenChest(std::uint64_t opening) {
             view.Icon.Picture = icon.Result<Sprite>();
             view.Bg.Picture = bg.Result<Sprite>();
             view.Count.SetText(fmt::format("x{}", shards));
+            if (const std::optional<Color> rim = Color::Parse(visual.Color); rim && view.Rim)
+                view.Rim->Tint = *rim;
             view.GetNode().SetActive(true);
             TweenScale(view.GetNode(), 1.0f, 0.3f).From(0.2f).SetEase(Ease::OutBack);
             TweenFade(view.Group, 1.0f, 0.15f).From(0.0f);

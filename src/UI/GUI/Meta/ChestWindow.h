@@ -27,15 +27,17 @@ public:
         Image& Bg;
         TextLabel& Count;
         CanvasGroup& Group;
+        Image* Rim = nullptr; // tinted with the card's rarity
     };
 
     RewardView(Node& node, const Parts& parts)
-        : Component(node), Icon(parts.Icon), Bg(parts.Bg), Count(parts.Count), Group(parts.Group) {}
+        : Component(node), Icon(parts.Icon), Bg(parts.Bg), Count(parts.Count), Group(parts.Group), Rim(parts.Rim) {}
 
     Image& Icon;
     Image& Bg;
     TextLabel& Count;
     CanvasGroup& Group;
+    Image* Rim;
 };
 
 /// Makes a tile under a node.
