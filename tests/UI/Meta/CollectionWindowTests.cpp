@@ -137,6 +137,15 @@ TEST_F(CollectionWindows, AnUpgradeWithoutGoldWarnsAndChangesNothing) {
     EXPECT_EQ(Service().CurrentState(), State::View);
 }
 
+TEST_F(CollectionWindows, FindingShardsLeadsToTheShop) {
+    Tap("Deck/Card_archer");
+    Tap("DeckMiniPopup/UpgradeButton");
+    Tap("BigPopup/FindCardsButton", 1.5f);
+    EXPECT_FALSE(meta.game->View.Views.IsShowing(Window::CollectionWindow));
+    EXPECT_TRUE(meta.game->View.Views.IsShowing(Window::ShopWindow));
+    EXPECT_EQ(Service().CurrentState(), State::View);
+}
+
 TEST_F(CollectionWindows, AFlingOfTheListClosesThePopup) {
     Tap("UnitList/Card_bomber");
     const Vec2 from = meta.game.PointOf("UnitList/Card_cannoneer");
