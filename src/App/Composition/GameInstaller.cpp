@@ -5,6 +5,7 @@
 #include "App/Composition/CheatServices.h"
 #include "App/Composition/MetaProgressServices.h"
 #include "App/Composition/PlayerServices.h"
+#include "App/Composition/ShopServices.h"
 #include "App/Composition/UnusedTemplates.h"
 #include "Core/Flow/CoreApplication.h"
 #include "Core/Utils/CoroutineHelper.h"
@@ -35,6 +36,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddRewardTemplates(*this);
     AddBattleSceneTemplates(*this);
     AddBattleHudTemplates(*this);
+    AddShopTemplates(*this);
     AddHomeTemplates(*this);
     AddUnusedTemplates(*this);
     AddCheatTemplates(*this);
@@ -59,6 +61,7 @@ void GameInstaller::InstallGameControllers() {
     BeforeGameControllers.Raise();
     Player = std::make_unique<PlayerServices>(*this);
     Battle = std::make_unique<BattleServices>(*this);
+    Shop = std::make_unique<ShopServices>(*this);
     MetaProgress = std::make_unique<MetaProgressServices>(*this);
     if (Engine.Version.IsCheatsEnabled())
         Cheats = std::make_unique<CheatServices>(*this);
@@ -81,6 +84,8 @@ void GameInstaller::SetFocus(bool hasFocus) {
 
 void GameInstaller::Quit() {
     Log::Guard([this] { Core.Coroutines.OnApplicationQuit(); });
+    if (Shop)
+        Log::Guard([this] { Shop->Chests.OnApplicationQuit(); });
     Core.Application.OnApplicationQuit();
 }
 

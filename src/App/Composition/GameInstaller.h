@@ -18,6 +18,7 @@ struct MetaProgressServices;
 struct CheatServices;
 
 struct PlayerServices;
+struct ShopServices;
 
 /// The composition root: one whole game, with every service in the order in which it is made. It needs no window.
 struct GameInstaller {
@@ -54,6 +55,7 @@ struct GameInstaller {
     // These read the player state or the configuration, and are null until `InstallGameControllers`.
     std::unique_ptr<PlayerServices> Player;
     std::unique_ptr<BattleServices> Battle;
+    std::unique_ptr<ShopServices> Shop;
     std::unique_ptr<MetaProgressServices> MetaProgress;
     /// Only where cheats are on.
     std::unique_ptr<CheatServices> Cheats;

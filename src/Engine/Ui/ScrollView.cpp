@@ -96,4 +96,11 @@ void ScrollView::Coast() {
     Position() = std::abs(beyond) < RestingSpeed ? allowed : Position() - beyond * SpringBack;
 }
 
+Vec2 ScrollView::Velocity() const {
+    constexpr float StepsPerSecond = 60.0f;
+    Vec2 velocity{0.0f};
+    velocity[_axis] = _velocity * StepsPerSecond;
+    return velocity;
+}
+
 } // namespace Ember

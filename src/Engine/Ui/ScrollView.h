@@ -24,6 +24,8 @@ public:
     /// Stops the motion. Only the view's own axis counts.
     void SetNormalizedPosition(Vec2 position);
     void StopMovement() { _velocity = 0.0f; }
+    /// Of the content, in reference pixels a second; only the view's own axis moves.
+    Vec2 Velocity() const;
 
     void OnPointerDown(const PointerEvent&) override { StopMovement(); }
     bool TakesDrags(Vec2 direction) const override;

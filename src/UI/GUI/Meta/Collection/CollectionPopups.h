@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Core/Game/CollectionController.h"
+#include "Engine/Assets/AssetHandle.h"
+#include "UI/GUI/Common/AbilityIcon.h"
+#include "UI/GUI/Meta/Collection/MetaCardView.h"
+
+#include <optional>
+
+namespace Ember {
+
+class IResourceManager;
+class Scheduler;
+struct CardLevelConfig;
+struct UnitCardVisual;
+
+/// What a small popup offers for its card.
+struct MiniPopupData {
+    UserCardData* Card = nullptr;
+    const MetaCardView* Source = nullptr; // the tapped view, whose pictures the popup shows
+    std::string UnitName;
+    int UpgradePrice = 0;
+    int ShardsTarget = 0;
+    bool InCollection = false;
+    enum class ChooseButtonState { Enabled, Locked, Disabled } ChooseState = ChooseButtonState::Enabled;
+    bool CanBeUpgraded = false;
+    MetaCardView::Click OnChoose, OnUpgrade, OnPictureClick;
+};
+
+/// The card that was tapped, its name, and the buttons to choose, remove or upgrade it.
+class CollectionMiniPopup : public Component {
+public:
+    using ChooseButtonState = MiniPopupData::ChooseButtonState;
+
+    struct Parts {
+        Button& UpgradeButton;
+        Button& ChooseButton;
+        TextLabel& UnitName;
+        MetaCardView& CardView;
+        std::vector<TextLabel*> UpgradePrices;
+        Node &UpgradeEnabled, &UpgradeDisabled, &ChooseEnabled, &ChooseLocked, &RemoveEnabled;
+        Node* Panel = nullptr; // moved beside the tapped card; none in the large popup
+    };
+
+    CollectionMiniPopup(Node& node, Parts parts);
+
+    void Setup(MiniPopupData data);
+    void OnChoose();
+    void OnUpgrade();
+    /// Puts the panel beside the card, inside the popup's own rectangle.
+    void MoveTo(const Node& card);
+
+private:
+    Parts _parts;
+    MiniPopupData _data;
+};
+
+/// One stat of the large popup, with what the next level adds.
+struct CollectionStatView {
+    TextLabel& Value;
+    Node& UpgradePanel;
+    TextLabel& UpgradeValue;
+
+    void Setup(const std::string& value, bool hasUpgrade, const std::string& upgrade) const;
+};
+
+/// The abilities of a card, and the name and description of the selected one.
+class AbilityPanel : public Component {
+public:
+    struct Parts {
+        TextLabel& AbilityName;
+        TextLabel& AbilityDescription;
+        Node& IconsParent;
+        AbilityIconTemplate Icon;
+    };
+
+    AbilityPanel(Node& node, Parts parts) : Component(node), _parts(std::move(parts)) {}
+
+    void Setup(IResourceManager& resources, const std::vector<const IAbility*>& abilities);
+    void OnSelectAbility(const IAbility& ability);
+
+private:
+    Parts _parts;
+    std::vector<Handle<AbilityIcon>> _views;
+    Subscriptions _subs;
+};
+
+/// Everything about one card: stats and what the next level adds, its recipe, ability and upgrade.
+class CollectionBigPopup : public Component {
+public:
+    struct Parts {
+        std::vector<Image*> RecipeIcons;
+        CollectionMiniPopup& MiniPopupData;
+        Button& FindCardsButton;
+        Button& CloseButton;
+        TextLabel& RarityText;
+        Image& Flair;
+        AbilityPanel& AbilityPanel;
+        TextLabel& Description;
+        Node &UpgradeEnabled, &NotEnoguhGoldForUpgrade, &NotEnoughFragmentsForUpgrade, &UpgradeFinished;
+        CollectionStatView Hp, Attack, Defense, AttackSpeed, MoveSpeed, AttackRange;
+        Node& PopupPanel;
+        Image& PopupFragmentIcon;
+        Image& PopupGoldIcon;
+        TextLabel& PopupText;
+        float PopupDuration = 1.5f;
+    };
+    struct Data {
+        MiniPopupData Card;
+        const CardLevelConfig* Stats = nullptr;         // none when the card's row is missing
+        const CardLevelConfig* UpgradedStats = nullptr; // none at the last level
+        std::string Description;
+        CollectionUpgradeState UpgradeState{};
+        std::function<void()> OnFindCards, OnClose;
+        std::vector<std::string> RecipePictures;
+        const UnitCardVisual* CardLook = nullptr;
+        std::vector<const IAbility*> Abilities;
+    };
+
+    CollectionBigPopup(Node& node, Parts parts, IResourceManager& resources);
+    ~CollectionBigPopup() override;
+
+    /// Starts a fill that ends with the popup. Only the newest fill writes: one that is overtaken while its pictures
+    /// load stops.
+    void Setup(Data data);
+    void OnFindCardsClick();
+    void OnCloseClick();
+    void ShowWarningPopup();
+
+private:
+    Task<> Fill(Data data);
+    Task<> HideWarningLater();
+    void ShowStats(const Data& data);
+    Task<std::shared_ptr<const Sprite>> LoadSprite(std::string address);
+
+    Parts _parts;
+    IResourceManager& _resources;
+    std::function<void()> _onFindCardsClick, _onCloseClick;
+    std::uint64_t _fill = 0;
+    std::vector<AssetHandle> _handles; // of the pictures shown
+    Task<> _filling;
+    Task<> _warning;
+};
+
+} // namespace Ember

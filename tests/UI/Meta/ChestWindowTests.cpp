@@ -1,0 +1,179 @@
+#include "Core/Model/SystemModel.h"
+#include "Core/Resource/IResourceManager.h"
+#include "UI/Meta/MetaWindowsFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct ChestWindows : testing::Test {
+    ChestWindows() { meta.Open(Window::ShopWindow); }
+
+    void Buy(std::string_view offer) {
+        meta.game.Tap(offer);
+        meta.game.Run(1);
+        ASSERT_TRUE(meta.game->View.Views.IsShowing(Window::ChestWindow));
+    }
+    void OpenChest() {
+        meta.game.Tap("OpenButton");
+        meta.game.Run(3);
+    }
+    std::vector<std::string> Tiles() const {
+        return meta.game.IsShown("Rewards") ? meta.game.Texts("Rewards") : std::vector<std::string>{};
+    }
+    int TileShards() const {
+        int shards = 0;
+        for (const std::string& tile : Tiles())
+            shards += std::stoi(tile.substr(1));
+        return shards;
+    }
+
+    MetaWindowsFixture meta;
+};
+
+TEST_F(ChestWindows, OneAndTenChestsAreGrantedShownAndSaved) {
+    const int before = meta.Shards();
+    Buy("UnitX1");
+    EXPECT_EQ(meta.Keys(CurrencyType::Unit_Keys), 24);
+    EXPECT_THAT(Tiles(), IsEmpty());
+    OpenChest();
+    const int one = meta.Shards() - before;
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(TileShards(), one);
+    // A second tap on the open chest opens nothing more.
+    meta.game.Tap("Burst");
+    meta.game.Run(1);
+    EXPECT_EQ(meta.Shards() - before, one);
+
+    meta.game.Tap("CloseButton");
+    meta.game.Run(1);
+    EXPECT_TRUE(meta.game->View.Views.IsShowing(Window::ShopWindow));
+    Buy("UnitX10");
+    EXPECT_EQ(meta.Keys(CurrencyType::Unit_Keys), 14);
+    OpenChest();
+    const int ten = meta.Shards() - before - one;
+    EXPECT_EQ(TileShards(), ten);
+    EXPECT_GE(ten, 10 * 3 * 1);
+    EXPECT_THAT(meta.game.Logs.Lines(), Contains(HasSubstr("Gacha roll 0/0, won: ")));
+
+    meta.Restart();
+    EXPECT_EQ(meta.Keys(CurrencyType::Unit_Keys), 14);
+    EXPECT_EQ(meta.Shards(), before + one + ten);
+    EXPECT_THAT(meta.game.Errors(), IsEmpty());
+}
+
+TEST_F(ChestWindows, APaidChestIsOpenedOnceWhicheverWayThePlayerLeaves) {
+    const int before = meta.Shards();
+    Buy("HeroX1");
+    // The repeat offer waits until the paid chest is open.
+    meta.game->Shop->Chests.OnClickAgain();
+    EXPECT_EQ(meta.Keys(CurrencyType::Hero_Keys), 6);
+
+    // Leaving without opening still opens it, once.
+    meta.game->View.Views.Hide(Window::ChestWindow);
+    meta.game.Run(1);
+    const int granted = meta.Shards() - before;
+    EXPECT_GT(granted, 0);
+    meta.game->Shop->Dispose();
+    EXPECT_EQ(meta.Shards() - before, granted);
+
+    // So does quitting the game.
+    meta.Open(Window::ShopWindow);
+    Buy("HeroX1");
+    meta.Restart();
+    EXPECT_GT(meta.Shards(), before + granted);
+    EXPECT_EQ(meta.Keys(CurrencyType::Hero_Keys), 5);
+}
+
+TEST_F(ChestWindows, BuyingAgainClosesANewChest) {
+    Buy("UnitX1");
+    OpenChest();
+    ASSERT_THAT(Tiles(), testing::Not(IsEmpty()));
+    meta.game.Tap("UnitX1");
+    meta.game.Run(0.5f);
+    EXPECT_EQ(meta.Keys(CurrencyType::Unit_Keys), 23);
+    EXPECT_THAT(Tiles(), IsEmpty());
+    EXPECT_TRUE(meta.game.IsShown("TapHint"));
+    // Leaving during the tiles of a chest stops them.
+    OpenChest();
+    meta.game.Tap("UnitX1");
+    meta.game.Step(2);
+    meta.game->View.Views.Hide(Window::ChestWindow);
+    meta.game.Run(2);
+    EXPECT_THAT(meta.game.Errors(), IsEmpty());
+}
+
+/// The rolls on a configuration of its own, without a window.
+struct ChestRolls : testing::Test {
+    ChestWindowService Service(std::uint64_t seed = 7) {
+        GameInstaller& game = meta.game.Game();
+        return ChestWindowService({game.Core.Users, game.Player->Rewards, model, game.Core.Resources, game.View.Views,
+                                   game.Statistics.Actions, game.Sound.Sound, game.Engine.Logger},
+                                  seed);
+    }
+    void Offer(int minRolls, int maxRolls, std::vector<std::pair<std::string, float>> rewards, int groupMin = 1,
+               int groupMax = 1) {
+        model.MetaGachaConfigs.UnitGacha = {
+            .Chests = {{.ChestId = "pool", .Weight = 1, .MinRolls = groupMin, .MaxRolls = groupMax}},
+            .MinRolls = minRolls,
+            .MaxRolls = maxRolls};
+        MetaChestConfig pool{.Id = "pool"};
+        for (const auto& [unitId, weight] : rewards)
+            pool.Rewards.push_back({.UnitId = unitId, .Weight = weight});
+        model.MetaChestConfigs.Chests = {pool};
+    }
+
+    MetaWindowsFixture meta;
+    SystemModel model = meta.game.Configs();
+};
+
+TEST_F(ChestRolls, TheUpperBoundOfEveryDrawIsExcluded) {
+    const struct {
+        int Min, Max, GroupMin, GroupMax, Shards;
+    } cases[] = {{1, 1, 1, 1, 1}, {1, 2, 1, 1, 1}, {0, 1, 1, 1, 0}, {1, 2, 2, 3, 2}, {1, 1, 0, 1, 0}};
+    for (const auto& c : cases) {
+        Offer(c.Min, c.Max, {{"archer", 1}}, c.GroupMin, c.GroupMax);
+        ChestWindowService chests = Service();
+        EXPECT_EQ(chests.Roll(UnitType::Unit, 10).rewards.size(), 10u * c.Shards) << c.Min << c.Max << c.GroupMax;
+    }
+}
+
+TEST_F(ChestRolls, ShardsOfOneCardShareATileAndAZeroWeightIsNeverDrawn) {
+    Offer(1, 1, {{"archer", 1}, {"bomber", 0}, {"slinger", 3}});
+    ChestWindowService chests = Service();
+    const RewardModel bundle = chests.Roll(UnitType::Unit, 10);
+    int total = 0;
+    for (const auto& [unitId, shards] : chests.RewardCounts()) {
+        EXPECT_NE(unitId, "bomber");
+        total += shards;
+    }
+    EXPECT_EQ(total, 10);
+    for (const auto& reward : bundle.rewards)
+        EXPECT_THAT(reward->GetStataKey(), testing::EndsWith("_1"));
+
+    Offer(1, 1, {{"archer", 0}, {"bomber", 0}});
+    ChestWindowService zero = Service();
+    zero.Roll(UnitType::Unit, 5);
+    EXPECT_EQ(zero.RewardCounts().At("archer"), 5);
+}
+
+TEST_F(ChestRolls, AChestThatCannotBeRolledGivesItsKeysBack) {
+    Offer(1, 1, {{"no_such_unit", 1}});
+    ChestWindowService chests = Service();
+    const int before = MetaWindowsFixture::Shards(meta.game.User());
+    ASSERT_TRUE(chests.Pay(UnitType::Unit, 10));
+    EXPECT_EQ(meta.Keys(CurrencyType::Unit_Keys), 15);
+    EXPECT_FALSE(chests.Pay(UnitType::Unit, 1)); // one opening at a time
+    chests.Dispose();
+    EXPECT_EQ(meta.Keys(CurrencyType::Unit_Keys), 25);
+    EXPECT_EQ(meta.Shards(), before);
+    EXPECT_THAT(meta.game.Errors(), Contains(HasSubstr("keys are given back")));
+}
+
+} // namespace
+} // namespace Ember

@@ -1,0 +1,180 @@
+#include "UI/Meta/MetaWindowsFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+using State = CollectionWindowService::State;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct CollectionWindows : testing::Test {
+    CollectionWindows() { meta.Open(Window::CollectionWindow); }
+
+    void Tap(std::string_view node, float seconds = 0.3f) {
+        meta.game.Tap(node);
+        meta.game.Run(seconds);
+    }
+    std::vector<std::string> DeckIds() const {
+        std::vector<std::string> ids;
+        for (const UserDeckCardData& card : meta.game->Player->Deck.Deck().Units)
+            ids.push_back(card.UnitId);
+        return ids;
+    }
+    CollectionWindowService& Service() const { return meta.game->Shop->Collection; }
+    UserCardData& Card(std::string_view id) const { return meta.game->Player->Collection.GetCardById(id); }
+
+    MetaWindowsFixture meta;
+};
+
+TEST_F(CollectionWindows, AFullDeckSwapsACardThroughTheReplacement) {
+    ASSERT_THAT(DeckIds(), ElementsAre("swordsman", "shieldbearer", "archer", "slinger", "apprentice"));
+    EXPECT_EQ(meta.game.Text("UnitsCount"), "Units 5/5");
+    EXPECT_FALSE(meta.game.IsShown("UnitList/Card_archer"));
+
+    Tap("UnitList/Card_bomber");
+    EXPECT_EQ(Service().CurrentState(), State::CollectionMiniPopup);
+    EXPECT_TRUE(meta.game.IsShown("CollectionMiniPopup/ChooseLocked"));
+    Tap("CollectionMiniPopup/ChooseButton");
+    EXPECT_EQ(Service().CurrentState(), State::CardRepalcement);
+    EXPECT_TRUE(meta.game.IsShown("DeckBlocker"));
+    EXPECT_TRUE(meta.game.IsShown("Deck/Card_archer/Highlight"));
+
+    // A hero is not in the deck, and cannot make room in it.
+    Service().OnDeckCardSelected(Card("warden"));
+    EXPECT_EQ(Service().CurrentState(), State::CardRepalcement);
+    EXPECT_EQ(meta.game.Get("Deck/Cards").Children().size(), 5u);
+
+    Tap("Deck/Card_archer");
+    EXPECT_THAT(DeckIds(), ElementsAre("swordsman", "shieldbearer", "slinger", "apprentice", "bomber"));
+    EXPECT_EQ(Service().CurrentState(), State::View);
+    EXPECT_FALSE(meta.game.IsShown("DeckBlocker"));
+    meta.game.Step(2);
+    EXPECT_TRUE(meta.game.IsShown("UnitList/Card_archer"));
+    EXPECT_FALSE(meta.game.IsShown("UnitList/Card_bomber"));
+    EXPECT_TRUE(meta.game.IsShown("Deck/Card_bomber"));
+
+    meta.Restart();
+    EXPECT_THAT(DeckIds(), ElementsAre("swordsman", "shieldbearer", "slinger", "apprentice", "bomber"));
+    EXPECT_THAT(meta.game.Errors(), IsEmpty());
+}
+
+TEST_F(CollectionWindows, TheDeckTakesTheSwapWithTheLargePopupOpen) {
+    Tap("UnitList/Card_bomber");
+    Tap("CollectionMiniPopup/UpgradeButton");
+    ASSERT_EQ(Service().CurrentState(), State::BigPopup);
+    Tap("BigPopup/ChooseButton");
+    EXPECT_EQ(Service().CurrentState(), State::CardRepalcement);
+    EXPECT_TRUE(meta.game.IsShown("BigPopup"));
+    Tap("Deck/Card_swordsman");
+    EXPECT_THAT(DeckIds(), ElementsAre("shieldbearer", "archer", "slinger", "apprentice", "bomber"));
+    EXPECT_FALSE(meta.game.IsShown("BigPopup"));
+}
+
+TEST_F(CollectionWindows, RemovingAndAddingFollowTheCaptionAndTheHeroes) {
+    Tap("Deck/Card_archer");
+    EXPECT_EQ(Service().CurrentState(), State::DeckMiniPopup);
+    EXPECT_TRUE(meta.game.IsShown("DeckMiniPopup/RemoveEnabled"));
+    Tap("DeckMiniPopup/ChooseButton");
+    EXPECT_EQ(meta.game.Text("UnitsCount"), "Units 4/5");
+    EXPECT_EQ(Service().CurrentState(), State::View);
+
+    Tap("UnitList/Card_archer");
+    EXPECT_TRUE(meta.game.IsShown("CollectionMiniPopup/ChooseEnabled"));
+    Tap("CollectionMiniPopup/ChooseButton");
+    EXPECT_EQ(meta.game.Text("UnitsCount"), "Units 5/5");
+    EXPECT_THAT(DeckIds(), testing::Contains("archer"));
+
+    // A hero's popups offer no choice.
+    Tap("HeroTab");
+    Tap("HeroList/Card_warden");
+    EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup/ChooseButton"));
+}
+
+TEST_F(CollectionWindows, TheLastCardOfTheDeckStays) {
+    for (const char* id : {"swordsman", "shieldbearer", "archer", "slinger"})
+        Service().RemoveCardFromDeck(Card(id));
+    EXPECT_EQ(meta.game.Text("UnitsCount"), "Units 1/5");
+    meta.game.Run(0.3f);
+    Tap("Deck/Card_apprentice");
+    Tap("DeckMiniPopup/ChooseButton");
+    EXPECT_THAT(DeckIds(), ElementsAre("apprentice"));
+    EXPECT_EQ(Service().CurrentState(), State::View);
+}
+
+TEST_F(CollectionWindows, ACardIsUpgradedFromTheLargePopupAndSaved) {
+    UserCardData& card = Card("swordsman");
+    card.ShardsCount = 5;
+    const int shards = card.ShardsCount;
+    const std::int64_t gold = meta.Keys(CurrencyType::Soft);
+    Tap("Deck/Card_swordsman");
+    Tap("DeckMiniPopup/UpgradeButton");
+    EXPECT_EQ(Service().CurrentState(), State::BigPopup);
+    EXPECT_TRUE(meta.game.IsShown("BigPopup/UpgradeEnabled"));
+    Tap("BigPopup/UpgradeButton");
+    EXPECT_EQ(card.Level, 2);
+    EXPECT_LT(card.ShardsCount, shards);
+    EXPECT_LT(meta.Keys(CurrencyType::Soft), gold);
+    EXPECT_THAT(meta.game.Text("Deck/Card_swordsman/Level"), testing::EndsWith(" 2"));
+
+    meta.Restart();
+    EXPECT_EQ(Card("swordsman").Level, 2);
+}
+
+TEST_F(CollectionWindows, AnUpgradeWithoutGoldWarnsAndChangesNothing) {
+    meta.game.User().UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft).SetValue(0);
+    Card("swordsman").ShardsCount = 5;
+    Tap("Deck/Card_swordsman");
+    Tap("DeckMiniPopup/UpgradeButton");
+    EXPECT_TRUE(meta.game.IsShown("BigPopup/NotEnoughGold"));
+    Tap("BigPopup/UpgradeButton");
+    EXPECT_EQ(Card("swordsman").Level, 1);
+    EXPECT_TRUE(meta.game.IsShown("BigPopup/Warning"));
+    meta.game.Run(2);
+    EXPECT_FALSE(meta.game.IsShown("BigPopup/Warning"));
+    Tap("BigPopup/CloseButton");
+    EXPECT_EQ(Service().CurrentState(), State::View);
+}
+
+TEST_F(CollectionWindows, FindingShardsLeadsToTheShop) {
+    Tap("Deck/Card_archer");
+    Tap("DeckMiniPopup/UpgradeButton");
+    Tap("BigPopup/FindCardsButton", 1.5f);
+    EXPECT_FALSE(meta.game->View.Views.IsShowing(Window::CollectionWindow));
+    EXPECT_TRUE(meta.game->View.Views.IsShowing(Window::ShopWindow));
+    EXPECT_EQ(Service().CurrentState(), State::View);
+}
+
+TEST_F(CollectionWindows, AFlingOfTheListClosesThePopup) {
+    Tap("UnitList/Card_bomber");
+    const Vec2 from = meta.game.PointOf("UnitList/Card_cannoneer");
+    meta.game.Drag(from, from + Vec2(0, -300), 3);
+    meta.game.Run(0.3f);
+    EXPECT_EQ(Service().CurrentState(), State::View);
+    EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup"));
+}
+
+TEST(MetaWindows, FastRandomTapsBreakNothing) {
+    MetaWindowsFixture meta(400, 400);
+    Random random(11);
+    const Window windows[] = {Window::ShopWindow, Window::CollectionWindow, Window::ChestWindow};
+    for (int round = 0; round < 24; ++round) {
+        meta.game->View.Views.Show(windows[round % 3]);
+        // Some windows go before they have come in.
+        meta.game.Step(round % 4 == 0 ? 2 : 40);
+        for (int tap = 0; tap < 60; ++tap) {
+            const glm::ivec2 screen = meta.game.Options.ScreenSize;
+            meta.game.Tap(Vec2(random.Range(0, screen.x), random.Range(0, screen.y)));
+            meta.game.Step(random.Range(1, 6));
+        }
+        meta.game->View.Views.HideActiveWindow();
+        meta.game.Run(1);
+    }
+    meta.game->Shop->Dispose();
+    meta.game.Run(1);
+    EXPECT_THAT(meta.game.Errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace Ember
