@@ -63,6 +63,7 @@ void GameInstaller::InstallGameControllers() {
     Battle = std::make_unique<BattleServices>(*this);
     Shop = std::make_unique<ShopServices>(*this);
     MetaProgress = std::make_unique<MetaProgressServices>(*this);
+    ConnectHomeServices(*this);
     if (Engine.Version.IsCheatsEnabled())
         Cheats = std::make_unique<CheatServices>(*this);
 

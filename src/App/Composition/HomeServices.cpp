@@ -1,7 +1,9 @@
 #include "App/Composition/HomeServices.h"
 
 #include "App/Composition/GameInstaller.h"
+#include "App/Composition/MetaProgressServices.h"
 #include "App/Composition/PlayerServices.h"
+#include "App/Composition/ShopServices.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/User/UserData.h"
@@ -141,6 +143,29 @@ void AddHomeTemplates(GameInstaller& game) {
     AddUnlistedPanels(game);
     if (!game.Home.CurrentRank)
         game.Home.CurrentRank = [&users = game.Core.Users] { return SavedRank(users); };
+}
+
+void ConnectHomeServices(GameInstaller& game) {
+    // A test may have put stand-ins in their place.
+    HomeServices& home = game.Home;
+    if (!home.CollectionTab)
+        home.CollectionTab = Lazy<INotifiableController>(
+            [&game]() -> INotifiableController* { return game.Shop ? &game.Shop->Collection : nullptr; });
+    if (!home.ShopTab)
+        home.ShopTab = Lazy<INotifiableController>(
+            [&game]() -> INotifiableController* { return game.Shop ? &game.Shop->Shop : nullptr; });
+    if (!home.CollectionService)
+        home.CollectionService =
+            Lazy<BaseService>([&game]() -> BaseService* { return game.Shop ? &game.Shop->Collection : nullptr; });
+    if (!home.ShopService)
+        home.ShopService =
+            Lazy<BaseService>([&game]() -> BaseService* { return game.Shop ? &game.Shop->Shop : nullptr; });
+    if (!home.Quests)
+        home.Quests = Lazy<IQuestsController>(
+            [&game]() -> IQuestsController* { return game.MetaProgress ? &game.MetaProgress->Quests : nullptr; });
+    home.CurrentRank = [&game] {
+        return game.MetaProgress ? game.MetaProgress->Upgrades.GetCurrentRank() : SavedRank(game.Core.Users);
+    };
 }
 
 } // namespace Ember

@@ -29,4 +29,7 @@ struct HomeServices {
 /// The home scene and the panels of its set.
 void AddHomeTemplates(GameInstaller& game);
 
+/// Points the home screen at the services of its windows, which exist once the player state is loaded.
+void ConnectHomeServices(GameInstaller& game);
+
 } // namespace Ember

@@ -22,6 +22,9 @@ public:
     /// A later template replaces an earlier one of its name.
     void Add(const std::string& name, std::function<void(Node& root)> build, std::string group = {});
 
+    /// Whether there was one of that name.
+    bool Remove(const std::string& name) { return _templates.Remove(name); }
+
     const NodeTemplate* Find(const std::string& name) const { return _templates.Find(name); }
     /// Throws, with the name, when there is no such template.
     const NodeTemplate& Get(const std::string& name) const;

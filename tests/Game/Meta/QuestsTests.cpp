@@ -107,6 +107,13 @@ TEST_F(Quests, AChosenLocationStartsItsBattle) {
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
+/// The pool keeps spare rows, hidden, beside the ones in use.
+std::vector<MetaQuestsItem*> ShownRows(GameDriver& game) {
+    std::vector<MetaQuestsItem*> rows = game.Get("Items").FindAllInChildren<MetaQuestsItem>();
+    std::erase_if(rows, [](MetaQuestsItem* row) { return !row->GetNode().IsActive(); });
+    return rows;
+}
+
 TEST_F(Quests, TheWindowListsTheLocationsAndStartsTheChosenOne) {
     game.Content.Write("configs/quests.json", QuestKinds(2));
     game.Options.EditNewPlayer = [](UserData& user) { user.GameData.MaxPercentPassed = 100; };
@@ -114,7 +121,7 @@ TEST_F(Quests, TheWindowListsTheLocationsAndStartsTheChosenOne) {
     game->MetaProgress->Quests.ShowQuestsWindow();
     game.Run(1.0f);
     EXPECT_EQ(game.Text("Pb/Label"), "3 / 6");
-    EXPECT_EQ(game.Get("Items").FindAllInChildren<MetaQuestsItem>().size(), 3u);
+    EXPECT_EQ(ShownRows(game).size(), 3u);
     EXPECT_EQ(game.Text("QuestRow/ConditionText0"), "Complete world 1");
     EXPECT_EQ(game.Text("QuestRow/ConditionText1"), "Defeat the boss within 10 rounds");
     EXPECT_TRUE(game.IsShown("QuestRow/FullStar0"));
@@ -125,7 +132,7 @@ TEST_F(Quests, TheWindowListsTheLocationsAndStartsTheChosenOne) {
 
     game->MetaProgress->Quests.ShowQuestsWindow();
     game.Run(1.0f);
-    const std::vector<MetaQuestsItem*> rows = game.Get("Items").FindAllInChildren<MetaQuestsItem>();
+    const std::vector<MetaQuestsItem*> rows = ShownRows(game);
 
     game.Tap(game.PointOf(rows[1]->GetNode().FindInChildren<Button>()->GetNode()));
     game.Tap(game.PointOf(rows[2]->GetNode().FindInChildren<Button>()->GetNode()));

@@ -58,6 +58,8 @@ protected:
             home.ShopTab = Lazy<INotifiableController>(shop);
             home.ShopService = Lazy<BaseService>(shop);
             home.Quests = Lazy<IQuestsController>(quests);
+            for (const Window window : missing)
+                installer.Engine.Templates.Remove(EnumName(window));
             for (const Window window : windows)
                 installer.Engine.Templates.Add(EnumName(window), [](Node& root) {
                     root.Add<BaseWindowView>();
@@ -86,6 +88,7 @@ protected:
     TabService collection{MetaTabs::Collection, disposals};
     TabService shop{MetaTabs::Shop, disposals};
     std::vector<Window> windows{Window::ShopWindow, Window::CollectionWindow};
+    std::vector<Window> missing;
     std::vector<std::string> signals;
     Quests quests;
     GameDriver game{{.CompletedLevels = 2}};
@@ -161,6 +164,7 @@ TEST_F(HomeScreen, FastTappingAcrossTheTabsLeavesTheBarAndTheWindowsAgreeing) {
 
 TEST_F(HomeScreen, AMissingWindowLeavesTheHomeScreenAsItWas) {
     windows.clear();
+    missing = {Window::ShopWindow};
     Open();
     game.Tap("ShopTab");
     game.Run(1);

@@ -133,8 +133,9 @@ void MetaBottomPanelController::CloseIcon(MetaTabs tab) {
     ButtonOf(tab).CloseIcon();
 }
 
-RectTransform& MetaBottomPanelController::GetIconTransform(MetaTabs tab) const {
-    return ButtonOf(tab).GetIconTransform();
+RectTransform* MetaBottomPanelController::GetIconTransform(MetaTabs tab) {
+    const auto found = _parts.Buttons.find(tab);
+    return found == _parts.Buttons.end() || !found->second ? nullptr : &found->second->GetIconTransform();
 }
 
 void MetaBottomPanelController::ShowNotif(MetaTabs tab, bool show) {

@@ -5,6 +5,8 @@
 #include "Core/View/BaseUIController.h"
 #include "Engine/Base/Lazy.h"
 #include "Engine/Base/Observable.h"
+#include "Game/Meta/IMetaTabsController.h"
+#include "UI/GUI/Meta/UnlockIconHosts.h"
 
 #include <map>
 #include <vector>
@@ -23,7 +25,10 @@ struct SystemModel;
 
 /// The home screen's tab bar: it opens the window of the tapped tab, marks the open tab, and badges the tabs whose
 /// services ask for it. Each show starts on the home tab.
-class MetaBottomPanelController : public BaseUIController, public ITutorialWindowTarget {
+class MetaBottomPanelController : public BaseUIController,
+                                  public ITutorialWindowTarget,
+                                  public IMetaTabsController,
+                                  public ITabIconHost {
 public:
     struct Parts {
         std::map<MetaTabs, MainMenuButton*> Buttons;
@@ -46,12 +51,12 @@ public:
     Task<> Show() override;
 
     /// As a tap on the tab would.
-    void ChangeTab(MetaTabs tab);
+    void ChangeTab(MetaTabs tab) override;
     void ChangeTab(MetaTabs tab, bool isStart, int tabIndex);
 
-    void OpenIcon(MetaTabs tab);
-    void CloseIcon(MetaTabs tab);
-    RectTransform& GetIconTransform(MetaTabs tab) const;
+    void OpenIcon(MetaTabs tab) override;
+    void CloseIcon(MetaTabs tab) override;
+    RectTransform* GetIconTransform(MetaTabs tab) override;
     /// A hook for the tutorial; the tabs have no animation of their own.
     void OpenIconAnimation(MetaTabs /*tab*/) {}
     void ShowNotif(MetaTabs tab, bool show);

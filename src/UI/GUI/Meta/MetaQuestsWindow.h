@@ -2,9 +2,9 @@
 
 #include "Core/Model/MetaConfigs.h"
 #include "Core/Statistic/ActionEvent.h"
+#include "Core/UI/MonoPool.h"
 #include "Core/View/BaseUIController.h"
 #include "Game/Meta/IQuestsWindow.h"
-#include "UI/GUI/Common/MonoPool.h"
 
 namespace Ember {
 

@@ -10,6 +10,8 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Game/Meta/IQuestsController.h"
 
@@ -40,6 +42,10 @@ void PlayButtonController::TranslateTerms() {
 void PlayButtonController::ShowButton() {
     _parts.ButtonCanvasGroup.Interactable = true;
     _parts.ButtonCanvasGroup.Alpha = 1.0f;
+}
+
+RectTransform* PlayButtonController::GetQuestsButtonTransform() {
+    return _parts.ShowStarsWindowButton.GetNode().Find<RectTransform>();
 }
 
 void PlayButtonController::HideButton() {

@@ -2,6 +2,7 @@
 
 #include "Core/View/BaseUIController.h"
 #include "Engine/Base/Lazy.h"
+#include "UI/GUI/Meta/UnlockIconHosts.h"
 
 namespace Ember {
 
@@ -16,7 +17,7 @@ class VirtualCameraManager;
 
 /// The home screen's Play button: one tap loads the next level and opens its battle. When the quests are on, a
 /// button that opens them stands in its place.
-class PlayButtonController : public BaseUIController {
+class PlayButtonController : public BaseUIController, public IQuestsButtonHost {
 public:
     struct Parts {
         Button& StartButton;
@@ -40,8 +41,9 @@ public:
     void TranslateTerms() override;
 
     /// For the feature-unlock window, while it flies an icon past.
-    void ShowButton();
-    void HideButton();
+    void ShowButton() override;
+    void HideButton() override;
+    RectTransform* GetQuestsButtonTransform() override;
 
     Button& ShowStarsWindowButton() const { return _parts.ShowStarsWindowButton; }
     /// Starts the next battle, once in the panel's life unless that fails.
