@@ -68,11 +68,14 @@ TEST_F(BattleHud, BattlesAreRolledMergedUpgradedSummonedPausedWonLostAndLeft) {
     EXPECT_LT(Currency(), purse);
     EXPECT_EQ(game.Text("CoreUpgradesPanel/Melee/Current"), next);
     EXPECT_EQ(game.Text("UnitStatsPopup/Row1/Current"), next);
+    // An open popup leaves the close button free.
+    game.Tap("CoreUpgradesPanel/Gacha/HintButton");
+    EXPECT_TRUE(game.IsShown("GachaStatsPopup"));
     game.Tap("CoreUpgradesPanel/CloseButton");
     game.Run(1.0f);
     EXPECT_FALSE(game.IsShown("CoreUpgradesPanel"));
 
-    while (Currency() >= price)
+    for (int rolls = 0; rolls < 10 && Currency() >= price; ++rolls)
         game.Tap("RollButton");
     EXPECT_FALSE(CanPress("RollButton"));
     const int rolled = Groups();
