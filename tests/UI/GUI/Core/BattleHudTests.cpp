@@ -1,4 +1,5 @@
 #include "Core/Model/SystemModel.h"
+#include "Engine/Render/VirtualCamera.h"
 #include "Engine/Ui/Button.h"
 #include "Support/StagedBattle.h"
 
@@ -173,6 +174,24 @@ TEST_F(BattleHud, BattlesAreRolledMergedUpgradedSummonedPausedWonLostAndLeft) {
     Continue();
     EXPECT_EQ(game.User().MaxCompletedLevel, levels);
     EXPECT_EQ(game.User().LevelTryCount, 2);
+}
+
+TEST_F(BattleHud, PanelsHiddenForTheWaveLetAFingerThroughToTheCamera) {
+    game.Put({"shieldbearer", 2, 10, 3});
+    game.Tap(game.Zone(2));
+    game.Tap("CoreUnitPanel/CloseButton");
+    const Vec2 underUnitPanel = game.PointOf("CoreUnitPanel/Frame");
+    const Vec2 underDeploymentBar = game.PointOf("DeploymentPanel/Plate");
+    game.Tap("StartButton");
+    game.Run(1.0f);
+
+    const Node& target = *game->Boot.VirtualCameras.BattleCamera().Follow;
+    for (const Vec2& start : {underUnitPanel, underDeploymentBar}) {
+        const Vec3 before = target.Position();
+        game.Drag(start, start + Vec2(80.0f, 0.0f));
+        game.Run(0.5f);
+        EXPECT_NE(target.Position(), before) << start.y;
+    }
 }
 
 } // namespace
