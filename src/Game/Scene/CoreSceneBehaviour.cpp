@@ -21,6 +21,7 @@ namespace Ember {
 namespace {
 
 constexpr double SecondsBeforeResult = 0.1;
+constexpr float SecondsBeforeLeaving = 1.0f; // after the tap on Quit
 
 } // namespace
 
@@ -81,7 +82,10 @@ void CoreSceneBehaviour::ChangeState(CoreState state) {
 bool CoreSceneBehaviour::ShowResult(bool win, bool leave) {
     if (std::exchange(_hasResult, true))
         return false;
-    _use.Views.Show(Window::CoreCompletedWindow, {.Argument = BattleResult{win, leave}, .BlockSwitchPanel = true});
+    // A battle that ends keeps its HUD under the window; one that is left lets it go, a second after the tap.
+    _use.Views.Show(Window::CoreCompletedWindow, {.Argument = BattleResult{win, leave},
+                                                  .BlockSwitchPanel = !leave,
+                                                  .DelaySec = leave ? SecondsBeforeLeaving : 0.0f});
     return true;
 }
 

@@ -10,6 +10,11 @@ namespace {
 using Line = UpgradesService::UpgradeType;
 
 constexpr int IngredientSlots = 4;
+// The stats popups stand on the sheet's top edge, above their card: lower, they would hide the title and the close
+// button.
+constexpr float CardTop = 422;
+constexpr float SheetTop = 560;
+constexpr float PopupLift = 14;
 
 CoreUpgradesPanel::Line AddUpgradeLine(Node& row, const Kit& kit, Line type, std::string name, std::string_view icon,
                                        std::string term) {
@@ -24,7 +29,9 @@ CoreUpgradesPanel::Line AddUpgradeLine(Node& row, const Kit& kit, Line type, std
         kit.AddButton(card, "UpgradeButton", {.Tone = ButtonColor::Yellow, .PriceIcon = "icon_ember"},
                       Placement::BottomStrip(Theme::TouchSize, {10, 10, 10, 0}));
     Node* placement =
-        type == Line::Gacha ? nullptr : &AddRect(card, "PopupPlacement", Placement::At(Anchor::Top, {0, 14}, {}));
+        type == Line::Gacha
+            ? nullptr
+            : &AddRect(card, "PopupPlacement", Placement::At(Anchor::Top, {0, SheetTop - CardTop + PopupLift}, {}));
     return {type, kit.MakeButton(hint), current, buy.Click, *buy.Price, placement};
 }
 
@@ -113,7 +120,7 @@ CoreUnitPanel::Parts BuildUnitPanel(Node& root, const Kit& kit) {
 CoreUpgradesPanel::Parts BuildUpgradesPanel(Node& root, const Kit& kit) {
     root.Add<CanvasGroup>();
     root.Add<OrderOverride>(HudOrder::Popup);
-    Node& sheet = AddRect(root, "Sheet", Placement::BottomStrip(560));
+    Node& sheet = AddRect(root, "Sheet", Placement::BottomStrip(SheetTop));
     kit.AddPanel(sheet, "Plate", "panel", Placement::Fill({0, -300, 0, 0}));
     kit.AddLabel(sheet, "Title", "hud_upgrades", Theme::Title().Sized(56), Placement::TopStrip(80, {330, 0, 330, 46}));
     TextLabel& currency =
@@ -122,7 +129,7 @@ CoreUpgradesPanel::Parts BuildUpgradesPanel(Node& root, const Kit& kit) {
                                   Placement::Docked(Anchor::TopRight, {-20, -4}, Vec2(Theme::TouchSize)))
                         .Click;
 
-    Node& row = AddRow(sheet, "Lines", Placement::BottomStrip(400, {.Bottom = 22}), {.Spacing = 12});
+    Node& row = AddRow(sheet, "Lines", Placement::BottomStrip(CardTop - 22, {.Bottom = 22}), {.Spacing = 12});
     std::vector lines{AddUpgradeLine(row, kit, Line::Melee, "Melee", "class_melee", "hud_melee"),
                       AddUpgradeLine(row, kit, Line::Ranged, "Ranged", "class_ranged", "hud_ranged"),
                       AddUpgradeLine(row, kit, Line::Magic, "Magic", "class_magic", "hud_magic"),
@@ -134,7 +141,7 @@ CoreUpgradesPanel::Parts BuildUpgradesPanel(Node& root, const Kit& kit) {
             AddStatsPopup(sheet, kit, "UnitStatsPopup", Placement::Docked(Anchor::Bottom, {}, {330, 270}),
                           {"stat_health", "stat_attack", "stat_defense"}),
             AddStatsPopup(sheet, kit, "GachaStatsPopup",
-                          {Anchor::Bottom, Anchor::Bottom, {0.62f, 0}, {366, 436}, {410, 270}}, {})};
+                          {Anchor::Bottom, Anchor::Bottom, {0.62f, 0}, {366, SheetTop + PopupLift}, {410, 270}}, {})};
 }
 
 ReceiptPanel::Parts BuildReceiptPanel(Node& root, const Kit& kit) {

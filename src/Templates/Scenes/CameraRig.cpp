@@ -17,7 +17,7 @@ struct View {
 
 constexpr View WideDeployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 44.0f};
 constexpr View Deployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 40.0f};
-constexpr View Fight{{0.0f, 44.0f, -48.0f}, {0.0f, 0.0f, 0.0f}, 38.0f};
+constexpr View Fight{{0.0f, 44.0f, -47.0f}, {0.0f, 0.0f, 1.0f}, 33.0f};
 constexpr View Village{{0.0f, 21.0f, -30.0f}, {0.0f, 0.0f, 2.0f}, 44.0f};
 
 Node& AddAimed(Node& root, std::string name, const View& view) {

@@ -121,7 +121,7 @@ BattleGestureController::Config BattleCameraLimits() {
             .PanLimitX = {-6.0f, 6.0f},
             .PanLimitZ = {-10.0f, 10.0f},
             .ZoomSpeed = 1.6f,
-            .ZoomLimit = {19.0f, 38.0f}};
+            .ZoomLimit = {17.0f, 33.0f}};
 }
 
 LevelSprites MarkSprites(const Kit& kit) {

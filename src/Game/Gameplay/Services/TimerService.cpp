@@ -86,9 +86,10 @@ void TimerService::Register(std::string entryId, std::unique_ptr<AbstractTimerEn
         entryId = GetNextEntryId();
     if (FindActive(entryId)) {
         _log.LogWarn("Timer entry with ID {} already exists.", entryId);
-    } else if (const auto same = std::ranges::find(_pending, entryId, &Entry::Id); same != _pending.end()) {
-        same->Timer = std::move(entry);
+    } else if (const auto same = _pendingById.find(entryId); same != _pendingById.end()) {
+        _pending[same->second].Timer = std::move(entry);
     } else {
+        _pendingById.emplace(entryId, _pending.size());
         _pending.push_back({std::move(entryId), std::move(entry)});
     }
 }
@@ -96,8 +97,11 @@ void TimerService::Register(std::string entryId, std::unique_ptr<AbstractTimerEn
 void TimerService::Kill(const std::string& entryId, bool isOnlyActive) {
     if (AbstractTimerEntry* timer = FindActive(entryId))
         timer->Kill();
-    else if (!isOnlyActive)
-        std::erase_if(_pending, [&](const Entry& entry) { return entry.Id == entryId; });
+    else if (const auto pending = _pendingById.find(entryId); !isOnlyActive && pending != _pendingById.end()) {
+        // The slot stays, empty, so that the others keep their places; a new timer of that id comes last.
+        _pending[pending->second].Timer.reset();
+        _pendingById.erase(pending);
+    }
 }
 
 void TimerService::Pause(const std::string& entryId, bool isPaused) {
@@ -112,10 +116,13 @@ std::optional<float> TimerService::TryGetRemaining(const std::string& entryId) c
 
 void TimerService::UpdateSystem() {
     for (Entry& entry : _pending) {
+        if (!entry.Timer)
+            continue;
         _activeById.emplace(entry.Id, entry.Timer.get());
         _active.push_back(std::move(entry));
     }
     _pending.clear();
+    _pendingById.clear();
 
     for (const Entry& entry : _active) {
         if (entry.Timer->IsAlive && !entry.Timer->IsPaused)
@@ -134,6 +141,7 @@ void TimerService::Dispose() {
     _activeById.clear();
     _active.clear();
     _pending.clear();
+    _pendingById.clear();
     _defaultCounter = 0;
 }
 

@@ -100,7 +100,8 @@ private:
     const TimeConfig& _clock;
     TypedLogger<TimerService> _log;
     // Added during a step, started in the next: a timer never fires in the frame that made it.
-    std::vector<Entry> _pending;
+    std::vector<Entry> _pending; // a killed one leaves an empty slot
+    std::unordered_map<std::string, std::size_t> _pendingById;
     std::vector<Entry> _active;
     std::unordered_map<std::string, AbstractTimerEntry*> _activeById;
     int _defaultCounter = 0;
