@@ -137,6 +137,10 @@ TEST_F(OnlineGameThreads, WithoutHostsNothingIsStoredAndThePlayerIsStillInstalle
                 testing::IsSupersetOf({ResourceGroup::core, ResourceGroup::gui}));
     EXPECT_FALSE(std::filesystem::exists(Game.Folders.StatisticsDatabase()));
     EXPECT_THAT(Game.Errors(), IsEmpty());
+
+    const std::string shippedKey = "Qr7TvWmKd2PzXaLcYe9HsN";
+    EXPECT_THAT(Game.Machine.Outside.SetUp, testing::Contains("key " + shippedKey));
+    EXPECT_FALSE(Game.Logs.Contains(shippedKey));
 }
 
 } // namespace
