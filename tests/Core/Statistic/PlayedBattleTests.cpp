@@ -1,3 +1,5 @@
+#include "Engine/Data/Hash.h"
+#include "Engine/Data/Zip.h"
 #include "Support/LoopbackServer.h"
 #include "Support/StagedBattle.h"
 
@@ -90,6 +92,13 @@ Fields Expected(const Action& action, const Profile& profile, int eventIndex, in
     return fields;
 }
 
+/// Wins the battle of the first deployment with one strong group, and waits for the result window.
+void WinBattle(StagedBattle& game) {
+    game.Put({"swordsman", 2, 1, 3});
+    game.StartWave();
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("ContinueButton"); }, 120.0f));
+}
+
 /// A first battle, won in one wave, with every host at one loopback server.
 TEST(PlayedBattleThreads, SendsTheExactBodiesInOrder) {
     LoopbackServer server;
@@ -103,9 +112,7 @@ TEST(PlayedBattleThreads, SendsTheExactBodiesInOrder) {
     const std::array<std::string, 3> summaries{statistics.CurrencyString, statistics.CollectionString,
                                                statistics.DeckString};
     const int enemyPower = game.Rules().Power.EnemyPowerRoundedUp();
-    game.Put({"swordsman", 2, 1, 3});
-    game.StartWave();
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("ContinueButton"); }, 120.0f));
+    WinBattle(game);
     const auto windowOpened = [&] {
         const std::vector<ServedRequest> posts = server.Requests("/android/actions/");
         return !posts.empty() && posts.back().Body.starts_with("name1=window&name2=CoreCompletedWindow");
@@ -164,6 +171,43 @@ TEST(PlayedBattleThreads, SendsTheExactBodiesInOrder) {
         EXPECT_EQ(Value(body, "send_count"), std::to_string(std::stoi(Value(battle[record], "send_count")) + 1));
     }
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+/// A patch is installed; then the server breaks in each way in turn, and every start still fights with the patch.
+TEST(PlayedBattleThreads, EveryBrokenServerLeavesAGameThatPlaysWithWhatItHad) {
+    LoopbackServer server;
+    const std::string updates = "/projects/emberhollow/softupdates/android/1000000/";
+    const std::string archive =
+        WriteZip({{"core_gacha.json", R"({"StartAmount": 77, "WaveReward": 1, "RollPrice": 1})"}});
+    server.Serve(updates + "update.json", {.Body = fmt::format(R"({{"version":3,"crc":"{:x}"}})", Crc32(archive))});
+    server.Serve(updates + "3.zip", {.Body = archive});
+    server.Serve("/projects/emberhollow/timeChecker.php", {.Body = "1800000000000"});
+    server.Serve("/android/", {.Body = "ok"});
+    std::string host = server.Url();
+    StagedBattle game(
+        {{.Units = {{"archer", 2, 1, 1}}}},
+        {.EditSettings = [&host](Settings& hosts) { hosts.StaticHost = hosts.ApiHost = hosts.StatisticsHost = host; },
+         .BlankHome = true});
+    EXPECT_EQ(game.Level().BattleGachaState.Currency.Get(), 77);
+    WinBattle(game);
+
+    const ServerReply faults[] = {{.Fault = ServerFault::Hang},
+                                  {.Body = "1800000000000", .Fault = ServerFault::CutShort},
+                                  {.Body = "<html>junk"},
+                                  {.Status = 500}};
+    for (int start = 0; start <= std::ssize(faults); ++start) {
+        if (start < std::ssize(faults))
+            server.Serve("/", faults[start]);
+        else
+            host = LoopbackServer::DeadUrl();
+        game.Restart();
+        game.Await(game->View.SceneFlow.SwitchSceneAsync(Scene::Core));
+        game.WaitForDeployment();
+        EXPECT_EQ(game.Level().BattleGachaState.Currency.Get(), 77) << "start " << start;
+        WinBattle(game);
+        EXPECT_EQ(game.User().MaxCompletedLevel, start + 2);
+    }
+    EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("Statistic request failed")));
 }
 
 } // namespace
