@@ -1,3 +1,4 @@
+#include "Engine/Data/Files.h"
 #include "Engine/Data/Hash.h"
 #include "Engine/Data/Zip.h"
 #include "Support/LoopbackServer.h"
@@ -207,6 +208,11 @@ TEST(PlayedBattleThreads, EveryBrokenServerLeavesAGameThatPlaysWithWhatItHad) {
         WinBattle(game);
         EXPECT_EQ(game.User().MaxCompletedLevel, start + 2);
     }
+    // What the game saved after all that reads back to the same bytes.
+    ASSERT_NE(game.ReadSave(), nullptr);
+    const std::string save = ReadTextFile(game.Folders.Files() / "state.json");
+    EXPECT_EQ(ToJson(*ParseUserData(save, "save")), save);
+    EXPECT_EQ(ReadTextFile(game.Folders.Files() / "temp.json"), save);
     EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("Statistic request failed")));
 }
 
