@@ -15,15 +15,18 @@ constexpr int StepsPerFrame = 2; // as at 30 frames a second
 constexpr int FightFrames = 150;
 constexpr auto FrameTime = std::chrono::microseconds(33'333);
 
-enum class Servers { None, Answering, Hanging };
+enum class Servers { None, Answering, StatisticsHang, AllHang };
 
-/// Five seconds of a fight at 30 frames a second of real time, so that the sender thread works beside it, without
-/// drawing, that also makes an action record in every frame, while every host is a loopback server that answers, one
-/// that takes each request and never answers, or none at all. What a frame costs should not depend on which.
+/// Five seconds of a fight at 30 frames a second of real time, without drawing, that also makes an action record in
+/// every frame, so that the sender thread works beside it. Every host is a loopback server that answers, or whose
+/// statistics endpoint (or every endpoint) takes each request and never answers, or there is none at all. What a frame
+/// costs should not depend on which.
 void Frame(benchmark::State& state, Servers servers) {
     LoopbackServer server;
-    server.Serve("/", {.Body = "ok", .Fault = servers == Servers::Hanging ? ServerFault::Hang : ServerFault::None});
-    server.Serve("/projects/emberhollow/timeChecker.php", {.Body = "1800000000000"});
+    const bool hangs = servers == Servers::StatisticsHang || servers == Servers::AllHang;
+    server.Serve("/", {.Body = "ok", .Fault = hangs ? ServerFault::Hang : ServerFault::None});
+    if (servers != Servers::AllHang)
+        server.Serve("/projects/emberhollow/timeChecker.php", {.Body = "1800000000000"});
     StagedBattle game({{.Units = {{"shieldbearer", 17, 10, 3}}}}, {.EditSettings =
                                                                        [&](Settings& hosts) {
                                                                            if (servers != Servers::None)
@@ -58,7 +61,11 @@ BENCHMARK_CAPTURE(Frame, ServerAnswers, Servers::Answering)
     ->Iterations(FightFrames)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, ServerHangs, Servers::Hanging)
+BENCHMARK_CAPTURE(Frame, StatisticsServerHangs, Servers::StatisticsHang)
+    ->Iterations(FightFrames)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, EveryServerHangs, Servers::AllHang)
     ->Iterations(FightFrames)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
