@@ -128,6 +128,15 @@ TEST_F(OnlineGameThreads, TheRecordsOfAStartSurviveAHangingServerAndArriveInOrde
                             "loading showWorld", "capabilities"));
 }
 
+TEST_F(OnlineGameThreads, AQueueFileDamagedByAKillCostsItsRecordsAndNotTheStart) {
+    std::filesystem::create_directories(Game.Folders.Root);
+    WriteFile(Game.Folders.StatisticsDatabase(), "SQLite format 3" + std::string(5000, '\xFF'));
+    Game.Start();
+    ASSERT_TRUE(AwaitRecord("capabilities"));
+    EXPECT_TRUE(Game.Logs.Contains("The statistics queue is damaged and is made anew"));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
 TEST_F(OnlineGameThreads, WithoutHostsNothingIsStoredAndThePlayerIsStillInstalled) {
     Host.clear();
     Game.Start();
