@@ -48,16 +48,21 @@ struct Profile {
     Fields Groups;
 };
 
-/// One whole "actions" body as it has to be, but for the session's clock readings, which it takes from `sent` once they
-/// are shown to agree with one another and with the install time.
-Fields Expected(const Action& action, const Profile& profile, int eventIndex, int nextLevel,
-                const std::array<std::string, 3>& summaries, const Fields& sent) {
+/// The own fields of an "actions" record.
+Fields Own(const Action& action) {
     Fields fields{{"name1", action.name1}, {"name2", action.name2}, {"name3", ""},  {"action", action.action},
                   {"uuid1", action.uuid1}, {"uuid2", NoId},         {"uuid3", NoId}};
     for (int slot = 0; slot < 12; ++slot)
         fields.emplace_back(fmt::format("int{}", slot + 1), std::to_string(action.ints[slot]));
     for (int slot = 1; slot <= 12; ++slot)
         fields.emplace_back(fmt::format("str{}", slot), action.strs.contains(slot) ? action.strs.at(slot) : "");
+    return fields;
+}
+
+/// One whole body, its own fields first, as it has to be, but for the session's clock readings, which it takes from
+/// `sent` once they are shown to agree with one another and with the install time.
+Fields Expected(Fields fields, const Profile& profile, int eventIndex, int nextLevel,
+                const std::array<std::string, 3>& summaries, const Fields& sent) {
 
     const std::int64_t now = std::stoll(Value(sent, "client_time"));
     const std::int64_t sinceInstall = now - profile.InstallTime;
@@ -100,7 +105,7 @@ void WinBattle(StagedBattle& game) {
     ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("ContinueButton"); }, 120.0f));
 }
 
-/// A first battle, won in one wave, with every host at one loopback server.
+/// A first battle, won in one wave, and the way back home, with every host at one loopback server.
 TEST(PlayedBattleThreads, SendsTheExactBodiesInOrder) {
     LoopbackServer server;
     server.Serve("/projects/emberhollow/timeChecker.php", {.Body = "1800000000000"});
@@ -166,10 +171,28 @@ TEST(PlayedBattleThreads, SendsTheExactBodiesInOrder) {
         std::array<std::string, 3> temporary = summaries;
         if (record >= 4) // the balance's own record already carries the new balance
             temporary[0] = statistics.CurrencyString;
-        EXPECT_THAT(body, ElementsAreArray(Expected(expected[record], profile, firstIndex + record, record < 4 ? 1 : 2,
-                                                    temporary, body)))
+        EXPECT_THAT(body, ElementsAreArray(Expected(Own(expected[record]), profile, firstIndex + record,
+                                                    record < 4 ? 1 : 2, temporary, body)))
             << "record " << record;
         EXPECT_EQ(Value(body, "send_count"), std::to_string(std::stoi(Value(battle[record], "send_count")) + 1));
+    }
+
+    // Back home.
+    game.Run(3.0f);
+    game.Tap("ContinueButton");
+    game.WaitForScene(Scene::Meta);
+    ASSERT_TRUE(
+        game.RunUntil([&] { return server.Requests("/android/").back().Body.starts_with("mode=EndLoading_Meta"); }));
+    const std::vector<ServedRequest> posts = server.Requests("/android/");
+    ASSERT_EQ(posts.size(), sent.size() + 3);
+    const std::array<std::string, 3> home{statistics.CurrencyString, summaries[1], summaries[2]};
+    for (int record = 0; const char* mode : {"StartLoading_Meta", "StartLoadingComplete_Meta", "EndLoading_Meta"}) {
+        const ServedRequest& post = posts[sent.size() + record];
+        EXPECT_EQ(post.Path, "/android/loading/");
+        const Fields body = Split(post.Body);
+        EXPECT_THAT(body, ElementsAreArray(Expected({{"mode", mode}}, profile, firstIndex + 6 + record, 2, home, body)))
+            << mode;
+        ++record;
     }
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
