@@ -86,7 +86,7 @@ Task<> SoftUpdateController::InitAsync(bool hasInternet) {
         _logger.LogWarn("{}", UpdateFailure.Describe(error));
     }
     try {
-        _updateFiles = _folder.Index();
+        _folder.Index(_updateFiles);
     } catch (const std::exception&) {
         _logger.Log("soft update scan error");
     }

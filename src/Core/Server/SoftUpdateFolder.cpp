@@ -65,16 +65,14 @@ void SoftUpdateFolder::Install(int version, std::string_view archive) const {
     RemoveQuietly(_outgoing);
 }
 
-std::map<std::string, fs::path> SoftUpdateFolder::Index() const {
-    std::map<std::string, fs::path> files;
+void SoftUpdateFolder::Index(std::map<std::string, fs::path>& files) const {
     if (!fs::exists(_folder))
-        return files;
+        return;
     for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
         // The archive is named by a number, and so are the level files.
         if (entry.is_regular_file() && entry.path().extension() != ".zip")
             files[entry.path().stem().string()] = entry.path();
     }
-    return files;
 }
 
 void SoftUpdateFolder::DeleteAllVersions() const {

@@ -20,8 +20,8 @@ public:
     bool HasPatch(int version) const;
     /// Replaces the installed patch. Throws, having changed nothing, for an archive that is damaged or not flat.
     void Install(int version, std::string_view archive) const;
-    /// The patch's files by their names without extension.
-    std::map<std::string, std::filesystem::path> Index() const;
+    /// Adds the patch's files by their names without extension. What was added before a failure stays.
+    void Index(std::map<std::string, std::filesystem::path>& files) const;
     /// Deletes the patches of every app version, as far as it can.
     void DeleteAllVersions() const;
 

@@ -128,6 +128,15 @@ TEST_F(OnlineGameThreads, TheRecordsOfAStartSurviveAHangingServerAndArriveInOrde
                             "loading showWorld", "capabilities"));
 }
 
+TEST_F(OnlineGameThreads, AQueueFileDamagedByAKillCostsItsRecordsAndNotTheStart) {
+    std::filesystem::create_directories(Game.Folders.Root);
+    WriteFile(Game.Folders.StatisticsDatabase(), "SQLite format 3" + std::string(5000, '\xFF'));
+    Game.Start();
+    ASSERT_TRUE(AwaitRecord("capabilities"));
+    EXPECT_TRUE(Game.Logs.Contains("The statistics queue is damaged and is made anew"));
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
 TEST_F(OnlineGameThreads, WithoutHostsNothingIsStoredAndThePlayerIsStillInstalled) {
     Host.clear();
     Game.Start();
@@ -137,6 +146,10 @@ TEST_F(OnlineGameThreads, WithoutHostsNothingIsStoredAndThePlayerIsStillInstalle
                 testing::IsSupersetOf({ResourceGroup::core, ResourceGroup::gui}));
     EXPECT_FALSE(std::filesystem::exists(Game.Folders.StatisticsDatabase()));
     EXPECT_THAT(Game.Errors(), IsEmpty());
+
+    const std::string shippedKey = "Qr7TvWmKd2PzXaLcYe9HsN";
+    EXPECT_THAT(Game.Machine.Outside.SetUp, testing::Contains("key " + shippedKey));
+    EXPECT_FALSE(Game.Logs.Contains(shippedKey));
 }
 
 } // namespace

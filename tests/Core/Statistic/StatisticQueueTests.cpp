@@ -1,9 +1,15 @@
 #include "Core/Statistic/StatisticChannel.h"
 #include "Core/Statistic/StatisticSender.h"
 #include "Core/Unused/Statistic/StatisticPacks.h"
+#include "Engine/Base/Random.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Sqlite.h"
 #include "Support/OnlineFixture.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace Ember {
 namespace {
@@ -164,6 +170,57 @@ TEST_F(StatisticQueueThreads, APackCarriesTheTenOldestRecords) {
     SendPack(pending, channel, database);
     EXPECT_THAT(Posts(1), ElementsAre(testing::StartsWith(R"(/test/spack/ {"list":["qrytp=t&i=0&send_count=1",)")));
     EXPECT_EQ(database.GetAllRows().at(0).Data, "i=10");
+}
+
+std::string BodyOf(int row) {
+    return fmt::format("i={}&pad={}", row, std::string(1500 + row % 7 * 300, 'x'));
+}
+
+/// Stores rows for ever, and removes some, as the sender does; says so after the first.
+[[noreturn]] void KeepStoring(const fs::path& file, int pipe) noexcept {
+    SqLiteController queue(file);
+    for (int row = 0;; ++row) {
+        queue.AddToDatabase({"actions", BodyOf(row), std::to_string(row)});
+        if (row == 0)
+            static_cast<void>(write(pipe, "!", 1));
+        if (row % 3 == 2)
+            queue.RemoveRowByHash(std::to_string(row - 2));
+    }
+}
+
+TEST(StatisticQueueFile, AProcessKilledWhileStoringLeavesAQueueThatOpensAndStores) {
+    const LogSession session{{.ErrorsToStderr = false}};
+    const LogCapture logged;
+    const TempFolder folder;
+    const fs::path file = folder / "database.bytes";
+    Random random(Random::NewSeed());
+    int damaged = 0;
+    for (int round = 0; round < 25; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            KeepStoring(file, ends[1]);
+        close(ends[1]);
+        char started = 0;
+        EXPECT_EQ(read(ends[0], &started, 1), 1);
+        close(ends[0]);
+        usleep(static_cast<useconds_t>(random.Range(0, 20000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const int warningsBefore = static_cast<int>(logged.Lines(LogKind::Warning).size());
+        SqLiteController queue(file);
+        damaged += static_cast<int>(logged.Lines(LogKind::Warning).size()) - warningsBefore;
+        for (const PendingStatistic& row : queue.GetAllRows())
+            ASSERT_EQ(row.Data, BodyOf(std::stoi(row.Hash))) << "round " << round;
+        ASSERT_TRUE(queue.AddToDatabase({"enter", "a=1", "A"})) << "round " << round;
+        ASSERT_EQ(queue.GetAllRows().back().Data, "a=1");
+        queue.RemoveRowByHash("A");
+    }
+    EXPECT_THAT(logged.Errors(), ElementsAre());
+    RecordProperty("DamagedFiles", damaged);
 }
 
 } // namespace
