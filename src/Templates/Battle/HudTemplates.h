@@ -12,9 +12,8 @@ class Kit;
 
 /// Draw orders of what must cover the HUD's panels, whichever of them was made last.
 namespace HudOrder {
-// `Bar` lifts the home screen's tab bar and top panels over the shop and the collection, which fill the screen.
-inline constexpr int Bar = 5, Popup = 10, Pause = 20, Result = 30;
-} // namespace HudOrder
+inline constexpr int Popup = 10, Pause = 20, Result = 30;
+}
 
 DeploymentPanel::Parts BuildDeploymentPanel(Node& root, const Kit& kit);
 CoreLevelWavesProgressBar::Parts BuildWavesBar(Node& root, const Kit& kit);

@@ -53,7 +53,6 @@ void BuildHomeBackground(Node& root, const Kit& kit) {
 }
 
 void BuildProfilePanel(Node& root, const Kit& kit) {
-    root.Add<OrderOverride>(HudOrder::Bar);
     Node& avatar =
         kit.AddImage(root, "Avatar", "badge_blue", Placement::Docked(Anchor::TopLeft, {24, TopRow}, Vec2(150)))
             .GetNode();
@@ -62,7 +61,6 @@ void BuildProfilePanel(Node& root, const Kit& kit) {
 }
 
 MetaPowerPanel::Parts BuildRankPanel(Node& root, const Kit& kit) {
-    root.Add<OrderOverride>(HudOrder::Bar);
     TextLabel& rank = kit.AddText(root, "RankText", Theme::Heading().Sized(44).Left(),
                                   Placement::Docked(Anchor::TopLeft, {190, TopRow - 8}, {380, 64}));
     Image& plate =
@@ -75,7 +73,6 @@ MetaPowerPanel::Parts BuildRankPanel(Node& root, const Kit& kit) {
 }
 
 TextLabel& BuildValuePanel(Node& root, const Kit& kit) {
-    root.Add<OrderOverride>(HudOrder::Bar);
     return kit
         .AddCounter(root, "Gold", "icon_gold", Placement::Docked(Anchor::TopRight, {-172, TopRow - 20}, {300, 84}))
         .Value;

@@ -1,6 +1,5 @@
 #include "Templates/Meta/HomeTemplates.h"
 
-#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 #include "UI/GUI/Meta/MainMenuButton.h"
 
@@ -70,7 +69,6 @@ MainMenuButton& AddTab(Node& row, const Kit& kit, const MetaTabInfo& info, float
 
 MetaBottomPanelController::Parts BuildTabBar(Node& root, const Kit& kit, const std::vector<MetaTabInfo>& tabs) {
     root.Add<CanvasGroup>();
-    root.Add<OrderOverride>(HudOrder::Bar);
     // The plate runs off the screen at the sides and below, under a system bar.
     kit.AddPanel(root, "Plate", "panel_wood", Placement::BottomStrip(BarHeight, {-40, -120, -40, 0}));
 

@@ -68,7 +68,6 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
     Button& main = kit.AddButton(root, "SettingsButton", {.Tone = ButtonColor::Blue, .Icon = "icon_gear"},
                                  Placement::Docked(Anchor::TopRight, {-24, -26}, Vec2(Theme::TouchSize)))
                        .Click;
-    main.GetNode().Add<OrderOverride>(HudOrder::Bar);
 
     Node& blocker = kit.AddDim(root).GetNode();
     blocker.Add<OrderOverride>(HudOrder::Popup);
