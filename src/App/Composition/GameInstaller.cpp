@@ -3,6 +3,7 @@
 #include "App/Composition/BattleHudTemplates.h"
 #include "App/Composition/BattleServices.h"
 #include "App/Composition/PlayerServices.h"
+#include "App/Composition/TutorialServices.h"
 #include "App/Composition/UnusedTemplates.h"
 #include "Core/Flow/CoreApplication.h"
 #include "Core/Utils/CoroutineHelper.h"
@@ -34,6 +35,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddBattleSceneTemplates(*this);
     AddBattleHudTemplates(*this);
     AddUnusedTemplates(*this);
+    AddTutorialTemplates(*this);
 }
 
 // Flows and nodes use the services, so they go first.
@@ -54,12 +56,14 @@ void GameInstaller::InstallGameControllers() {
     BeforeGameControllers.Raise();
     Player = std::make_unique<PlayerServices>(*this);
     Battle = std::make_unique<BattleServices>(*this);
+    Tutorial = std::make_unique<TutorialServices>(*this);
 
     Player->Locations.Initialize(Engine.Milestones);
     Statistics.DeckStata.Initialize(Engine.Milestones);
     Player->Balance.Initialize(Engine.Milestones);
     Sound.Vibration.Initialize(Engine.Milestones);
     Statistics.Attribution.Initialize(Engine.Milestones);
+    Tutorial->Controller.Initialize(Engine.Milestones);
 }
 
 void GameInstaller::SetPaused(bool isPaused) {

@@ -14,6 +14,7 @@ namespace Ember {
 struct BattleServices;
 
 struct PlayerServices;
+struct TutorialServices;
 
 /// The composition root: one whole game, with every service in the order in which it is made. It needs no window.
 struct GameInstaller {
@@ -49,6 +50,7 @@ struct GameInstaller {
     // These read the player state or the configuration, and are null until `InstallGameControllers`.
     std::unique_ptr<PlayerServices> Player;
     std::unique_ptr<BattleServices> Battle;
+    std::unique_ptr<TutorialServices> Tutorial;
 
     Runner StartUp;
 };
