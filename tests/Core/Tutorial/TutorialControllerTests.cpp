@@ -1,0 +1,150 @@
+#include "App/Composition/TutorialServices.h"
+#include "Core/Inputs/IInputController.h"
+#include "Core/Tutorial/TutorialElements.h"
+#include "Core/Tutorial/TutorialHoles.h"
+#include "Core/Tutorial/TutorialNames.h"
+#include "Core/User/UserData.h"
+#include "Engine/Base/SignalBus.h"
+#include "Engine/Ui/Button.h"
+#include "Support/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The home screen as an empty scene, with the tutorials of a test's own file.
+class Tutorials : public testing::Test {
+protected:
+    void Start(std::string_view tutorials) {
+        game.Content.Write("configs/tutorials.json", fmt::format(R"({{"Tutorials": [{}]}})", tutorials));
+        game.Start();
+    }
+
+    TutorialController& Controller() const { return game->Tutorial->Controller; }
+    void Signal(std::string name) { game->Engine.Signals.Fire(TutorialSignal{std::move(name)}); }
+    void StartSignal(std::string name) {
+        game->Engine.Signals.Fire(TutorialStartSignal{std::move(name)});
+        game.Step();
+    }
+    std::string Current() const {
+        const TutorialModel* tutorial = Controller().CurrentTutorial();
+        return tutorial ? fmt::format("{}_{}", tutorial->id, Controller().CurrentStepIndex()) : "";
+    }
+    bool Logged(std::string_view text) const {
+        return std::ranges::any_of(game.Logs.Lines(),
+                                   [&](const std::string& line) { return line.find(text) != line.npos; });
+    }
+    bool InputOn() const { return game->Core.InputGate.GetInputEnabled(); }
+    const std::vector<std::string>& Completed() const { return game.User().CompletedTutorials; }
+
+    GameDriver game{{.SkipTutorials = false, .CompletedLevels = 1, .BlankScenes = true}};
+};
+
+constexpr const char* Dimmed = R"("highlights": [{"type": "gui", "target": "camera"}])";
+
+std::string OnSignal(std::string_view id, std::string_view signal, std::string_view steps, std::string extra = "") {
+    return fmt::format(
+        R"({{"id": "{}", "startConditions": [{{"type": "custom", "eventName": "{}"}}], "steps": [{}]{}}})", id, signal,
+        steps, extra);
+}
+
+TEST_F(Tutorials, OneWithoutStepsEndsAtOnceBlocksNothingAndIsTriedAgainOnlyAtTheNextLaunch) {
+    Start(OnSignal("empty", "go", "", R"(, "disableInputOnStart": true)") + "," +
+          OnSignal("next", "go",
+                   fmt::format(R"({{"completeCondition": {{"type": "customEvent", "target": "done"}}, {}}})", Dimmed)));
+    StartSignal("go");
+    game.Step();
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(InputOn());
+
+    StartSignal("go");
+    EXPECT_EQ(Current(), "next_0");
+    game.Run(1.0f);
+    EXPECT_FALSE(InputOn());
+    Signal("done");
+    game.Step(2);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(InputOn());
+    EXPECT_THAT(Completed(), Contains("next"));
+    EXPECT_THAT(Completed(), Not(Contains("empty")));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(Tutorials, ALastStepThatItsOwnActionCompletesEndsAsASuccess) {
+    Start(OnSignal("acting", "go",
+                   R"({"completeCondition": {"type": "customEvent", "target": "ActionComplete"},
+                       "action": {"type": "enableInput"}})"));
+    StartSignal("go");
+    game.Run(0.5f);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(Logged("End tutorial: acting"));
+    EXPECT_FALSE(Logged("Tutorial error"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(Tutorials, TheTimerOfAnEndedTutorialCompletesNothingOfTheNext) {
+    Start(OnSignal("timed", "first",
+                   fmt::format(R"({{"completeCondition": {{"type": "timeOut", "target": "1.5"}}, {}}})", Dimmed)) +
+          "," +
+          OnSignal("waiting", "second", fmt::format(R"({{"completeCondition": {{"type": "soft"}}, {}}})", Dimmed)));
+    StartSignal("first");
+    game.Run(0.5f);
+    Controller().StopTutorial();
+    EXPECT_THAT(Completed(), Contains("timed")); // a failed tutorial counts as completed
+    StartSignal("second");
+    game.Run(2.0f);
+    EXPECT_EQ(Current(), "waiting_0");
+    EXPECT_FALSE(InputOn());
+}
+
+TEST_F(Tutorials, OneReleaseOfAFingerCompletesAtMostOneStep) {
+    Start(OnSignal("clicks", "go",
+                   R"({"completeCondition": {"type": "customEvent", "target": "pressed"}},
+                      {"completeCondition": {"type": "soft"}})"));
+    Node& knob = AddRect(game->Boot.MainCanvas, "Knob", Placement::Centered({300, 300}));
+    knob.Add<Button>();
+    knob.Add<TutorialButtonClickCompleteCondition>(game->Engine.Signals, "pressed");
+    StartSignal("go");
+    game.Run(0.5f);
+    game.Tap("Knob");
+    EXPECT_EQ(Current(), "clicks_1");
+    game.Tap("Knob");
+    game.Step();
+    EXPECT_EQ(Current(), "");
+}
+
+TEST(TutorialNameComparison, TheFirstLettersAreComparedWithoutTheirCaseAndTheRestExactly) {
+    EXPECT_TRUE(CompareString("shopWindow", "ShopWindow"));
+    EXPECT_TRUE(CompareString("ShopWindow", "shopWindow"));
+    EXPECT_FALSE(CompareString("shopwindow", "ShopWindow"));
+    EXPECT_FALSE(CompareString("", ""));
+    EXPECT_FALSE(CompareString("", "Shop"));
+}
+
+TEST(TutorialSoftMask, ChoosesItsBorderBySizeUnlessTheIndexIsGoodAndDarkensWhileTheDimmingIsFaint) {
+    struct Case {
+        int Configured;
+        Vec2 Size;
+        int Chosen;
+    };
+    for (const Case& c : {Case{-1, {320, 140}, 0}, Case{-1, {360, 180}, 1}, Case{-1, {600, 400}, 2},
+                          Case{1, {10, 10}, 1}, Case{7, {320, 140}, 0}, Case{-5, {600, 400}, 2}}) {
+        EXPECT_EQ(TutorialSoftMask::ChooseIndex(c.Configured, c.Size, 3), c.Chosen)
+            << c.Configured << " " << c.Size.x << "x" << c.Size.y;
+    }
+    Scheduler clock;
+    World world(clock);
+    auto& mask = world.Root().AddChild("Mask").Add<TutorialSoftMask>(std::vector<SoftMaskSprite>{{10}, {20}, {30}});
+    for (const auto& [alpha, darker] : {std::pair(0.5f, 0.25f), std::pair(0.75f, 0.125f), std::pair(0.9f, 0.0f)}) {
+        mask.SetColor(Color::Black().WithAlpha(alpha));
+        EXPECT_NEAR(mask.GetMaterial().Darker, darker, 1e-5f);
+    }
+}
+
+} // namespace
+} // namespace Ember
