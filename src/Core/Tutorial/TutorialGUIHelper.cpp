@@ -78,10 +78,14 @@ std::optional<TutorialPos> TutorialGUIHelper::FindPosInWorld(std::string_view el
     return scene ? scene->GetTutorialPos(element) : std::nullopt;
 }
 
-Task<> TutorialGUIHelper::DoAction(TutorialStepAction action) {
+Task<> TutorialGUIHelper::DoAction(TutorialStepAction action, std::function<bool()> isCurrent) {
     using enum TutorialStepAction::ActionType;
-    if (action.delay > 0)
+    const auto stale = [&isCurrent] { return isCurrent && !isCurrent(); };
+    if (action.delay > 0) {
         co_await _use.Clock.Delay(action.delay);
+        if (stale())
+            co_return;
+    }
     switch (action.type) {
     case closeWindow:
         if (const auto window = TryConvertJsonToUiElementName<Window>(action.target))
@@ -89,6 +93,8 @@ Task<> TutorialGUIHelper::DoAction(TutorialStepAction action) {
         break;
     case openWindow:
         co_await _use.Clock.Delay(OpenWindowDelay);
+        if (stale())
+            co_return;
         if (const auto window = TryConvertJsonToUiElementName<Window>(action.target)) {
             _use.Views.Show(*window);
             if (action.param == "HideCurrent")
@@ -96,7 +102,8 @@ Task<> TutorialGUIHelper::DoAction(TutorialStepAction action) {
         }
         break;
     case customAction:
-        co_await CustomAction(action.target, action.param);
+        if (!co_await CustomAction(action.target, action.param, isCurrent))
+            co_return;
         break;
     case disableInput:
     case enableInput:
@@ -104,6 +111,8 @@ Task<> TutorialGUIHelper::DoAction(TutorialStepAction action) {
         break;
     case hidePanels:
         co_await _use.Clock.Delay(HidePanelsDelay);
+        if (stale())
+            co_return;
         _use.Views.HidePanels(true);
         break;
     case setPanelsActive:
@@ -122,7 +131,7 @@ Task<> TutorialGUIHelper::DoAction(TutorialStepAction action) {
     _use.Signals.Fire(TutorialSignal{"ActionComplete"});
 }
 
-Task<> TutorialGUIHelper::CustomAction(std::string target, std::string param) {
+Task<bool> TutorialGUIHelper::CustomAction(std::string target, std::string param, std::function<bool()> isCurrent) {
     Handle<BaseViewerController> found;
     if (const auto window = TryConvertJsonToUiElementName<Window>(target)) {
         while (!_use.Views.Get(*window))
@@ -137,11 +146,14 @@ Task<> TutorialGUIHelper::CustomAction(std::string target, std::string param) {
             co_await _use.Clock.Delay(PanelPoll);
         found = _use.Views.Get(*panel);
     }
+    if (isCurrent && !isCurrent())
+        co_return false;
     auto* actions = dynamic_cast<ITutorialActionController*>(found.Get());
     if (!actions && found)
         actions = found->GetNode().Find<ITutorialActionController>();
     if (actions)
         co_await actions->CustomTutorialAction(std::move(param));
+    co_return !isCurrent || isCurrent();
 }
 
 void TutorialGUIHelper::ShowGameObject(const TutorialStepAction& action) const {

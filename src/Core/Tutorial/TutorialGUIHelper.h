@@ -41,11 +41,12 @@ public:
     /// None unless the open scene's controller knows the place.
     std::optional<TutorialPos> FindPosInWorld(std::string_view element) const;
 
-    /// Fails when the action does; says "ActionComplete" when it is through, also when it did nothing.
-    Task<> DoAction(TutorialStepAction action);
+    /// Fails when the action does; says "ActionComplete" when it is through, also when it did nothing. Once `isCurrent`
+    /// answers no after a wait, the action does nothing more and says nothing.
+    Task<> DoAction(TutorialStepAction action, std::function<bool()> isCurrent = {});
 
 private:
-    Task<> CustomAction(std::string target, std::string param);
+    Task<bool> CustomAction(std::string target, std::string param, std::function<bool()> isCurrent);
     void ShowGameObject(const TutorialStepAction& action) const;
 
     Services _use;

@@ -108,7 +108,7 @@ Task<> TutorialController::PlayStep(StepKey key) {
 
     if (step->action) {
         try {
-            co_await _use.Helper.DoAction(*step->action);
+            co_await _use.Helper.DoAction(*step->action, [this, key] { return IsCurrent(key); });
         } catch (const std::exception& error) {
             if (IsCurrent(key)) {
                 DeActivate(false, true);

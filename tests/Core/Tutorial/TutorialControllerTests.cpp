@@ -87,19 +87,27 @@ TEST_F(Tutorials, ALastStepThatItsOwnActionCompletesEndsAsASuccess) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-TEST_F(Tutorials, TheTimerOfAnEndedTutorialCompletesNothingOfTheNext) {
-    Start(OnSignal("timed", "first",
-                   fmt::format(R"({{"completeCondition": {{"type": "timeOut", "target": "1.5"}}, {}}})", Dimmed)) +
-          "," +
-          OnSignal("waiting", "second", fmt::format(R"({{"completeCondition": {{"type": "soft"}}, {}}})", Dimmed)));
-    StartSignal("first");
-    game.Run(0.5f);
-    Controller().StopTutorial();
-    EXPECT_THAT(Completed(), Contains("timed")); // a failed tutorial counts as completed
-    StartSignal("second");
-    game.Run(2.0f);
-    EXPECT_EQ(Current(), "waiting_0");
-    EXPECT_FALSE(InputOn());
+TEST_F(Tutorials, TheTimerOrDelayedActionOfAnEndedTutorialCompletesNothingOfTheNext) {
+    const std::string later =
+        fmt::format(R"({{"completeCondition": {{"type": "timeOut", "target": "1.5"}}, {}}})", Dimmed);
+    const std::string delayed = fmt::format(
+        R"({{"completeCondition": {{"type": "soft"}}, "action": {{"type": "hidePanels", "delay": 1.0}}, {}}})", Dimmed);
+    const std::string waiting = fmt::format(
+        R"({{"completeCondition": {{"type": "customEvent", "target": "ActionComplete"}}}}, {{"completeCondition": {{"type": "soft"}}, {}}})",
+        Dimmed);
+    Start(OnSignal("timed", "first", later) + "," + OnSignal("acting", "second", delayed) + "," +
+          OnSignal("waiting", "third", waiting, R"(, "isRepeating": true)"));
+    for (const char* first : {"first", "second"}) {
+        StartSignal(first);
+        game.Run(0.5f);
+        Controller().StopTutorial();
+        StartSignal("third");
+        game.Run(2.0f);
+        EXPECT_EQ(Current(), "waiting_0") << first;
+        Controller().StopTutorial();
+    }
+    EXPECT_THAT(Completed(), Contains("timed"));                       // a failed tutorial counts as completed
+    EXPECT_TRUE(game->View.Views.IsShowing(UiPanel::MetaBottomPanel)); // the stale action hid nothing
 }
 
 TEST_F(Tutorials, OneReleaseOfAFingerCompletesAtMostOneStep) {
@@ -116,6 +124,21 @@ TEST_F(Tutorials, OneReleaseOfAFingerCompletesAtMostOneStep) {
     game.Tap("Knob");
     game.Step();
     EXPECT_EQ(Current(), "");
+}
+
+TEST_F(Tutorials, InputTakenForAWindowsTutorialThatThenDoesNotStartComesBack) {
+    Start(fmt::format(R"({{"id": "onReward", "steps": [{{"completeCondition": {{"type": "soft"}}, {}}}],
+                          "startConditions": [{{"type": "ui", "id": "rewardWindow", "tutorialNotCompleted": "other"}}]}})",
+                      Dimmed));
+    Subscription showing = game->View.Views.WindowShowing.Subscribe([this](Window) {
+        EXPECT_FALSE(InputOn()); // taken for the tutorial that the window is to start
+        game.User().CompletedTutorials.emplace_back("other");
+    });
+    game->View.Views.Show(Window::RewardWindow);
+    ASSERT_TRUE(game.RunUntil([this] { return game->View.Views.IsShowingAnyWindow() && !game.Find("Loader"); }));
+    game.Run(2.0f);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(InputOn());
 }
 
 TEST(TutorialNameComparison, TheFirstLettersAreComparedWithoutTheirCaseAndTheRestExactly) {
@@ -144,6 +167,52 @@ TEST(TutorialSoftMask, ChoosesItsBorderBySizeUnlessTheIndexIsGoodAndDarkensWhile
         mask.SetColor(Color::Black().WithAlpha(alpha));
         EXPECT_NEAR(mask.GetMaterial().Darker, darker, 1e-5f);
     }
+}
+
+} // namespace
+} // namespace Ember
+
+namespace Ember {
+namespace {
+
+TEST(TutorialHoles, AreSizedByTheFileOrByTheLargestPartOfTheTargetAndFollowIt) {
+    Scheduler clock;
+    World world(clock);
+    Node& canvas = world.Root().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    Node& target = AddRect(canvas, "Target", Placement::Centered({300, 120}));
+    AddRect(target, "Wider", Placement::Centered({340, 20}));
+    const auto holeOf = [&](const GuiHighlight& highlight, bool soft) -> TutorialGuiHole& {
+        Node& node = world.Root().AddChild("Hole");
+        auto& hole =
+            node.Add<TutorialGuiHole>(node.Add<TutorialSoftMask>(std::vector<SoftMaskSprite>{{10}, {20}, {30}}), 501);
+        hole.MainCanvasTransform = canvas;
+        soft ? hole.buildSoftHighlight(target, highlight) : hole.buildRectangleHighlight(target, highlight);
+        return hole;
+    };
+    struct Case {
+        int Width, Height, Expand;
+        bool Soft;
+        Vec2 Size;
+        float Feather; // of the border that the size chooses; 0 for a hard edge
+    };
+    for (const Case& c : {Case{0, 0, 20, true, {360, 140}, 20}, Case{0, 0, 0, true, {340, 120}, 10},
+                          Case{101, 40, 0, false, {100, 40}, 0}, Case{0, 80, 50, true, {0, 80}, 0}}) {
+        GuiHighlight highlight;
+        std::tie(highlight.width, highlight.height, highlight.expand, highlight.softMaskIndex) =
+            std::tuple(c.Width, c.Height, c.Expand, -1);
+        const TutorialGuiHole& hole = holeOf(highlight, c.Soft);
+        ASSERT_EQ(hole.Parts().size(), 1u);
+        EXPECT_EQ(hole.Parts()[0].Size, c.Size) << c.Width << "x" << c.Height << "+" << c.Expand;
+        const std::vector<HoleShape> shapes = hole.ScreenShapes();
+        EXPECT_EQ(shapes[0].Center, Vec2(540, 1200));
+        EXPECT_EQ(shapes[0].Feather, std::min(c.Feather, std::min(c.Size.x, c.Size.y) * 0.5f));
+    }
+
+    TutorialGuiHole& followed = holeOf(GuiHighlight{}, false);
+    RectOf(target).AnchoredPosition = {100, -50};
+    world.Step();
+    EXPECT_EQ(followed.ScreenShapes()[0].Center, Vec2(640, 1150));
 }
 
 } // namespace
