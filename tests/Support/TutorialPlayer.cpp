@@ -47,12 +47,17 @@ void TutorialPlayer::FollowStep() {
     Run(0.5f);
     if (OnStepReady)
         OnStepReady(tutorial->id, index);
-    if (soft)
-        Tap(PointOf("TutorialBubble/Body"));
-    else
-        Tap(PointOf(*Overlay().HighlightedTargets().front()));
+    TapForStep();
     if (!RunUntil(stepOver, StepPatience))
         throw std::runtime_error(fmt::format("step {} of {} did not end on its tap", index, tutorial->id));
+}
+
+void TutorialPlayer::TapForStep() {
+    const struct Step* step = Tutorials().CurrentStep();
+    if (step && step->completeCondition.type == CompleteCondition::ConditionType::soft)
+        Tap(PointOf("TutorialBubble/Body"));
+    else
+        Tap(PointOf(*Overlay().HighlightedTargets().at(0)));
 }
 
 void TutorialPlayer::FollowTutorial() {

@@ -28,6 +28,8 @@ public:
 
     /// Until the current step is over, which fails when it never became ready.
     void FollowStep();
+    /// What `FollowStep` does once the step is ready: taps what is lifted out of the dimming, or else the bubble.
+    void TapForStep();
     /// Follows every step while a tutorial runs.
     void FollowTutorial();
     /// One deployment: rolls up to `rolls` times and merges what it can, following any tutorial on the way, then

@@ -72,30 +72,39 @@ TEST_F(BattleTutorials, ANewPlayerFollowsTheOverlayThroughBothAndPlaysOnInBetwee
 }
 
 TEST_F(BattleTutorials, QuittingAtAnyStepAndStartingAgainNeverLeavesInputLocked) {
-    for (const std::string& quitAt : BattleSteps) {
-        SCOPED_TRACE(quitAt);
-        followed.clear();
-        TutorialPlayer game(BattleOnly({.Seed = 5}));
-        game.Start();
-        bool quit = false;
-        try {
-            Play(game, [&](const std::string& step) {
-                if (step == quitAt)
+    // At each step once it is shown, and once it has been followed and the next is setting itself up.
+    for (const bool followFirst : {false, true}) {
+        for (const std::string& quitAt : BattleSteps) {
+            SCOPED_TRACE(fmt::format("{}{}", quitAt, followFirst ? " followed" : ""));
+            followed.clear();
+            TutorialPlayer game(BattleOnly({.Seed = 5}));
+            game.Start();
+            bool quit = false;
+            try {
+                Play(game, [&](const std::string& step) {
+                    if (step != quitAt)
+                        return;
+                    if (followFirst) {
+                        game.TapForStep();
+                        game.Run(0.35f);
+                    }
                     throw std::runtime_error("quit");
-            });
-        } catch (const std::runtime_error& reason) {
-            quit = std::string(reason.what()) == "quit";
-        }
-        ASSERT_TRUE(quit);
-        game.Restart();
-        EXPECT_TRUE(game->Core.InputGate.GetInputEnabled() || game.Tutorials().IsTutorialActive());
+                });
+            } catch (const std::runtime_error& reason) {
+                quit = std::string(reason.what()) == "quit";
+            }
+            ASSERT_TRUE(quit);
+            game.Restart();
+            EXPECT_TRUE(game->Core.InputGate.GetInputEnabled() || game.Tutorials().IsTutorialActive());
 
-        // An interrupted tutorial begins again at its first step; one that was through stays through.
-        followed.clear();
-        Play(game);
-        const bool firstWasThrough = quitAt.starts_with("second");
-        EXPECT_EQ(followed.front(), firstWasThrough ? "secondCoreTutorial_0" : "firstCoreTutorial_0");
-        ExpectAllThrough(game);
+            // An interrupted tutorial begins again at its first step; one that was through stays through.
+            followed.clear();
+            Play(game);
+            const bool firstWasThrough = quitAt.starts_with("second") || (followFirst && quitAt == BattleSteps[2]);
+            if (!followed.empty())
+                EXPECT_EQ(followed.front(), firstWasThrough ? "secondCoreTutorial_0" : "firstCoreTutorial_0");
+            ExpectAllThrough(game);
+        }
     }
 }
 
