@@ -274,8 +274,9 @@ void BubblePresenterWithoutCharacter::ShowBubble(Vec3 position, const std::strin
     else
         rect.AnchoredPosition = Vec2(position);
     if (_parts.Tail) {
-        // The tail points at the target, below the bubble or above it.
+        // The tail points at the target, below the bubble or above it; a bubble over its target needs none.
         const bool below = targetY <= rect.AnchoredPosition.y;
+        _parts.Tail->SetActive(!onlyText && std::abs(targetY - rect.AnchoredPosition.y) > rect.Size().y * 0.5f);
         _parts.Tail->SetLocalRotation(FromEulerDegrees(Turned(below ? 0.0f : 180.0f)));
         RectTransform& tail = RectOf(*_parts.Tail);
         tail.AnchorMin = tail.AnchorMax = {0.5f, below ? 0.0f : 1.0f};
