@@ -141,6 +141,29 @@ TEST_F(Tutorials, InputTakenForAWindowsTutorialThatThenDoesNotStartComesBack) {
     EXPECT_TRUE(InputOn());
 }
 
+TEST_F(Tutorials, AfterASuccessAnArrowPointsAtItsElementUntilTheNextPress) {
+    Start(OnSignal("pointing", "go", R"({"completeCondition": {"type": "customEvent", "target": "done"}})",
+                   R"(, "afterTutorialPointer": {"target": "deploymentPanel", "element": "StartButton", "delay": 0.5,
+                         "pointer": {"rotation": 180, "offset": 60}})"));
+    game->View.Views.Show(UiPanel::DeploymentPanel);
+    StartSignal("go");
+    game.Run(0.5f);
+    Signal("done");
+    game.Run(0.3f);
+    EXPECT_FALSE(game.IsShown("ArrowContainer"));
+    game.Run(0.5f);
+    ASSERT_TRUE(game.IsShown("ArrowContainer/Pointer/Arrow/ArrowImage"));
+    const Vec2 start = game.PointOf("StartButton");
+    EXPECT_NEAR(game.PointOf("ArrowContainer/Pointer").x, start.x, 1.0f);
+    EXPECT_GT(game.PointOf("ArrowContainer/Pointer/Arrow").y, start.y); // above it, pointing down
+
+    game.Press(game.PointOf("StartButton") + Vec2(0, 600));
+    game.Release();
+    game.Run(0.3f);
+    EXPECT_FALSE(game.IsShown("ArrowContainer"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(TutorialNameComparison, TheFirstLettersAreComparedWithoutTheirCaseAndTheRestExactly) {
     EXPECT_TRUE(CompareString("shopWindow", "ShopWindow"));
     EXPECT_TRUE(CompareString("ShopWindow", "shopWindow"));
