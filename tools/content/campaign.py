@@ -67,8 +67,8 @@ class Level:
 
 
 LEVELS = [
-    # Strays at the gate
-    Level(1, [Wave("strays", 3), Wave("bowmen", 4), Wave("strays", 7)]),
+    # Strays at the gate: the first wave falls to the two squads that the tutorial has the player recruit
+    Level(1, [Wave("strays", 1), Wave("bowmen", 4), Wave("strays", 7)]),
     # The old road
     Level(1, [Wave("strays", 3), Wave("left hook", 5), Wave("bowmen", 9), Wave("shield wall", 13)]),
     # The turncoat
