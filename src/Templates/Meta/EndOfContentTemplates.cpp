@@ -2,6 +2,7 @@
 
 #include "Core/View/BaseWindowView.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
 namespace Ember {
@@ -17,6 +18,8 @@ WindowWidget AddBaseWindow(Node& root, const Kit& kit, WindowLook look) {
     RectOf(root);
     root.Add<CanvasGroup>(0.0f);
     root.Add<BaseWindowView>();
+    // Over the tab bar, as a window that waits for an answer.
+    root.Add<OrderOverride>(HudOrder::Popup);
     return kit.AddWindow(root, look);
 }
 
