@@ -7,6 +7,7 @@
 #include "UI/GUI/Meta/MainMenuButton.h"
 #include "UI/GUI/Meta/MetaBottomPanelController.h"
 #include "UI/GUI/Meta/OpenIconWindow.h"
+#include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -16,11 +17,7 @@ namespace {
 using testing::IsEmpty;
 
 int Shards(const UserData& user) {
-    int shards = 0;
-    for (const CardList* list : {&user.GameData.Collection.Units, &user.GameData.Collection.Heroes})
-        for (const UserCardData& card : *list)
-            shards += card.ShardsCount;
-    return shards;
+    return MetaWindowsFixture::Shards(user);
 }
 
 /// The whole game on the home screen, its windows on their own services, with keys and gold to spend.

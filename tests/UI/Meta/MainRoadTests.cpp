@@ -7,6 +7,7 @@
 #include "Support/GameDriver.h"
 #include "UI/GUI/Meta/Collection/CollectionWindowService.h"
 #include "UI/GUI/Meta/MetaBottomPanelController.h"
+#include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -123,11 +124,7 @@ TEST_F(MainRoad, TheClaimedRewardTheLanguageAndTheSoundOutlastARestart) {
 }
 
 int Shards(const UserData& user) {
-    int shards = 0;
-    for (const CardList* list : {&user.GameData.Collection.Units, &user.GameData.Collection.Heroes})
-        for (const UserCardData& card : *list)
-            shards += card.ShardsCount;
-    return shards;
+    return MetaWindowsFixture::Shards(user);
 }
 
 std::vector<std::string> DeckIds(const UserData& user) {
