@@ -100,6 +100,24 @@ TEST_F(JoinedHome, ModalWindowsCoverTheBarAndTakeItsTaps) {
     game.Tap(shopTab);
     game.Run(0.5f);
     EXPECT_TRUE(Showing(Window::ShopWindow));
+
+    // A question of the survey and the new rank's panel hold the bar and the settings button under their shade.
+    Tap("HomeTab", 1);
+    const Vec2 settings = game.PointOf("SettingsButton");
+    game->View.Views.Show(Window::SurveyRateWindow);
+    game.Run(1);
+    game.Tap(shopTab);
+    game.Tap(settings);
+    game.Run(1);
+    EXPECT_FALSE(Showing(Window::ShopWindow));
+    EXPECT_FALSE(game.IsShown("CloseSettingsButton"));
+    game->View.Views.HideActiveWindow();
+    game.Run(1);
+    game->View.Views.Show(UiPanel::LevelUpPanel);
+    game.Run(1);
+    game.Tap(settings);
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("CloseSettingsButton"));
 }
 
 TEST_F(JoinedHome, APaidChestIsGrantedOnceWhenThePlayerLeavesByATabOrByQuitting) {
