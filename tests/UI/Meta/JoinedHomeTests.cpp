@@ -139,6 +139,32 @@ TEST_F(JoinedHome, APaidChestIsGrantedOnceWhenThePlayerLeavesByATabOrByQuitting)
     EXPECT_GT(Shards(*game.ReadSave()), shards);
 }
 
+TEST_F(JoinedHome, TheWindowsWorkAgainOnTheNextVisitAfterTheirServicesWereDisposed) {
+    Open();
+    Tap("CollectionTab", 1);
+    Tap("UnitList/Card_bomber", 0.3f);
+    Tap("ShopTab", 1);
+    Tap("HomeTab", 1);
+    Tap("PlayPlace/StartButton");
+    game.WaitForScene(Scene::Core);
+    game.Await(game->View.SceneFlow.SwitchSceneAsync(Scene::Meta));
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+
+    Tap("CollectionTab", 1);
+    EXPECT_EQ(game->Shop->Collection.CurrentState(), CollectionWindowService::State::View);
+    Tap("UnitList/Card_bomber", 0.3f);
+    EXPECT_TRUE(game.IsShown("CollectionMiniPopup"));
+    const int shards = Shards(game.User());
+    Tap("ShopTab", 1);
+    Tap("UnitX1", 1);
+    Tap("OpenButton", 3);
+    EXPECT_GT(Shards(game.User()), shards);
+    Tap("CloseButton", 1);
+    EXPECT_TRUE(Showing(Window::ShopWindow));
+    EXPECT_EQ(ActiveTab(), MetaTabs::Shop);
+}
+
 TEST_F(JoinedHome, FindingShardsMovesTheBarToTheShop) {
     Open();
     Tap("CollectionTab", 1);
