@@ -165,6 +165,29 @@ TEST_F(JoinedHome, TheWindowsWorkAgainOnTheNextVisitAfterTheirServicesWereDispos
     EXPECT_EQ(ActiveTab(), MetaTabs::Shop);
 }
 
+TEST_F(JoinedHome, ALanguageChosenOverAWindowReachesItsCaptions) {
+    Open();
+    const auto choose = [this](const char* code) {
+        Tap("SettingsButton");
+        Tap("LanguagesButton");
+        Tap(std::string("Language_") + code);
+        Tap("CloseSettingsButton", 1);
+    };
+    Tap("ShopTab", 1);
+    choose("ja");
+    EXPECT_THAT(game.Texts("UnitX1"), testing::Contains("開ける x1"));
+    EXPECT_THAT(game.Texts("ShopTab"), testing::Contains("ショップ"));
+
+    Tap("CollectionTab", 1);
+    choose("pt");
+    EXPECT_EQ(game.Text("UnitsCount"), "Unidades 5/5");
+    EXPECT_EQ(game.Text("Deck/Card_archer/Level"), "Nível 1");
+    EXPECT_EQ(game.Text("UnitList/Card_bomber/Level"), "Nível 1");
+    for (const std::string& text : game.Texts())
+        EXPECT_FALSE(text.starts_with("レベル") || text.starts_with("ユニット") || text.starts_with("発見済み"))
+            << text;
+}
+
 TEST_F(JoinedHome, FindingShardsMovesTheBarToTheShop) {
     Open();
     Tap("CollectionTab", 1);
