@@ -206,7 +206,12 @@ TEST_F(JoinedHome, TheUnlockedIconLandsOnItsTabInTheBar) {
     MainMenuButton& upgrades = Bar().ButtonOf(MetaTabs::Upgrades);
     ASSERT_EQ(upgrades.CurrentState(), MainMenuButtonState::Disabled);
     game->View.Views.Show(Window::OpenIconWindow, {.Argument = OpenIconItem{.MetaTab = MetaTabs::Upgrades}});
-    game.Run(1.5f);
+    game.Run(0.5f);
+    // The bar lies under the window until Continue.
+    Tap("ShopTab", 1);
+    EXPECT_TRUE(Showing(Window::OpenIconWindow));
+    EXPECT_FALSE(Showing(Window::ShopWindow));
+    EXPECT_EQ(upgrades.CurrentState(), MainMenuButtonState::Disabled);
     Tap("CloseButton", 0.4f);
     const Vec2 icon = upgrades.GetIconTransform().ScreenPosition();
     const Node* flying = game.Find("OpenIconWindow");
