@@ -236,6 +236,26 @@ TEST_F(JoinedHome, TheRankAndPlayComeFromTheirServices) {
     EXPECT_FALSE(game.IsShown("CollectionTab/Notif"));
 }
 
+TEST_F(JoinedHome, TheRankAtTheTopFollowsARankBoughtInTheUpgrades) {
+    Open();
+    Bar().OpenIcon(MetaTabs::Upgrades);
+    Tap("UpgradesTab", 1);
+    const std::string before = game.Text("RankText");
+    for (int round = 0; round < 10 && game.User().UpgradesData.CurrentLevel == 0; ++round)
+        for (const char* card : {"HealthCard", "AttackCard", "DefenceCard"}) {
+            game.Tap(card);
+            game.Run(0.4f);
+        }
+    ASSERT_EQ(game.User().UpgradesData.CurrentLevel, 1);
+    game.Run(1.5f);
+    for (int tap = 0; tap < 3 && game->View.Views.IsShowing(UiPanel::LevelUpPanel); ++tap)
+        Tap("Sheet", 1);
+    EXPECT_NE(game.Text("RankText"), before);
+    EXPECT_EQ(game.Text("RankText"), game->MetaProgress->Upgrades.GetCurrentRank());
+    Tap("HomeTab", 1);
+    EXPECT_EQ(game.Text("RankText"), game->MetaProgress->Upgrades.GetCurrentRank());
+}
+
 TEST_F(JoinedHome, FastRandomTapsAcrossTheTabsAndTheirWindowsBreakNothing) {
     Open();
     Random random(23);
