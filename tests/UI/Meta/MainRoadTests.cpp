@@ -1,11 +1,9 @@
 #include "App/Composition/BattleServices.h"
-#include "App/Composition/PlayerServices.h"
 #include "Core/Flow/StartLevelController.h"
 #include "Core/User/UserData.h"
 #include "Game/Gameplay/Battle.h"
 #include "Game/Gameplay/Level/LevelData.h"
 #include "Support/GameDriver.h"
-#include "UI/GUI/Meta/Collection/CollectionWindowService.h"
 #include "UI/GUI/Meta/MetaBottomPanelController.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
@@ -175,17 +173,14 @@ TEST_F(MainRoad, AWholeVisitHomeThroughTapsIsSavedAcrossARestart) {
     game.Run(1);
     EXPECT_EQ(game.User().UserCurrencyData.GetValue(CurrencyType::Unit_Keys), 0);
 
-    // Upgrade a deck card with shards of its own, then swap a collection card into the deck.
+    // Upgrade a deck card with the shards the chests gave, then take a card out of the deck.
     game.Tap("CollectionTab");
     game.Run(1);
     std::string upgraded;
     for (const std::string& id : DeckIds(game.User()))
         if (const UserCardData* card = CardIn(game.User(), id); card && card->ShardsCount >= 2 && upgraded.empty())
             upgraded = id;
-    if (upgraded.empty()) {
-        upgraded = DeckIds(game.User()).front();
-        game->Player->Collection.GetCardById(upgraded).ShardsCount = 5; // the rolls gave the deck nothing
-    }
+    ASSERT_FALSE(upgraded.empty()) << "the chests gave the deck nothing to upgrade";
     game.Tap("Deck/Card_" + upgraded);
     game.Run(0.3f);
     game.Tap("DeckMiniPopup/UpgradeButton");
