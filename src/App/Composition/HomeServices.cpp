@@ -80,7 +80,11 @@ void AddInfoPanels(GameInstaller& game) {
     templates.Add(
         EnumName(UiPanel::MetaPowerPanel),
         [&game](Node& root) {
-            root.Add<MetaPowerPanel>(BuildRankPanel(root, game.View.Kit), game.Core.Users, game.Home.CurrentRank);
+            auto& panel =
+                root.Add<MetaPowerPanel>(BuildRankPanel(root, game.View.Kit), game.Core.Users, game.Home.CurrentRank);
+            // The panel stays up over the upgrades window, where the rank goes up.
+            if (game.MetaProgress)
+                panel.FollowRank(game.MetaProgress->Upgrades.CurrentLevelChanged);
         },
         gui);
     templates.Add(

@@ -3,6 +3,7 @@
 #include "Core/View/SafeAreaComponent.h"
 #include "Core/View/ViewManager.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Ember {
 
@@ -106,17 +107,38 @@ Task<> ViewManager::ShowWindow(WindowArguments request) {
     _services.Actions->SendActionsEvent({.name1 = "window", .actionType = "open", .name2 = EnumName(window)});
 }
 
+namespace {
+
+/// A window drawn over the panels takes its shade along, just beneath it; the shade of any other stays in place.
+void DrawShadeUnder(Node& shade, const Node& window) {
+    const auto* lifted = window.Find<OrderOverride>();
+    auto* order = shade.Find<OrderOverride>();
+    if (!lifted && !order)
+        return;
+    const Canvas* canvas = shade.FindInParents<Canvas>();
+    const int wanted = lifted ? lifted->Order : canvas ? canvas->Order : 0;
+    if (order)
+        order->Order = wanted;
+    else
+        shade.Add<OrderOverride>(wanted);
+}
+
+} // namespace
+
 BaseUIController& ViewManager::CreateWindow(const WindowArguments& request) {
     const Window window = request.Type;
     Node* const givenParent = request.Options.Parent.Get();
     Node& ownParent = _services.SafeArea.GetParentForWindow(window);
     if (!request.Options.BlockSwitchPanel)
         SwitchPanelsTo(ViewConfig::GetNeededPanels(window), request.InstantHide, givenParent);
+    BaseUIController* blocker = nullptr;
     if (ViewConfig::WindowNeedsBack(window))
-        Show(UiPanel::BlockingBackground, &ownParent);
+        blocker = &Show(UiPanel::BlockingBackground, &ownParent);
     WindowShowing.Raise(window);
 
     BaseUIController& controller = Create(EnumName(window), givenParent ? *givenParent : ownParent);
+    if (blocker)
+        DrawShadeUnder(blocker->GetNode(), controller.GetNode());
     _logger.Log("add window {}", window);
     _openWindows.push_back({window, controller});
     controller.UpdateLock();

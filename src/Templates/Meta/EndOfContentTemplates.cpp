@@ -2,6 +2,7 @@
 
 #include "Core/View/BaseWindowView.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
 namespace Ember {
@@ -17,6 +18,8 @@ WindowWidget AddBaseWindow(Node& root, const Kit& kit, WindowLook look) {
     RectOf(root);
     root.Add<CanvasGroup>(0.0f);
     root.Add<BaseWindowView>();
+    // Over the tab bar, as a window that waits for an answer.
+    root.Add<OrderOverride>(HudOrder::Popup);
     return kit.AddWindow(root, look);
 }
 
@@ -58,6 +61,8 @@ OpenIconWindow::Parts BuildOpenIconWindow(Node& root, const Kit& kit) {
     // The window fades itself: the padlock must be seen from the start.
     RectOf(root);
     root.Add<CanvasGroup>(0.0f);
+    // Over the tab bar, so that the icon is seen landing on its tab and no tab is taken before Continue.
+    root.Add<OrderOverride>(HudOrder::Popup);
     Node& background = kit.AddDim(root, Theme::Dim.WithAlpha(0.88f)).GetNode();
 
     Node& vfx = AddRect(root, "Vfx", Placement::Centered(Vec2(1300), {0, 200}));

@@ -6,6 +6,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/UiParticles.h"
 #include "Engine/Ui/UiTweens.h"
+#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
 namespace Ember {
@@ -109,6 +110,8 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
     RectOf(root).Place(Placement::Fill());
     root.Add<CanvasGroup>();
     root.Add<BaseWindowView>();
+    // The chest holds the screen until it is closed: the tab bar goes under it.
+    root.Add<OrderOverride>(HudOrder::Popup);
     kit.AddBackdrop(root, Theme::NightDark);
 
     std::vector<Node*> unitChests, heroChests;

@@ -5,6 +5,7 @@
 #include "Core/View/BaseWindowView.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 #include "UI/GUI/Meta/UpgradeCard.h"
 #include "UI/GUI/Meta/UpgradeFrame.h"
@@ -152,6 +153,8 @@ LevelUpPanel::Parts BuildLevelUpPanel(Node& root, const Kit& kit) {
     RectOf(root);
     root.Add<CanvasGroup>(0.0f);
     root.Add<BaseWindowView>();
+    // It waits for a tap: over the top panels and the tab bar, which its shade covers.
+    root.Add<OrderOverride>(HudOrder::Popup);
     kit.AddDim(root);
     kit.AddRays(root, "Rays", Placement::Centered(Vec2(1300), {0, 420}), Theme::Highlight.WithAlpha(0.5f));
     kit.AddIcon(root, "Emblem", "icon_crown", Placement::Centered(Vec2(260), {0, 560}));

@@ -2,6 +2,7 @@
 
 #include "Core/Rewards/RewardWindowObject.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
 namespace Ember {
@@ -56,6 +57,8 @@ BaseRewardWindow::Parts BuildRewardWindow(Node& root, const Kit& kit) {
 }
 
 BaseRewardWindow::Parts BuildSimpleRewardPopup(Node& root, const Kit& kit) {
+    // Its shade covers the home screen's tab bar too, and takes the tap that collects it.
+    root.Add<OrderOverride>(HudOrder::Popup);
     return BuildPrize(root, kit, Theme::Dim.WithAlpha(0.45f), 900.0f, "");
 }
 

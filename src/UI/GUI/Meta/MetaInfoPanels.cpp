@@ -44,6 +44,10 @@ void MetaPowerPanel::TranslateTerms() {
     _parts.Rank.SetText(_currentRank ? _currentRank() : "");
 }
 
+void MetaPowerPanel::FollowRank(Event<>& rankChanged) {
+    Keep(rankChanged.Subscribe([this] { TranslateTerms(); }));
+}
+
 StageInfoView::StageInfoView(Node& node, const Parts& parts, IUserController& users)
     : BaseUIController(node), _parts(parts), _users(users) {
     TranslateTerms();

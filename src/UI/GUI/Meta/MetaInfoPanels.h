@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/View/BaseUIController.h"
+#include "Engine/Base/Event.h"
 #include "Engine/Scene/TemplateRegistry.h"
 
 #include <functional>
@@ -41,6 +42,8 @@ public:
     MetaPowerPanel(Node& node, const Parts& parts, IUserController& users, std::function<std::string()> currentRank);
 
     void TranslateTerms() override;
+    /// Shows the title again whenever the rank changes, while the panel stays up.
+    void FollowRank(Event<>& rankChanged);
 
 private:
     Parts _parts;

@@ -40,6 +40,15 @@ Task<> ShopWindow::Show() {
         _service.Init(*this);
 }
 
+void ShopWindow::TranslateTerms() {
+    BaseUIController::TranslateTerms();
+    const std::string open = LocalizationExtensions::Localize("shop_btn_open");
+    for (const RollButton* button : {&_parts.UnitX1, &_parts.HeroX1})
+        button->OpenText.SetText(open + " x1");
+    for (const RollButton* button : {&_parts.UnitX10, &_parts.HeroX10})
+        button->OpenText.SetText(open + " x10");
+}
+
 Task<> ShopWindow::Hide() {
     co_await BaseUIController::Hide();
     _service.Dispose();
@@ -68,11 +77,7 @@ void ShopWindowService::Init(ShopWindow& window) {
     bind(parts.HeroX1, UnitType::Hero, 1);
     bind(parts.HeroX10, UnitType::Hero, 10);
 
-    const std::string open = LocalizationExtensions::Localize("shop_btn_open");
-    for (const RollButton* button : {&parts.UnitX1, &parts.HeroX1})
-        button->OpenText.SetText(open + " x1");
-    for (const RollButton* button : {&parts.UnitX10, &parts.HeroX10})
-        button->OpenText.SetText(open + " x10");
+    window.TranslateTerms();
 
     OnUnitKeysChanged(0, currencies.GetValue(CurrencyType::Unit_Keys));
     OnHeroKeysChanged(0, currencies.GetValue(CurrencyType::Hero_Keys));

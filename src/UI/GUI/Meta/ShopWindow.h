@@ -49,6 +49,8 @@ public:
 
     Task<> Show() override;
     Task<> Hide() override;
+    /// The captions of the offers, in the current language.
+    void TranslateTerms() override;
 
     const Parts& Template() const { return _parts; }
 

@@ -122,6 +122,12 @@ MetaCardView& CardCollectionView::ViewByModel(const UserCardData& card) const {
     return *view;
 }
 
+void AbstractCardsView::TranslateTerms() {
+    for (const Handle<MetaCardView>& view : _cardViews)
+        if (view)
+            view->TranslateTerms();
+}
+
 void DeckView::Setup(const std::vector<UserCardData*>& cards, MetaCardView::Click onCardClicked) {
     AbstractCardsView::Setup(cards, std::move(onCardClicked));
     ShowCount();
@@ -135,6 +141,11 @@ void DeckView::AddCard(UserCardData& card) {
 
 void DeckView::RemoveCard(const UserCardData& card) {
     AbstractCardsView::RemoveCard(card);
+    ShowCount();
+}
+
+void DeckView::TranslateTerms() {
+    AbstractCardsView::TranslateTerms();
     ShowCount();
 }
 

@@ -38,6 +38,8 @@ public:
     /// The same with another handler, keeping the pictures that another view shows.
     void SetupView(MetaCardView& view, UserCardData& card, const MetaCardView& pictures, MetaCardView::Click onClick);
     const std::vector<Handle<MetaCardView>>& CardViews() const { return _cardViews; }
+    /// Writes every caption again, in the current language.
+    virtual void TranslateTerms();
 
 protected:
     MetaCardView& CreateAndSetupView(UserCardData& card);
@@ -80,6 +82,7 @@ public:
     void AddCard(UserCardData& card) override;
     void RemoveCard(const UserCardData& card) override;
     void SetHighlightForDeck(bool isOn);
+    void TranslateTerms() override;
 
 private:
     void ShowCount();

@@ -19,6 +19,11 @@ Task<> CollectionWindow::Hide() {
     _service.Dispose();
 }
 
+void CollectionWindow::TranslateTerms() {
+    BaseUIController::TranslateTerms();
+    _service.TranslateTerms(*this);
+}
+
 void CollectionWindow::ShowDeckMiniPopup() {
     _parts.DeckMiniPopup.GetNode().SetActive(true);
     _parts.CollectionMiniPopup.GetNode().SetActive(false);

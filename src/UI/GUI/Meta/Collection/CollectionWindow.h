@@ -32,6 +32,7 @@ public:
 
     Task<> Show() override;
     Task<> Hide() override;
+    void TranslateTerms() override;
 
     void ShowDeckMiniPopup();
     void ShowCollectionMiniPopup();

@@ -71,8 +71,7 @@ void CollectionWindowService::Init(CollectionWindow& window) {
     parts.HeroCollectionView.Setup(AllOf(collection.Heroes), onCollection);
     UpdateHeroes();
 
-    parts.FoundUnitText.SetText(FoundCaption(collection.Units));
-    parts.FoundHeroText.SetText(FoundCaption(collection.Heroes));
+    ShowFoundCaptions(parts);
 
     _subs += parts.UnitTab.Clicked.Subscribe([this] { OnUnitTabSelected(); });
     _subs += parts.HeroTab.Clicked.Subscribe([this] { OnHeroTabSelected(); });
@@ -91,6 +90,20 @@ void CollectionWindowService::Init(CollectionWindow& window) {
     window.HideMiniPopups();
     window.HideBigPopup();
     window.SetActiveDeckBlockers(_state == State::CardRepalcement);
+}
+
+void CollectionWindowService::ShowFoundCaptions(const CollectionWindow::Parts& parts) const {
+    const UserCollectionData& collection = _use.Collection.Collection();
+    parts.FoundUnitText.SetText(FoundCaption(collection.Units));
+    parts.FoundHeroText.SetText(FoundCaption(collection.Heroes));
+}
+
+void CollectionWindowService::TranslateTerms(const CollectionWindow& window) const {
+    const CollectionWindow::Parts& parts = window.Template();
+    for (AbstractCardsView* view : std::initializer_list<AbstractCardsView*>{
+             &parts.DeckView, &parts.DeckHeroesView, &parts.UnitCollectionView, &parts.HeroCollectionView})
+        view->TranslateTerms();
+    ShowFoundCaptions(parts);
 }
 
 void CollectionWindowService::Dispose() {

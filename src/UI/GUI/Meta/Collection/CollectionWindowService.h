@@ -29,6 +29,8 @@ public:
 
     void Init(CollectionWindow& window);
     void Dispose() override;
+    /// The captions of the cards and of the lists, in the current language.
+    void TranslateTerms(const CollectionWindow& window) const;
 
     MetaTabs Tab() const override { return MetaTabs::Collection; }
     bool NeedShowNotification() const override { return false; }
@@ -59,6 +61,7 @@ private:
     using ChooseState = MiniPopupData::ChooseButtonState;
 
     const CollectionWindow::Parts* Parts() const;
+    void ShowFoundCaptions(const CollectionWindow::Parts& parts) const;
     void ShowDeckMiniPopup(UserCardData& card, const MetaCardView& view);
     void FillMiniPopup(CollectionMiniPopup& popup, UserCardData& card, const MetaCardView& view, bool inCollection,
                        ChooseState choose, MetaCardView::Click onChoose);

@@ -15,12 +15,18 @@ MetaCardView::MetaCardView(Node& node, const Parts& parts) : Component(node), _p
     }));
 }
 
+void MetaCardView::TranslateTerms() {
+    if (_model)
+        _parts.LevelText.SetText(LocalizationExtensions::Localize("cards_caption_level") +
+                                 fmt::format(" {}", _model->Level));
+}
+
 void MetaCardView::Setup(UserCardData& card, int shardsTarget, std::shared_ptr<const Sprite> portrait,
                          std::shared_ptr<const Sprite> background, Click onClick) {
     _model = &card;
     _parts.UnitImage.Picture = std::move(portrait);
     _parts.Bg.Picture = std::move(background);
-    _parts.LevelText.SetText(LocalizationExtensions::Localize("cards_caption_level") + fmt::format(" {}", card.Level));
+    TranslateTerms();
     _parts.ShardsCountText.SetText(fmt::format("{}/{}", card.ShardsCount, shardsTarget));
 
     if (shardsTarget <= 0) {

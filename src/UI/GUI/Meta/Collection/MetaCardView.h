@@ -37,6 +37,8 @@ public:
     void Setup(UserCardData& card, int shardsTarget, std::shared_ptr<const Sprite> portrait,
                std::shared_ptr<const Sprite> background, Click onClick);
     void SetRim(Color tint);
+    /// Writes the level caption again, in the current language.
+    void TranslateTerms();
 
     UserCardData* Model() const { return _model; }
     std::shared_ptr<const Sprite> UnitSprite() const;
