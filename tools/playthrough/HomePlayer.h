@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Session.h"
+
+namespace Ember {
+
+/// What the player did at home, over all visits.
+struct HomeRecord {
+    int ChestsOpened = 0;
+    int CardUpgrades = 0;
+    int DeckChanges = 0;
+    int TrackRewards = 0;
+};
+
+/// Spends a visit to the home screen as a player would: takes what the level track and the popups give, opens the
+/// chests that the won keys pay for, upgrades the deck's cards, changes the deck now and then, and presses Play.
+class HomePlayer {
+public:
+    HomePlayer(Session& session, HomeRecord& record) : _session(session), _game(session.Game()), _record(record) {}
+
+    void Visit();
+    /// Leaves for the next battle.
+    void Play();
+
+private:
+    void WaitForHome();
+    void ClearPopups();
+    void ClaimTrack();
+    void OpenChests();
+    void UpgradeCards();
+    void ChangeDeck();
+    void OpenTab(std::string_view tab);
+
+    Session& _session;
+    GameDriver& _game;
+    HomeRecord& _record;
+};
+
+} // namespace Ember
