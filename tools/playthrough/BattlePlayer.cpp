@@ -54,9 +54,10 @@ int BattlePlayer::Fingerprint() const {
 
 bool BattlePlayer::Play() {
     WaitForDeployment();
-    _session.Milestone(fmt::format("level-{}-deployment", _game.User().MaxCompletedLevel + 1));
     for (;;) {
         Deploy();
+        if (_waves == 0)
+            _session.Milestone(fmt::format("level-{}-arranged", _game.User().MaxCompletedLevel + 1));
         _session.Tap("StartButton", 0.2f);
         _session.Wait([this] { return !Services().Rules.Deployment.InDeploymentStage(); }, 5.0f, "the wave to start");
         ++_waves;
@@ -95,7 +96,7 @@ void BattlePlayer::Deploy() {
             break;
         // A move that changed nothing: tolerated a few times, since a panel may still have been sliding in.
         if (Fingerprint() == before && ++_idleMoves > 5)
-            throw Stall(fmt::format("moves on the field change nothing; on the screen: {}", _session.DescribeScreen()));
+            throw _session.Stalled("moves on the field change nothing");
     }
     Arrange();
 }

@@ -1,8 +1,10 @@
 #include "HomePlayer.h"
 
+#include "Core/Model/SystemModel.h"
+#include "Core/UI/AnimatedClickButton.h"
 #include "Core/User/UserData.h"
+#include "Core/User/UserGameData.h"
 #include "Core/View/Loader/LoaderWindow.h"
-#include "Engine/Ui/Button.h"
 
 namespace Ember {
 namespace {
@@ -34,7 +36,7 @@ void HomePlayer::ClearPopups() {
             return;
         _session.Tap(*shown, 1.0f);
     }
-    throw Stall(fmt::format("the home screen's popups do not go; on the screen: {}", _session.DescribeScreen()));
+    throw _session.Stalled("the home screen's popups do not go");
 }
 
 void HomePlayer::OpenTab(std::string_view tab) {
@@ -59,10 +61,114 @@ void HomePlayer::Play() {
 }
 
 void HomePlayer::ClaimTrack() {
-    _record.TrackRewards += 0;
+    // A reward that is due shows its closed chest on the level's mark.
+    for (int claims = 0; claims < 12 && _game.IsShown("LevelMark/RewardPopup/ChestIcon"); ++claims) {
+        const std::int64_t gold = Balance(CurrencyType::Soft);
+        _game.Tap(_game.PointOf("LevelMark/RewardPopup/ChestIcon"));
+        _game.Run(0.5f);
+        _session.Tap("CollectButton", 1.5f);
+        if (Balance(CurrencyType::Soft) <= gold)
+            throw _session.Stalled("a due reward of the level track paid nothing");
+        ++_record.TrackRewards;
+    }
+    if (_game.IsShown("LevelMark/RewardPopup/ChestIcon"))
+        throw Stall("the level track's rewards do not run out");
 }
-void HomePlayer::OpenChests() {}
-void HomePlayer::UpgradeCards() {}
-void HomePlayer::ChangeDeck() {}
+
+std::int64_t HomePlayer::Balance(CurrencyType type) const {
+    return _game.User().UserCurrencyData.GetValue(type);
+}
+
+void HomePlayer::OpenChests() {
+    if (Balance(CurrencyType::Unit_Keys) <= 0 && Balance(CurrencyType::Hero_Keys) <= 0)
+        return;
+    OpenTab("ShopTab");
+    for (const auto& [offer, keys] :
+         {std::pair("UnitX1", CurrencyType::Unit_Keys), {"HeroX1", CurrencyType::Hero_Keys}}) {
+        for (int chests = 0; chests < 30; ++chests) {
+            const AnimatedClickButton* buy =
+                _game.IsShown(offer) ? _game.Get(offer).FindInChildren<AnimatedClickButton>() : nullptr;
+            const std::int64_t before = Balance(keys);
+            if (!buy || !buy->IsGroupInteractable() || _game.IsShown(fmt::format("{}/Locked", offer)) || before <= 0)
+                break;
+            _session.Tap(offer, 1.0f);
+            _session.Tap("OpenButton", 3.0f);
+            if (Balance(keys) >= before)
+                throw _session.Stalled("a chest was opened for no key");
+            ++_record.ChestsOpened;
+            if (chests == 0)
+                _session.Milestone(fmt::format("chest-{}", _record.ChestsOpened));
+            _session.TapIfShown("Burst", 1.0f);
+            _session.Tap("CloseButton", 1.0f);
+        }
+    }
+}
+
+void HomePlayer::UpgradeCards() {
+    OpenTab("CollectionTab");
+    std::vector<std::string> deck;
+    for (const UserDeckCardData& card : _game.User().GameData.Deck.Units)
+        deck.push_back(card.UnitId);
+    for (const std::string& id : deck) {
+        for (int upgrades = 0; upgrades < 10; ++upgrades) {
+            const int level = CardLevel(id);
+            _session.Tap("Deck/Card_" + id);
+            _session.Tap("DeckMiniPopup/UpgradeButton", 0.6f);
+            const bool canUpgrade = _game.IsShown("BigPopup/UpgradeEnabled");
+            if (canUpgrade) {
+                _session.Tap("BigPopup/UpgradeButton", 1.5f);
+                if (CardLevel(id) != level + 1)
+                    throw _session.Stalled(fmt::format("the upgrade of {} did nothing", id));
+                ++_record.CardUpgrades;
+                if (_record.CardUpgrades == 1)
+                    _session.Milestone("first-card-upgrade");
+            }
+            ClearPopupsIn("BigPopup/CloseButton");
+            if (!canUpgrade)
+                break;
+        }
+    }
+}
+
+void HomePlayer::ChangeDeck() {
+    // The weakest card of the deck makes way for a stronger one of the same kind, if the chests brought one; and a
+    // player tries a new card at least once.
+    const UserGameData& data = _game.User().GameData;
+    const UserCardData* weakest = nullptr;
+    const UserCardData* strongest = nullptr;
+    for (const UserCardData& card : data.Collection.Units) {
+        if (data.Deck.IsUnitInDeck(card.UnitId)) {
+            if (!weakest || card.Level < weakest->Level)
+                weakest = &card;
+        } else if ((card.ShardsCount > 0 || card.Level > 1) && (!strongest || card.Level > strongest->Level)) {
+            strongest = &card;
+        }
+    }
+    if (!weakest || !strongest || (strongest->Level <= weakest->Level && _record.DeckChanges > 0))
+        return;
+    const std::string in = strongest->UnitId;
+    const std::string out = weakest->UnitId;
+    OpenTab("CollectionTab");
+    _session.Tap("UnitList/Card_" + in);
+    _session.Tap("CollectionMiniPopup/ChooseButton", 0.6f);
+    _session.Tap("Deck/Card_" + out, 0.6f);
+    if (!data.Deck.IsUnitInDeck(in) || data.Deck.IsUnitInDeck(out))
+        throw _session.Stalled(fmt::format("{} did not take the place of {} in the deck", in, out));
+    ++_record.DeckChanges;
+    _session.Milestone(fmt::format("deck-{}-for-{}", in, out));
+}
+
+int HomePlayer::CardLevel(std::string_view id) const {
+    for (const UserCardData& card : _game.User().GameData.Collection.Units) {
+        if (card.UnitId == id)
+            return card.Level;
+    }
+    throw Stall(fmt::format("{} is not in the collection", id));
+}
+
+void HomePlayer::ClearPopupsIn(std::string_view close) {
+    for (int taps = 0; taps < 5 && _game.IsShown(close); ++taps)
+        _session.Tap(close, 0.6f);
+}
 
 } // namespace Ember

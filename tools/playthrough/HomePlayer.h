@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/User/UserCurrencyData.h"
 #include "Session.h"
 
 namespace Ember {
@@ -30,6 +31,9 @@ private:
     void UpgradeCards();
     void ChangeDeck();
     void OpenTab(std::string_view tab);
+    void ClearPopupsIn(std::string_view close);
+    std::int64_t Balance(CurrencyType type) const;
+    int CardLevel(std::string_view id) const;
 
     Session& _session;
     GameDriver& _game;

@@ -52,7 +52,7 @@ void Session::Wait(const std::function<bool()>& condition, float seconds, std::s
     constexpr float Slice = 0.5f;
     for (float waited = 0.0f; !condition(); waited += Slice) {
         if (waited >= seconds)
-            throw Stall(fmt::format("waited {} s for {}; on the screen: {}", seconds, what, DescribeScreen()));
+            throw Stalled(fmt::format("waited {} s for {}", seconds, what));
         if (!_tutor->Follow() && !_game->RunUntil(condition, Slice))
             continue;
     }
@@ -92,13 +92,16 @@ void Session::Milestone(std::string_view name) {
         _game->Screenshot(_options.Screenshots / fmt::format("{:02}-{}.png", ++_pictures, name));
 }
 
-std::string Session::DescribeScreen() const {
+Stall Session::Stalled(std::string_view what) {
+    if (!_options.Screenshots.empty())
+        _game->Screenshot(_options.Screenshots / "stall.png");
     std::vector<std::string> names;
     for (const Button* button : (*_game)->Engine.World.Root().FindAllInChildren<Button>()) {
         if (button->IsLive() && button->GetNode().IsActiveInHierarchy() && button->Interactable)
             names.push_back(button->GetNode().Name());
     }
-    return fmt::format("scene {}, buttons {}", EnumName(_game->CurrentScene()), fmt::join(names, " "));
+    return Stall(fmt::format("{}; on the screen of {}, the buttons {}", what, EnumName(_game->CurrentScene()),
+                             fmt::join(names, " ")));
 }
 
 } // namespace Ember

@@ -50,8 +50,8 @@ public:
     void Milestone(std::string_view name);
 
     int Restarts() const { return _restarts; }
-    /// The buttons on the screen, to say where a stall left the player.
-    std::string DescribeScreen() const;
+    /// A stall that says what was awaited and which buttons the screen offers, with a picture of it.
+    Stall Stalled(std::string_view what);
 
 private:
     void Launch();
