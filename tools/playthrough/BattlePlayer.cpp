@@ -107,10 +107,14 @@ bool BattlePlayer::TrySummon() {
     for (const std::string& hero : rules.Receipts.AvailableHeroes(deployed)) {
         if (rules.Receipts.UnitsForHero(hero)->empty() || !rules.Receipts.HeroAvailable(hero, deployed))
             continue;
+        const int summoned = Services().Level.LevelState.HeroSummonCount;
         _session.Tap("ReceiptButton", 1.0f);
         _session.Tap("Hero_" + hero, 0.3f);
         _session.Tap("SummonButton", 1.0f);
         _session.TapIfShown("ReceiptPanel/CloseButton", 1.0f);
+        if (Services().Level.LevelState.HeroSummonCount == summoned)
+            throw _session.Stalled(fmt::format("the summons of {} did nothing", hero));
+        ++_heroes;
         return true;
     }
     return false;

@@ -17,6 +17,7 @@ public:
     bool Play();
 
     int Waves() const { return _waves; }
+    int Heroes() const { return _heroes; }
 
 private:
     void WaitForDeployment();
@@ -37,6 +38,7 @@ private:
     Session& _session;
     GameDriver& _game;
     int _waves = 0;
+    int _heroes = 0;
     int _idleMoves = 0;
 };
 

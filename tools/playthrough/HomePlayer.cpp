@@ -109,45 +109,81 @@ void HomePlayer::UpgradeCards() {
     std::vector<std::string> deck;
     for (const UserDeckCardData& card : _game.User().GameData.Deck.Units)
         deck.push_back(card.UnitId);
-    for (const std::string& id : deck) {
-        for (int upgrades = 0; upgrades < 10; ++upgrades) {
-            const int level = CardLevel(id);
-            _session.Tap("Deck/Card_" + id);
-            _session.Tap("DeckMiniPopup/UpgradeButton", 0.6f);
-            const bool canUpgrade = _game.IsShown("BigPopup/UpgradeEnabled");
-            if (canUpgrade) {
-                _session.Tap("BigPopup/UpgradeButton", 1.5f);
-                if (CardLevel(id) != level + 1)
-                    throw _session.Stalled(fmt::format("the upgrade of {} did nothing", id));
-                ++_record.CardUpgrades;
-                if (_record.CardUpgrades == 1)
-                    _session.Milestone("first-card-upgrade");
-            }
-            ClearPopupsIn("BigPopup/CloseButton");
-            if (!canUpgrade)
-                break;
+    for (const std::string& id : deck)
+        UpgradeCard(id, fmt::format("Deck/Card_{}", id), "BigPopup");
+    // And the heroes that the deck can summon.
+    _session.Tap("HeroTab", 0.6f);
+    for (const std::string& hero : Summonable(deck))
+        UpgradeCard(hero, fmt::format("HeroList/Card_{}", hero), "BigPopupHero");
+    _session.Tap("UnitTab", 0.6f);
+}
+
+void HomePlayer::UpgradeCard(const std::string& id, const std::string& card, std::string_view popup) {
+    const std::string close = fmt::format("{}/CloseButton", popup);
+    for (int upgrades = 0; upgrades < 10; ++upgrades) {
+        if (!_game.IsShown(card))
+            return;
+        const int level = CardLevel(id);
+        _session.Tap(card);
+        // A card opens a small popup, whose upgrade button leads to the large one.
+        constexpr std::array<std::string_view, 2> Minis{"DeckMiniPopup/UpgradeButton",
+                                                        "CollectionMiniPopup/UpgradeButton"};
+        const auto mini = [&] { return std::ranges::find_if(Minis, [&](auto name) { return _game.IsShown(name); }); };
+        _session.Wait([&] { return _game.IsShown(close) || mini() != Minis.end(); }, 5.0f, "a card's popup");
+        if (!_game.IsShown(close))
+            _session.Tap(*mini(), 0.6f);
+        const bool canUpgrade = _game.IsShown(fmt::format("{}/UpgradeEnabled", popup));
+        if (canUpgrade) {
+            _session.Tap(fmt::format("{}/UpgradeButton", popup), 1.5f);
+            if (CardLevel(id) != level + 1)
+                throw _session.Stalled(fmt::format("the upgrade of {} did nothing", id));
+            ++_record.CardUpgrades;
+            if (_record.CardUpgrades == 1)
+                _session.Milestone("first-card-upgrade");
         }
+        ClearPopupsIn(close);
+        if (!canUpgrade)
+            return;
     }
 }
 
+std::vector<std::string> HomePlayer::Summonable(const std::vector<std::string>& deck) const {
+    std::vector<std::string> heroes;
+    for (const HeroReceipt& recipe : _game.Configs().HeroReceiptsConfig.Receipts) {
+        if (!recipe.Units.empty() && std::ranges::all_of(recipe.Units, [&deck](const ReceiptUnit& unit) {
+                return std::ranges::count(deck, unit.UnitId) > 0;
+            }))
+            heroes.push_back(recipe.HeroId);
+    }
+    return heroes;
+}
+
 void HomePlayer::ChangeDeck() {
-    // The weakest card of the deck makes way for a stronger one of the same kind, if the chests brought one; and a
-    // player tries a new card at least once.
+    // A swap is worth it when it lets the deck summon one more hero, or brings a card of a higher level without
+    // losing a hero; once, a player tries a new card that costs nothing.
     const UserGameData& data = _game.User().GameData;
-    const UserCardData* weakest = nullptr;
-    const UserCardData* strongest = nullptr;
-    for (const UserCardData& card : data.Collection.Units) {
-        if (data.Deck.IsUnitInDeck(card.UnitId)) {
-            if (!weakest || card.Level < weakest->Level)
-                weakest = &card;
-        } else if ((card.ShardsCount > 0 || card.Level > 1) && (!strongest || card.Level > strongest->Level)) {
-            strongest = &card;
+    std::vector<std::string> deck;
+    for (const UserDeckCardData& card : data.Deck.Units)
+        deck.push_back(card.UnitId);
+    const std::size_t heroes = Summonable(deck).size();
+    std::optional<std::pair<std::string, std::string>> best;
+    int bestGain = 0;
+    for (const UserCardData& in : data.Collection.Units) {
+        if (data.Deck.IsUnitInDeck(in.UnitId) || (in.ShardsCount == 0 && in.Level <= 1))
+            continue;
+        for (std::string& out : deck) {
+            const std::string kept = std::exchange(out, in.UnitId);
+            const std::size_t after = Summonable(deck).size();
+            out = kept;
+            const int levels = in.Level - CardLevel(out);
+            const int gain = after > heroes ? 100 + levels : after == heroes ? levels : -1000;
+            if (gain > bestGain || (gain == 0 && bestGain == 0 && !best && _record.DeckChanges == 0))
+                best = {in.UnitId, out}, bestGain = gain;
         }
     }
-    if (!weakest || !strongest || (strongest->Level <= weakest->Level && _record.DeckChanges > 0))
+    if (!best)
         return;
-    const std::string in = strongest->UnitId;
-    const std::string out = weakest->UnitId;
+    const auto [in, out] = *best;
     OpenTab("CollectionTab");
     _session.Tap("UnitList/Card_" + in);
     _session.Tap("CollectionMiniPopup/ChooseButton", 0.6f);
@@ -159,9 +195,12 @@ void HomePlayer::ChangeDeck() {
 }
 
 int HomePlayer::CardLevel(std::string_view id) const {
-    for (const UserCardData& card : _game.User().GameData.Collection.Units) {
-        if (card.UnitId == id)
-            return card.Level;
+    const UserCollectionData& collection = _game.User().GameData.Collection;
+    for (const CardList* cards : {&collection.Units, &collection.Heroes}) {
+        for (const UserCardData& card : *cards) {
+            if (card.UnitId == id)
+                return card.Level;
+        }
     }
     throw Stall(fmt::format("{} is not in the collection", id));
 }

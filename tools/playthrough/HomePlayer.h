@@ -34,6 +34,9 @@ private:
     void ClearPopupsIn(std::string_view close);
     std::int64_t Balance(CurrencyType type) const;
     int CardLevel(std::string_view id) const;
+    void UpgradeCard(const std::string& id, const std::string& card, std::string_view popup);
+    /// The heroes whose recipes the deck holds.
+    std::vector<std::string> Summonable(const std::vector<std::string>& deck) const;
 
     Session& _session;
     GameDriver& _game;

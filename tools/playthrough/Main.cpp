@@ -54,7 +54,8 @@ int Play(const Options& options) {
         BattlePlayer battle(session);
         const bool won = battle.Play();
         waves += battle.Waves();
-        fmt::print("level {}: {} in {} waves\n", level + 1, won ? "won" : "lost", battle.Waves());
+        fmt::print("level {}: {} in {} waves, {} heroes summoned\n", level + 1, won ? "won" : "lost", battle.Waves(),
+                   battle.Heroes());
         // Back another time: the save must hold what was won.
         session.Restart();
         StartUp(session);
