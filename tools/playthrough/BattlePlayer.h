@@ -16,11 +16,13 @@ public:
     /// From the first deployment to the result's Continue; tells whether the battle was won.
     bool Play();
 
+    /// Until the field takes the player's moves.
+    void WaitForDeployment();
+
     int Waves() const { return _waves; }
     int Heroes() const { return _heroes; }
 
 private:
-    void WaitForDeployment();
     void Deploy();
     bool TrySummon();
     bool TryMerge();

@@ -14,6 +14,7 @@ struct Options {
     std::uint64_t Seed = 1;
     int Levels = ShippedContent::LevelCount;
     std::filesystem::path Screenshots;
+    bool Points = false;
 };
 
 /// Through the consent window, until the first scene is on the screen.
@@ -29,6 +30,25 @@ void StartUp(Session& session) {
     session.Wait([&] { return status() != Runner::Status::Starting; }, 60.0f, "the start-up to end");
     if (status() != Runner::Status::Started)
         throw Stall("the game did not start");
+}
+
+/// Where a player clicks, in a window of the driver's size and from its top left corner, to accept the consent and to
+/// roll and start the first wave.
+int PrintPoints(const Options& options) {
+    Session session({.Seed = options.Seed});
+    GameDriver& game = session.Game();
+    const auto print = [&game](std::string_view name, std::string_view node) {
+        const Vec2 point = game.PointOf(node); // from the bottom left
+        fmt::print("{} {} {}\n", name, std::lround(point.x), std::lround(game.Options.ScreenSize.y - point.y));
+    };
+    session.WaitFor("AcceptPolicy/AcceptButton", 60.0f);
+    print("consent", "AcceptPolicy/AcceptButton");
+    session.Tap("AcceptPolicy/AcceptButton");
+    StartUp(session);
+    BattlePlayer(session).WaitForDeployment();
+    print("roll", "RollButton");
+    print("start", "StartButton");
+    return 0;
 }
 
 int Play(const Options& options) {
@@ -87,9 +107,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, Ember::ShippedContent::LevelCount))
         ->capture_default_str();
     app.add_option("--screenshots", options.Screenshots, "A folder for a picture at each milestone");
+    app.add_flag("--points", options.Points,
+                 "Print where the consent's button, Roll and Start stand on a new player's screen, and end");
     CLI11_PARSE(app, argc, argv);
     try {
-        return Ember::Play(options);
+        return options.Points ? Ember::PrintPoints(options) : Ember::Play(options);
     } catch (const Ember::Stall& stall) {
         fmt::print(stderr, "Stall: {}\n", stall.what());
         return 2;
