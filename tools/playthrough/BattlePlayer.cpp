@@ -3,6 +3,7 @@
 #include "App/Composition/BattleServices.h"
 #include "Core/Model/SystemModel.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 
 #include <array>
 #include <tuple>
@@ -99,6 +100,11 @@ void BattlePlayer::Deploy() {
             throw _session.Stalled("moves on the field change nothing");
     }
     Arrange();
+    // A drop that came back where it started counts as a tap, which shows the group's card; a player closes it.
+    // The card stays open while hidden, faded out.
+    const Node* card = _game.Find("CoreUnitPanel");
+    if (card && card->Get<CanvasGroup>().Alpha > 0.0f)
+        _session.Tap("CoreUnitPanel/CloseButton", 0.5f);
 }
 
 bool BattlePlayer::TrySummon() {

@@ -60,6 +60,13 @@ void HomePlayer::Play() {
     _session.Wait([this] { return _game.CurrentScene() == Scene::Core; }, 30.0f, "the battle to load");
 }
 
+void HomePlayer::PlayPastTheEnd() {
+    _session.Tap("PlayPlace/StartButton", 3.0f);
+    _session.Milestone("play-past-the-end");
+    ClearPopups();
+    _session.Milestone("after-the-end");
+}
+
 void HomePlayer::ClaimTrack() {
     // A reward that is due shows its closed chest on the level's mark.
     for (int claims = 0; claims < 12 && _game.IsShown("LevelMark/RewardPopup/ChestIcon"); ++claims) {

@@ -22,6 +22,8 @@ public:
     void Visit();
     /// Leaves for the next battle.
     void Play();
+    /// Presses Play with every level won, and closes what the game says to that.
+    void PlayPastTheEnd();
 
 private:
     void WaitForHome();

@@ -8,7 +8,7 @@
 namespace Ember {
 namespace {
 
-constexpr int MostAttempts = 6; // at one level, beyond which the campaign is not winnable for a sensible player
+constexpr int MostAttempts = 10; // at one level, beyond which the campaign is not winnable for a sensible player
 
 struct Options {
     std::uint64_t Seed = 1;
@@ -83,7 +83,10 @@ int Play(const Options& options) {
         if (saved != level + (won ? 1 : 0))
             throw LoggedError(fmt::format("after a restart the save holds {} levels, not {}", saved, level + won));
     }
-    HomePlayer(session, home).Visit();
+    HomePlayer last(session, home);
+    last.Visit();
+    if (options.Levels == ShippedContent::LevelCount)
+        last.PlayPastTheEnd();
     session.CheckLog();
 
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -89,7 +89,7 @@ void Session::Milestone(std::string_view name) {
     fmt::print("  {:6.1f} s  {}\n", seconds, name);
     std::fflush(stdout);
     if (!_options.Screenshots.empty())
-        _game->Screenshot(_options.Screenshots / fmt::format("{:02}-{}.png", ++_pictures, name));
+        _game->Screenshot(_options.Screenshots / fmt::format("{:03}-{}.png", ++_pictures, name));
 }
 
 Stall Session::Stalled(std::string_view what) {
