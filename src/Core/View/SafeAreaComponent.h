@@ -6,7 +6,7 @@
 namespace Ember {
 
 /// Makes and owns the roots under which windows and panels are placed. Its node is the safe area, a child of the
-/// canvas; the other roots are the safe area's siblings, made after it.
+/// canvas.
 class SafeAreaComponent : public Component {
 public:
     explicit SafeAreaComponent(Node& node);
@@ -20,9 +20,7 @@ private:
     Node& ChooseParent(bool isOutside, bool isOnTop) const;
 
     Node& _defaultObjects;
-    Node& _outsideObjects;
     Node& _topObjects;
-    Node& _outsideTopObjects;
 };
 
 } // namespace Ember

@@ -35,19 +35,16 @@ private:
 };
 
 void AddProbes(GameInstaller& game) {
-    // A window's button stands in the middle, a panel's in a corner: the bars that stay over a window leave it free.
-    const auto build = [&game](const Placement& button) {
-        return [&game, button](Node& root) {
-            RectOf(root);
-            game.View.Kit.AddButton(root, "Close", {}, button);
-            root.Add<BaseWindowView>();
-            root.Add<Probe>(game.View.Views);
-        };
+    const auto build = [&game](Node& root) {
+        RectOf(root);
+        game.View.Kit.AddButton(root, "Close", {}, Placement::Centered(Theme::ButtonSize));
+        root.Add<BaseWindowView>();
+        root.Add<Probe>(game.View.Views);
     };
     for (const UiPanel panel : ViewConfig::GetNeededPanels(Scene::Meta))
-        game.Engine.Templates.Add(EnumName(panel), build(Placement::At(Anchor::BottomLeft, {}, Theme::ButtonSize)));
+        game.Engine.Templates.Add(EnumName(panel), build);
     for (const Window window : {Window::SettingsPanel, Window::UpgradesWindow, Window::ShopWindow, Window::HeroWindow})
-        game.Engine.Templates.Add(EnumName(window), build(Placement::Centered(Theme::ButtonSize)));
+        game.Engine.Templates.Add(EnumName(window), build);
 }
 
 struct Views : testing::Test {
