@@ -88,6 +88,7 @@ void BattlePlayer::WaitForDeployment() {
 }
 
 void BattlePlayer::Deploy() {
+    _session.Tutor().FollowAll(1.0f);
     _idleMoves = 0;
     for (int moves = 0; moves < MostMoves; ++moves) {
         if (_session.Tutor().Follow())

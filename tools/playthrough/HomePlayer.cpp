@@ -46,16 +46,21 @@ void HomePlayer::OpenTab(std::string_view tab) {
 void HomePlayer::Visit() {
     WaitForHome();
     _session.Milestone(fmt::format("home-after-level-{}", _game.User().MaxCompletedLevel));
-    ClearPopups();
-    ClaimTrack();
-    OpenChests();
-    UpgradeCards();
-    ChangeDeck();
+    // Whatever a tutorial asks for comes first; another may start when one ends.
+    for (const auto step : {&HomePlayer::ClearPopups, &HomePlayer::ClaimTrack, &HomePlayer::OpenChests,
+                            &HomePlayer::UpgradeCards, &HomePlayer::ChangeDeck, &HomePlayer::GoHome}) {
+        _session.Tutor().FollowAll();
+        (this->*step)();
+    }
+}
+
+void HomePlayer::GoHome() {
     OpenTab("HomeTab");
     ClearPopups();
 }
 
 void HomePlayer::Play() {
+    _session.Tutor().FollowAll();
     _session.Tap("PlayPlace/StartButton", 0.5f);
     _session.Wait([this] { return _game.CurrentScene() == Scene::Core; }, 30.0f, "the battle to load");
 }

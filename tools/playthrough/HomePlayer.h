@@ -28,6 +28,7 @@ public:
 private:
     void WaitForHome();
     void ClearPopups();
+    void GoHome();
     void ClaimTrack();
     void OpenChests();
     void UpgradeCards();

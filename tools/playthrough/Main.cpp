@@ -15,6 +15,7 @@ struct Options {
     int Levels = ShippedContent::LevelCount;
     std::filesystem::path Screenshots;
     bool Points = false;
+    bool Verbose = false;
 };
 
 /// Through the consent window, until the first scene is on the screen.
@@ -53,7 +54,7 @@ int PrintPoints(const Options& options) {
 
 int Play(const Options& options) {
     const auto began = std::chrono::steady_clock::now();
-    Session session({.Seed = options.Seed, .Screenshots = options.Screenshots});
+    Session session({.Seed = options.Seed, .Screenshots = options.Screenshots, .Verbose = options.Verbose});
     StartUp(session);
     HomeRecord home;
     std::vector<int> attempts;
@@ -93,7 +94,7 @@ int Play(const Options& options) {
     fmt::print("Won {} levels in {} attempts ({}), {} waves; {} chests, {} card upgrades, {} deck changes, {} track "
                "rewards, {} tutorial taps, {} restarts; {:.1f} s\n",
                options.Levels, std::accumulate(attempts.begin(), attempts.end(), 0), fmt::join(attempts, " "), waves,
-               home.ChestsOpened, home.CardUpgrades, home.DeckChanges, home.TrackRewards, session.Tutor().Taps(),
+               home.ChestsOpened, home.CardUpgrades, home.DeckChanges, home.TrackRewards, session.TutorialTaps(),
                session.Restarts(), seconds);
     return 0;
 }
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, Ember::ShippedContent::LevelCount))
         ->capture_default_str();
     app.add_option("--screenshots", options.Screenshots, "A folder for a picture at each milestone");
+    app.add_flag("--verbose", options.Verbose, "Say how each tutorial was followed");
     app.add_flag("--points", options.Points,
                  "Print where the consent's button, Roll and Start stand on a new player's screen, and end");
     CLI11_PARSE(app, argc, argv);

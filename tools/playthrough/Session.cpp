@@ -28,6 +28,8 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
 
 void Session::Launch() {
     const std::int64_t utc = _game ? _game->Machine.WallClock.Utc.load() : 0;
+    if (_tutor)
+        _tutorialTaps += _tutor->Taps();
     _tutor.reset();
     _game.reset();
     // A fresh player: no consent given, the tutorials to come, nothing completed.
@@ -37,7 +39,7 @@ void Session::Launch() {
                                                        .SkipTutorials = false});
     if (utc != 0)
         _game->Machine.WallClock.Utc = utc + 60'000; // a minute away from the game
-    _tutor.emplace(*_game);
+    _tutor.emplace(*_game, _options.Verbose);
     _game->Launch();
 }
 

@@ -22,6 +22,8 @@ struct SessionOptions {
     std::uint64_t Seed = 1;
     /// Where the milestones' pictures go; none if empty.
     std::filesystem::path Screenshots;
+    /// Says what the tutorials were answered with.
+    bool Verbose = false;
 };
 
 /// One player's folder, played by one started game after another, as a player who closes the game and comes back.
@@ -50,6 +52,7 @@ public:
     void Milestone(std::string_view name);
 
     int Restarts() const { return _restarts; }
+    int TutorialTaps() const { return _tutorialTaps + _tutor->Taps(); }
     /// A stall that says what was awaited and which buttons the screen offers, with a picture of it.
     Stall Stalled(std::string_view what);
 
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<GameDriver> _game;
     std::optional<TutorialFollower> _tutor;
     int _restarts = 0;
+    int _tutorialTaps = 0; // of the games before this one
     int _pictures = 0;
     std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
 };

@@ -8,17 +8,21 @@ namespace Ember {
 /// step that waits for a tap. With no overlay on the screen it does nothing, so it may be asked at any moment.
 class TutorialFollower {
 public:
-    explicit TutorialFollower(GameDriver& game) : _game(game) {}
+    TutorialFollower(GameDriver& game, bool isVerbose) : _game(game), _isVerbose(isVerbose) {}
 
     /// Whether an overlay was showing and got its tap.
     bool Follow();
-    /// Follows the overlay until it has gone or stops asking, and tells how many taps it took.
-    int FollowAll(int mostTaps = 40);
+    /// Follows the tutorials until none has asked for anything for a while, since one may start when another ends;
+    /// tells how many taps they took.
+    int FollowAll(float quietSeconds = 2.0f, float mostSeconds = 120.0f);
 
     int Taps() const { return _taps; }
 
 private:
+    void Tap(Vec2 point, std::string_view what);
+
     GameDriver& _game;
+    bool _isVerbose;
     int _taps = 0;
 };
 
