@@ -1,5 +1,6 @@
 #include "HomePlayer.h"
 
+#include "App/Composition/BattleServices.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/UI/AnimatedClickButton.h"
 #include "Core/User/UserData.h"
@@ -66,10 +67,15 @@ void HomePlayer::Play() {
 }
 
 void HomePlayer::PlayPastTheEnd() {
-    _session.Tap("PlayPlace/StartButton", 3.0f);
+    // With every level won, Play brings back the last one.
+    Play();
+    _session.Wait([this] { return _game->Battle && _game->Battle->Rules.Deployment.InDeploymentStage(); }, 60.0f,
+                  "the last level once more");
+    const std::string& level = _game->Core.Levels.LoadedLevel();
+    const std::size_t waves = _game->Battle->Level.LevelConfig.Waves.size();
     _session.Milestone("play-past-the-end");
-    ClearPopups();
-    _session.Milestone("after-the-end");
+    if (level != "9")
+        throw _session.Stalled(fmt::format("Play after the last level opened level {} with {} waves", level, waves));
 }
 
 void HomePlayer::ClaimTrack() {
