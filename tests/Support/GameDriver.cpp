@@ -62,7 +62,9 @@ Node* FindActive(const Node& parent, std::string_view path) {
 } // namespace
 
 GameDriver::GameDriver(DriverOptions options)
-    : Options(std::move(options)), Content(_folder.Path() / "content"), Folders{_folder.Path() / "player"} {
+    : Options(std::move(options)),
+      Content(_folder.Path() / "content"),
+      Folders{Options.PlayerFolder.empty() ? _folder.Path() / "player" : Options.PlayerFolder} {
     Folders.Create();
 }
 

@@ -13,6 +13,8 @@ class Renderer;
 
 struct DriverOptions {
     std::uint64_t Seed = 1;
+    /// The player's folder, kept after the driver ends; a fresh one inside the driver's own temporary folder if empty.
+    std::filesystem::path PlayerFolder;
     /// Starts as a player who has given consent.
     bool SkipConsent = true;
     /// Switches the tutorials off and marks them all as done, so that battles are not scripted either.

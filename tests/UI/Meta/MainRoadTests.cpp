@@ -4,6 +4,7 @@
 #include "Game/Gameplay/Battle.h"
 #include "Game/Gameplay/Level/LevelData.h"
 #include "Support/GameDriver.h"
+#include "Support/ShippedContent.h"
 #include "UI/GUI/Meta/MetaBottomPanelController.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
@@ -230,6 +231,20 @@ TEST_F(MainRoad, AWholeVisitHomeThroughTapsIsSavedAcrossARestart) {
     EXPECT_THAT(DeckIds(*saved), testing::Not(testing::Contains(removed)));
     EXPECT_EQ(game.Text("StartText"), "Jogar");
     EXPECT_TRUE(game.IsShown("LevelMark/ChestOpen"));
+}
+
+TEST(MainRoadEnd, PlayWithEveryLevelWonBringsBackTheLastLevel) {
+    GameDriver game({.CompletedLevels = ShippedContent::LevelCount});
+    game.Start();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+    game.Tap("PlayPlace/StartButton");
+    game.WaitForScene(Scene::Core);
+    ASSERT_TRUE(game.RunUntil([&game] { return game->Battle->Rules.Deployment.InDeploymentStage(); }, 60));
+    EXPECT_EQ(game->Core.Levels.LoadedLevel(), "9");
+    const ShippedContent content(game.Content.Folder());
+    EXPECT_EQ(game->Battle->Level.LevelConfig.Waves.size(), content.Levels.back().Waves.size());
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 } // namespace
