@@ -29,8 +29,8 @@ WaveConfig HeaviestWave() {
     return heaviest;
 }
 
-/// What a player fields against that wave: 54 units of the first deck's kinds, most of them merged, and a hero, as many
-/// as the simulated campaign has on the field at the fullest wave. Melee stands in front.
+/// What a player fields against that wave: 54 units of the first deck's kinds, most of them merged, and a hero, which
+/// brings the field to the most that the simulated campaign (docs/balance.md) saw at its fullest wave. Melee in front.
 WaveConfig PlayerArmy(const WaveConfig& enemy) {
     const int level = enemy.Units.front().Level;
     WaveConfig army;
