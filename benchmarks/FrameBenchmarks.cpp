@@ -29,9 +29,31 @@ WaveConfig HeaviestWave() {
     return heaviest;
 }
 
-/// The first ten seconds of that wave against its own likeness, with the HUD, at 540 x 1200.
-void Frame(benchmark::State& state) {
+/// What a player fields against that wave: 54 units of the first deck's kinds, most of them merged, and a hero, which
+/// brings the field to the most that the simulated campaign (docs/balance.md) saw at its fullest wave. Melee in front.
+WaveConfig PlayerArmy(const WaveConfig& enemy) {
+    const int level = enemy.Units.front().Level;
+    WaveConfig army;
+    const auto put = [&](std::string name, int zone, int mergeLevel) {
+        army.Units.push_back({.Name = std::move(name), .ZoneIndex = zone, .Level = level, .MergeLevel = mergeLevel});
+    };
+    put("swordsman", 0, 3);
+    put("shieldbearer", 1, 3);
+    put("swordsman", 2, 3);
+    put("shieldbearer", 3, 3);
+    put("swordsman", 4, 2);
+    put("archer", 5, 3);
+    put("apprentice", 6, 2);
+    put("slinger", 7, 1);
+    put("apprentice", 8, 1);
+    army.Heroes.push_back({.Name = "warden", .ZoneIndex = 10, .Level = level, .MergeLevel = 1});
+    return army;
+}
+
+/// The first ten seconds of the heaviest wave against the given army, with the HUD, at 540 x 1200.
+void Frame(benchmark::State& state, bool mirrored) {
     const WaveConfig wave = HeaviestWave();
+    const WaveConfig army = mirrored ? wave : PlayerArmy(wave);
     StagedBattle game({wave});
     GameWindow window({.Size = game.Options.ScreenSize, .IsOffscreen = true});
     Renderer renderer(window);
@@ -40,13 +62,15 @@ void Frame(benchmark::State& state) {
     renderer.Draw(camera);
     state.counters["wave_triangles"] = static_cast<double>(renderer.Draw(camera).Triangles);
 
-    for (const UnitWaveConfig& group : wave.Units)
+    for (const UnitWaveConfig& group : army.Units)
         game.Put(group);
-    for (const UnitWaveConfig& hero : wave.Heroes)
+    for (const UnitWaveConfig& hero : army.Heroes)
         game.PutHero(hero);
     game.Run(2.0f);
     renderer.Draw(camera);
-    state.counters["deployment_calls"] = static_cast<double>(renderer.Draw(camera).DrawCalls);
+    const FrameStats deployed = renderer.Draw(camera);
+    state.counters["deployment_calls"] = static_cast<double>(deployed.DrawCalls);
+    state.counters["deployment_triangles"] = static_cast<double>(deployed.Triangles);
     state.counters["units"] = static_cast<double>(game.Level().Units.size());
     renderer.Finish();
     game.StartWave();
@@ -69,8 +93,15 @@ void Frame(benchmark::State& state) {
     state.counters["most_calls"] = static_cast<double>(most.DrawCalls);
     state.counters["most_triangles"] = static_cast<double>(most.Triangles);
 }
-BENCHMARK(Frame)
+/// Against its own likeness, the most that the field can hold; against a player's army, what play brings.
+BENCHMARK_CAPTURE(Frame, Mirrored, true)
     ->Name("Frame/HeaviestWave")
+    ->Iterations(FightFrames)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, PlayerArmy, false)
+    ->Name("Frame/HeaviestWaveAgainstPlayerArmy")
     ->Iterations(FightFrames)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

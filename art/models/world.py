@@ -6,6 +6,7 @@ from mathutils import Vector
 
 import nature
 import props
+import sight
 from geometry import fade, join, patch, polygon
 from palette import (BLUE, CREAM, EMBER, ENEMY, GOLD, GOLD_LIGHT, GRASS_DARK, GRASS_LIGHT, GREEN, NIGHT, PLAYER, RED,
                      RED_DARK, SAND, SAND_DARK, SAND_LIGHT, STONE, STONE_LIGHT, TEAL, WATER_LIGHT, WHITE, mix)
@@ -97,7 +98,7 @@ def battlefield():
 
 
 def location_forest():
-    return battlefield().baked(_seen_from_the_south)
+    return battlefield().baked(_seen_from_the_south).keep(sight.seen_in_battle())
 
 
 def _rounded_square(half, corner):

@@ -94,13 +94,13 @@ PopupButtons AddPopupButtons(Node& parent, const Kit& kit, Vec2 size, bool row) 
 /// The popup keeps to the screen below `top`.
 CollectionMiniPopup& AddMiniPopup(Node& root, const Kit& kit, std::string name, float top) {
     Node& layer = AddRect(root, std::move(name), Placement::Fill({16, BottomBar, 16, top}));
-    Node& panel = kit.AddPanel(layer, "Panel", "panel", Placement::Centered({330, 740}));
+    Node& panel = kit.AddPanel(layer, "Panel", "panel", Placement::Centered({330, 760}));
     MetaCardView& card = CardTemplate(kit, {290, 384})(panel);
     RectOf(card.GetNode()).Place(Placement::Docked(Anchor::Top, {0, -20}, {290, 384}));
     TextLabel& unitName =
         kit.AddText(panel, "UnitName", Theme::Body().Sized(38), Placement::TopStrip(64, {14, 0, 14, 410}));
-    Node& buttons = AddRect(panel, "Actions", Placement::BottomStrip(232, {20, 22, 20, 0}));
-    const PopupButtons actions = AddPopupButtons(buttons, kit, {290, 110}, false);
+    Node& buttons = AddRect(panel, "Actions", Placement::BottomStrip(252, {20, 22, 20, 0}));
+    const PopupButtons actions = AddPopupButtons(buttons, kit, {290, Theme::TouchSize}, false);
     layer.SetActive(false);
     return layer.Add<CollectionMiniPopup>(CollectionMiniPopup::Parts{.UpgradeButton = actions.Upgrade,
                                                                      .ChooseButton = actions.Choose,

@@ -36,13 +36,13 @@ std::pair<TextLabel&, Button&> AddCopyRow(Node& parent, const Kit& kit, const st
     TextLabel& value =
         kit.AddText(line, name + "Text", Theme::Body().Sized(34).Left(), Placement::BottomStrip(64, {30, 14, 170, 0}));
     Button& copy = kit.AddButton(line, name + "CopyButton", {.Tone = ButtonColor::Blue, .Icon = "icon_copy"},
-                                 Placement::Docked(Anchor::Right, {-20, 0}, {130, 110}))
+                                 Placement::Docked(Anchor::Right, {-20, 0}, {130, Theme::TouchSize}))
                        .Click;
     return {value, copy};
 }
 
 MetaSettingsPanel::LanguageButton AddLanguage(Node& list, const Kit& kit, std::string code) {
-    Node& slot = kit.AddPanel(list, "Slot_" + code, "panel_dark", Sized(PanelSize.x - 192, 132));
+    Node& slot = kit.AddPanel(list, "Slot_" + code, "panel_dark", Sized(PanelSize.x - 192, Theme::TouchSize + 22));
     Image& face = kit.AddImage(slot, "Language_" + code, "plate", Placement::Fill({16, 12, 16, 10}), Theme::Cream);
     Button& click = kit.MakeButton(face.GetNode());
     const std::string flag = "flag_" + code;
@@ -84,7 +84,7 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
     kit.AddLabel(language, "Caption", "Settings_language", Theme::Body().Sized(46).Left(),
                  Placement::Fill({140, 16, 300, 16}));
     const ButtonWidget languages = kit.AddButton(language, "LanguagesButton", {.Tone = ButtonColor::Yellow},
-                                                 Placement::Docked(Anchor::Right, {-20, 0}, {250, 112}));
+                                                 Placement::Docked(Anchor::Right, {-20, 0}, {250, Theme::TouchSize}));
     languages.Label->GetNode().SetActive(false);
     Image& current = kit.AddIcon(languages.Root, "CurrentFlag", "flag_en", Placement::Centered({132, 92}, {-30, 6}));
     kit.AddIcon(languages.Root, "Open", "icon_arrow", Placement::Centered(Vec2(56), {74, 6}));
