@@ -140,10 +140,12 @@ TEST(DamagedFileTest, ASaveThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
             EXPECT_EQ(game.User().MaxCompletedLevel, 0) << trace;
         }
         game.Quit();
-        // Whether it was taken or not, the damaged save is still there to be rescued.
-        const auto holders = FilesHolding(game.Folders.Files(), bad);
-        EXPECT_THAT(holders, testing::Contains(wasRead ? fs::path("state.json") : fs::path("state.json.unreadable")))
-            << trace;
+        // One that reads is taken, and written again in the game's own form; one that does not is kept aside.
+        if (wasRead)
+            EXPECT_NE(game.ReadSave(), nullptr) << trace;
+        else
+            EXPECT_THAT(FilesHolding(game.Folders.Files(), bad), testing::Contains(fs::path("state.json.unreadable")))
+                << trace;
         RemoveAside(game.Folders.Files());
     });
 }
