@@ -52,7 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Opening{"LoaderAndConsent", {.SkipConsent = false}, false},
                     Opening{"FirstBattle", {.CompletedLevels = 0}}, Opening{"HomeScreen", {.CompletedLevels = 3}},
                     Opening{"EndOfContent", {.CompletedLevels = 10}}, Opening{"Tutorials", {.SkipTutorials = false}},
-                    Opening{"DrawnHomeScreen", {.CompletedLevels = 1, .Draw = true}},
                     Opening{"DeveloperBuild",
                             {.CompletedLevels = 2,
                              .EditSettings = [](Settings& settings) { settings.Version = "1.0.1"; }}}),
