@@ -166,6 +166,24 @@ TEST(DamagedFileTest, DamagedPreferencesAreStartedAfresh) {
     });
 }
 
+TEST(DamagedFileTest, ADamagedDownloadedLanguageTableGivesWayToTheBuiltOne) {
+    GameDriver game(
+        {.CompletedLevels = 3, .EditNewPlayer = [](UserData& user) { user.SetCurrentLanguage("Japanese"); }});
+    game.Start();
+    game.Restart(); // the new player's language is the save's, and takes effect at the next start
+    const std::vector<std::string> japanese = game.Texts();
+    ASSERT_THAT(japanese, testing::Contains("\u30b7\u30e7\u30c3\u30d7")); // "Shop"
+    game.Quit();
+    const fs::path table = game.Folders.PersistentData() / "languages" / "ja.bytes";
+    ForEachDamage(game.Content.Read("locale/ja.bytes"), true, [&](const std::string& bad, const std::string& trace) {
+        WriteFile(table, bad);
+        game.Start();
+        EXPECT_EQ(game.Texts(), japanese) << trace;
+        EXPECT_THAT(game.Errors(), IsEmpty()) << trace; // as the locale does with every failure: silently
+        game.Quit();
+    });
+}
+
 struct ContentFile {
     const char* Path;
     bool IsPacked = false;
