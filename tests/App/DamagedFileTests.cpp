@@ -3,6 +3,7 @@
 #include "Engine/Data/JsonValue.h"
 #include "Support/FileDamage.h"
 #include "Support/GameDriver.h"
+#include "Support/RandomPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +45,12 @@ TEST(DamagedFileTest, ASaveThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
             EXPECT_THAT(game.Errors().front(), HasSubstr("state.json")) << trace;
             EXPECT_EQ(game.User().MaxCompletedLevel, 0) << trace;
         }
+        // What was taken is played on.
+        RandomPlayer player(game, std::hash<std::string>()(bad));
+        for (int action = 0; action < 60; ++action)
+            player.Act();
+        if (wasRead)
+            EXPECT_THAT(game.Errors(), IsEmpty()) << trace << ": " << player.Journal();
         game.Quit();
         // One that reads is taken, and written again in the game's own form; one that does not is kept aside.
         if (wasRead)
@@ -121,7 +128,10 @@ TEST_P(DamagedContentTest, StopsTheStartOrIsTakenAndNeverWritesOverTheSave) {
             EXPECT_EQ(ReadFile(save), goodSave) << trace;
         } else {
             EXPECT_EQ(status, Runner::Status::Started) << trace;
-            game.Run(2.0f);
+            // What was taken is played on: it may well be logged as wrong, but it must not bring the game down.
+            RandomPlayer player(game, std::hash<std::string>()(bad));
+            for (int action = 0; action < 60; ++action)
+                player.Act();
             game.Quit();
             EXPECT_NE(game.ReadSave(), nullptr) << trace;
             WriteFile(save, goodSave);

@@ -5,53 +5,66 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <optional>
+
 namespace Ember {
 namespace {
 
-constexpr Damage Damages[] = {Damage::Truncated, Damage::BitsFlipped, Damage::Junk, Damage::WrongType,
-                              Damage::DeepNesting};
-constexpr const char* DamageNames[] = {"truncated", "bits flipped", "junk", "wrong type", "deep nesting"};
+constexpr Damage Damages[] = {Damage::Truncated, Damage::BitsFlipped, Damage::Junk,
+                              Damage::WrongType, Damage::OutOfRange,  Damage::DeepNesting};
+constexpr const char* DamageNames[] = {"truncated",  "bits flipped", "junk",
+                                       "wrong type", "out of range", "deep nesting"};
 
-/// The document with one of its values, chosen by `countdown`, swapped for a value of another kind.
-JsonValue Retyped(const JsonValue& value, int& countdown, std::mt19937_64& random) {
-    if (countdown-- == 0) {
-        const JsonValue others[] = {JsonValue(),
-                                    JsonValue(true),
-                                    JsonValue(-1),
-                                    JsonValue(1e300),
-                                    JsonValue("\xff"),
-                                    JsonValue::Array{JsonValue(1)},
-                                    JsonValue::Object{{"x", JsonValue(1)}}};
-        JsonValue other = value;
-        while (other.IsArray() == value.IsArray() && other.IsObject() == value.IsObject() &&
-               other.IsString() == value.IsString() && other.IsNumber() == value.IsNumber())
-            other = others[std::uniform_int_distribution<std::size_t>(0, std::size(others) - 1)(random)];
-        return other;
-    }
+using Swap = std::function<std::optional<JsonValue>(const JsonValue&)>;
+
+/// The document with the value that `countdown` counts to, among those that `swap` takes, swapped for what it gives.
+JsonValue Swapped(const JsonValue& value, int& countdown, const Swap& swap) {
+    if (const auto other = swap(value); other && countdown-- == 0)
+        return *other;
     if (value.IsArray()) {
         JsonValue::Array items;
         for (const JsonValue& item : value.AsArray())
-            items.push_back(Retyped(item, countdown, random));
+            items.push_back(Swapped(item, countdown, swap));
         return items;
     }
     if (value.IsObject()) {
         JsonValue::Object members;
         for (const auto& [key, member] : value.AsObject())
-            members.emplace_back(key, Retyped(member, countdown, random));
+            members.emplace_back(key, Swapped(member, countdown, swap));
         return members;
     }
     return value;
 }
 
-int CountValues(const JsonValue& value) {
-    int count = 1;
-    if (value.IsArray())
-        for (const JsonValue& item : value.AsArray())
-            count += CountValues(item);
-    if (value.IsObject())
-        for (const auto& [key, member] : value.AsObject())
-            count += CountValues(member);
-    return count;
+/// Swaps one of the values that `swap` takes, chosen at random.
+std::string SwapOne(const std::string& good, const Swap& swap, std::mt19937_64& random) {
+    const JsonValue document = JsonValue::Parse(good);
+    int count = 0;
+    Swapped(document, count, [&count, &swap](const JsonValue& value) {
+        if (swap(value))
+            ++count;
+        return std::optional<JsonValue>();
+    });
+    int countdown = count ? std::uniform_int_distribution(0, count - 1)(random) : 0;
+    return Swapped(document, countdown, swap).Dump();
+}
+
+/// A value of another kind than this one.
+JsonValue OfAnotherKind(const JsonValue& value, std::mt19937_64& random) {
+    const JsonValue others[] = {JsonValue(),
+                                JsonValue(true),
+                                JsonValue(-1),
+                                JsonValue(1e300),
+                                JsonValue("\xff"),
+                                JsonValue::Array{JsonValue(1)},
+                                JsonValue::Object{{"x", JsonValue(1)}}};
+    JsonValue other = value;
+    while (other.IsArray() == value.IsArray() && other.IsObject() == value.IsObject() &&
+           other.IsString() == value.IsString() && other.IsNumber() == value.IsNumber() &&
+           other.IsNull() == value.IsNull())
+        other = others[std::uniform_int_distribution<std::size_t>(0, std::size(others) - 1)(random)];
+    return other;
 }
 
 } // namespace
@@ -77,11 +90,19 @@ std::string Damaged(const std::string& good, Damage damage, bool packed, std::mt
     case Damage::WrongType:
         if (packed)
             return std::string(1, static_cast<char>(any(0x7f))); // a bare number
-        else {
-            const JsonValue document = JsonValue::Parse(good);
-            int countdown = static_cast<int>(any(static_cast<std::size_t>(CountValues(document)) - 1));
-            return Retyped(document, countdown, random).Dump();
-        }
+        return SwapOne(good, [&random](const JsonValue& value) { return OfAnotherKind(value, random); }, random);
+    case Damage::OutOfRange: {
+        if (packed)
+            return std::string(1, static_cast<char>(0xd3)) + std::string(8, '\x7f'); // the largest integer
+        const std::int64_t odd[] = {-1, 99, std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::min()};
+        const std::int64_t pick = odd[any(std::size(odd) - 1)];
+        return SwapOne(
+            good,
+            [pick](const JsonValue& value) {
+                return value.IsInteger() ? std::optional<JsonValue>(pick) : std::nullopt;
+            },
+            random);
+    }
     case Damage::DeepNesting:
         bad = packed ? std::string(100'000, '\x91') + '\xc0' : std::string(100'000, '[') + std::string(100'000, ']');
         break;
