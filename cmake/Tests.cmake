@@ -35,3 +35,23 @@ foreach(tool ${tools})
     ember_sources(sources tools/${tool})
     ember_executable(${tool} SOURCES ${sources} LINKS game_support)
 endforeach()
+
+# Fuzz targets for the readers of outside files, in the AddressSanitizer build: tools/fuzz runs them. The readers
+# themselves are compiled with coverage, so that libFuzzer finds its way into them; elsewhere that costs nothing.
+if(EMBER_SANITIZERS MATCHES "address")
+    set(fuzzed_readers src/Engine/Data/Json.cpp src/Engine/Data/JsonSyntax.cpp src/Engine/Data/JsonValue.cpp
+        src/Engine/Data/Zip.cpp src/Core/Locale/LanguageSource.cpp src/Core/Server/SoftUpdateFolder.cpp)
+    file(GLOB fuzzed_records CONFIGURE_DEPENDS src/Core/User/*.cpp src/Core/Model/*.cpp)
+    list(TRANSFORM fuzzed_readers PREPEND ${PROJECT_SOURCE_DIR}/)
+    set_source_files_properties(${fuzzed_readers} ${fuzzed_records} PROPERTIES COMPILE_OPTIONS
+                                "-fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp")
+    file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/Fuzz/Fuzz*.cpp)
+    foreach(source ${fuzz_sources})
+        get_filename_component(name ${source} NAME_WE)
+        string(REGEX REPLACE "^Fuzz" "" reader ${name})
+        string(TOLOWER "fuzz_${reader}" target)
+        ember_executable(${target} SOURCES ${source} LINKS core)
+        target_include_directories(${target} PRIVATE tests)
+        target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    endforeach()
+endif()

@@ -24,7 +24,10 @@ bool Preferences::HasKey(std::string_view key) const {
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const std::scoped_lock lock(_mutex);
     const auto found = _values.find(key);
-    return found != _values.end() && found->second.IsInteger() ? static_cast<int>(found->second.AsInteger()) : fallback;
+    // A number that a damaged or edited file holds beyond an int is no more an int than a text is.
+    if (found == _values.end() || !found->second.IsInteger() || !std::in_range<int>(found->second.AsInteger()))
+        return fallback;
+    return static_cast<int>(found->second.AsInteger());
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

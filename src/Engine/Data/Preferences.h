@@ -19,7 +19,7 @@ public:
     explicit Preferences(std::filesystem::path file);
 
     bool HasKey(std::string_view key) const;
-    /// The getters give the fallback for a missing key and for a value of the other kind.
+    /// The getters give the fallback for a missing key and for a value of the other kind, or beyond an int.
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 

@@ -1,6 +1,7 @@
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Hash.h"
 #include "Engine/Data/Zip.h"
+#include "Support/FileDamage.h"
 #include "Support/OnlineFixture.h"
 
 namespace Ember {
@@ -87,6 +88,21 @@ TEST_F(SoftUpdate, EveryFailureLeavesTheOldPatch) {
         else
             EXPECT_THAT(Logged.Lines(), testing::Contains(testing::StartsWith(test.Line)));
     }
+}
+
+TEST_F(SoftUpdate, ADamagedArchiveWhoseChecksumFitsLeavesTheOldPatch) {
+    ForEachDamage(WriteZip({{"main.json", "new"}, {"4.json", "level"}}), true,
+                  [this](const std::string& archive, const std::string& trace) {
+                      SCOPED_TRACE(trace);
+                      Offer(4, archive);
+                      Start();
+                      if (Patch->GetSoftUpdateVersion() == 3)
+                          ExpectOldPatch();
+                      else // what is left of it still unpacks, and is taken whole
+                          EXPECT_EQ(std::distance(fs::directory_iterator(Installed.parent_path()), {}), 1);
+                      Offer(3, WriteZip({{"notes/", ""}, {"cards.json", "\xEF\xBB\xBFold"}}));
+                      Start();
+                  });
 }
 
 TEST_F(SoftUpdate, RefusesAnArchiveThatIsNotFlat) {

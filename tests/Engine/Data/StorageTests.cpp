@@ -75,6 +75,16 @@ TEST(Preferences, EveryChangeIsOnTheDiskAtOnce) {
     EXPECT_FALSE(Preferences(folder / "p.json").HasKey("count"));
 }
 
+TEST(Preferences, AValueOfAnotherKindOrBeyondAnIntGivesTheFallback) {
+    const TempFolder folder;
+    WriteFile(folder / "p.json",
+              R"({"huge": 99999999999, "low": -2147483649, "real": 2.5, "text": "7", "edge": 2147483647})");
+    const Preferences preferences(folder / "p.json");
+    for (const char* key : {"huge", "low", "real", "text"})
+        EXPECT_EQ(preferences.GetInt(key, -1), -1) << key;
+    EXPECT_EQ(preferences.GetInt("edge"), 2147483647);
+}
+
 TEST(Preferences, LiveOnInMemoryWhenTheyCannotBeWritten) {
     const TempFolder folder;
     Preferences preferences(folder / "no such folder" / "p.json");
