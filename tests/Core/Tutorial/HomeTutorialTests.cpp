@@ -1,5 +1,6 @@
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
+#include "Game/Gameplay/Level/LevelData.h"
 #include "Support/TutorialPlayer.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +41,10 @@ protected:
                 AtHome(game);
                 if (AllThrough(game))
                     break;
+                if (!game.IsShown("PlayPlace/StartButton")) {
+                    game.Tap("HomeTab");
+                    game.Run(1.0f);
+                }
                 game.Tap("PlayPlace/StartButton");
                 game.WaitForScene(Scene::Core);
             }
@@ -149,6 +154,32 @@ TEST_F(GameTutorials, QuittingAtAnyStepAtHomeAndStartingAgainNeverLeavesInputLoc
             PlayOnAtHome(game);
         }
     }
+}
+
+TEST_F(GameTutorials, AFirstBattleLostLeadsHomeWhereTheHomeTutorialsRunAsAfterAWin) {
+    LevelFile overwhelming;
+    overwhelming.LevelConfig.Waves.resize(1);
+    for (int zone = 0; zone < 8; ++zone)
+        overwhelming.LevelConfig.Waves[0].Units.push_back({"archer", zone, 10, 2});
+    overwhelming.LevelConfig.Init();
+    Subscription staging;
+    bool firstBattle = true;
+    TutorialPlayer game({.Seed = 3});
+    game.Options.BeforeStart = [&](GameInstaller& installer) {
+        staging = installer.View.SceneFlow.OnBeforeShow.Subscribe([&](Scene scene) {
+            if (scene == Scene::Core && std::exchange(firstBattle, false))
+                game.User().LevelData = std::make_shared<LevelFile>(overwhelming);
+        });
+    };
+    game.Start();
+    int levelAtHome = -1;
+    Play(game, [&](const std::string& step) {
+        if (step == "levelRewardTutorial_0")
+            levelAtHome = game.User().MaxCompletedLevel;
+    });
+    EXPECT_EQ(levelAtHome, 0);
+    ExpectAllThrough(game);
+    game.PlayWave(2); // the battle where the merge was explained goes on
 }
 
 /// Draws every step of the home screen's tutorials on a tall and a short screen into the folder named by
