@@ -24,7 +24,11 @@ bool IsElementOf(const std::string& target, const std::string& element) {
     if (target == "metaBottomPanel")
         return ParseEnum<MetaTabs>(element).has_value();
     if (target == "metaLevelPanel")
-        return element == "LevelTrack";
+        return element == "LevelTrack" || element == "ClaimableReward";
+    if (target == "ShopWindow")
+        return element == "UnitChest";
+    if (target == "CollectionWindow")
+        return element == "Deck";
     if (target == "upgradesWindow")
         return !element.empty();
     // Panels that answer with themselves, or whose hub names them "self".

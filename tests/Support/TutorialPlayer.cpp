@@ -12,7 +12,6 @@ constexpr float StepPatience = 15.0f;
 
 TutorialPlayer::TutorialPlayer(DriverOptions options) : GameDriver(std::move(options)) {
     Options.SkipTutorials = false;
-    Options.BlankHome = true;
 }
 
 bool TutorialPlayer::InDeployment() const {
@@ -40,6 +39,8 @@ void TutorialPlayer::FollowStep() {
         const bool pointed = IsShown("TutorialHand/HandContainer") || IsShown("TutorialArrow/Arrow");
         return pointed && !Overlay().HighlightedTargets().empty() && !Overlay().BlackScreenNotShown();
     };
+    // The bubble of the step before may still be fading while this one waits for its delay.
+    Run(step->stepDelay);
     if (!RunUntil(ready, StepPatience))
         throw std::runtime_error(fmt::format("step {} of {} never became ready", index, tutorial->id));
     if (stepOver())
@@ -63,6 +64,11 @@ void TutorialPlayer::TapForStep() {
 void TutorialPlayer::FollowTutorial() {
     while (Tutorials().IsTutorialActive())
         FollowStep();
+}
+
+void TutorialPlayer::FollowTutorials(float patience) {
+    while (RunUntil([this] { return Tutorials().IsTutorialActive(); }, patience))
+        FollowTutorial();
 }
 
 void TutorialPlayer::FollowIfRunning() {
@@ -130,10 +136,14 @@ void TutorialPlayer::WaitForWaveEnd() {
         throw std::runtime_error("the wave was never decided");
 }
 
-void TutorialPlayer::PlayNextBattle() {
+void TutorialPlayer::ContinueHome() {
     Run(2.0f); // the result window takes a Continue once it has come in
     Tap("ContinueButton");
     WaitForScene(Scene::Meta);
+}
+
+void TutorialPlayer::PlayNextBattle() {
+    ContinueHome();
     Await(Game().View.SceneFlow.SwitchSceneAsync(Scene::Core));
 }
 

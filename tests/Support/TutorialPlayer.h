@@ -32,6 +32,9 @@ public:
     void TapForStep();
     /// Follows every step while a tutorial runs.
     void FollowTutorial();
+    /// Follows each tutorial that begins within `patience` seconds of the last one's end, as those of the home screen
+    /// do one after the other.
+    void FollowTutorials(float patience = 3.0f);
     /// One deployment: rolls up to `rolls` times and merges what it can, following any tutorial on the way, then
     /// starts the wave and waits until it is decided.
     void PlayWave(int rolls);
@@ -39,6 +42,8 @@ public:
     void WaitForWaveEnd();
     /// Presses Continue on the result window and comes back to the next battle.
     void PlayNextBattle();
+    /// Presses Continue on the result window and waits for the home screen.
+    void ContinueHome();
 
     /// The groups on the player's field, by zone.
     std::vector<std::pair<int, GroupPtr>> Groups() const;

@@ -22,7 +22,8 @@ Node* TutorialWindowHub::GetTutorialElement(std::string_view name) {
 }
 
 void TutorialWindowHub::RegisterTutorialElement(std::string name, Node& element) {
-    if (!_tutorialObjects.Find(name))
+    // A name whose element has gone is given again, as to a list whose items are made anew.
+    if (const Handle<TutorialWindowElement>* known = _tutorialObjects.Find(name); !known || !*known)
         _tutorialObjects.Set(std::move(name), element.GetOrAdd<TutorialWindowElement>());
 }
 

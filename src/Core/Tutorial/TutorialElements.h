@@ -29,7 +29,7 @@ public:
     using Component::Component;
 
     Node* GetTutorialElement(std::string_view name) override;
-    /// Keeps the first element given a name.
+    /// Keeps the first element given a name while it lives.
     void RegisterTutorialElement(std::string name, Node& element) override;
 
 private:

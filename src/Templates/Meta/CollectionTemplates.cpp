@@ -1,5 +1,6 @@
 #include "Templates/Meta/CollectionTemplates.h"
 
+#include "Core/Tutorial/TutorialElements.h"
 #include "Core/View/BaseWindowView.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Templates/Cards.h"
@@ -260,6 +261,7 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
     Node& deckRow = AddRow(deck, "Cards", Placement::Fill({24, 26, 24, 96}), {.Spacing = 14});
     DeckView& deckView =
         deck.Add<DeckView>(AbstractCardsView::Parts{deckRow, CardTemplate(kit, {188, 262})}, services.Cards, count);
+    root.Add<TutorialWindowHub>().RegisterTutorialElement("Deck", deck);
 
     // The heroes it can summon.
     const float heroesTop = TopBar + DeckHeight + 12;

@@ -1,5 +1,6 @@
 #include "Templates/Meta/ShopTemplates.h"
 
+#include "Core/Tutorial/TutorialElements.h"
 #include "Core/UI/AnimatedClickButton.h"
 #include "Core/View/BaseWindowView.h"
 #include "Engine/Tween/Tweens.h"
@@ -98,6 +99,8 @@ ShopWindow::Parts BuildShopWindow(Node& root, const Kit& kit) {
     const auto [heroX1, heroX10] = AddOffer(column, kit,
                                             {"Hero", "shop_hero_chest", "shop_hero_chest_desc", "chest_hero_closed",
                                              "icon_key_hero", ButtonColor::Purple, "ribbon_purple"});
+
+    root.Add<TutorialWindowHub>().RegisterTutorialElement("UnitChest", *column.FindChild("Unit"));
 
     Image& shield = kit.AddImage(root, "Blocker", "", Placement::Fill(), Color::Clear());
     shield.BlocksPointers = true;

@@ -17,6 +17,7 @@ const std::vector<std::string> BattleSteps{"firstCoreTutorial_0", "firstCoreTuto
 
 /// The home screen here is an empty stand-in, which the tutorials of the home screen would find nothing on.
 DriverOptions BattleOnly(DriverOptions options) {
+    options.BlankHome = true;
     options.EditNewPlayer = [](UserData& user) {
         for (const char* home : {"levelRewardTutorial", "chestTutorial", "cardUpgradeTutorial"})
             user.CompletedTutorials.emplace_back(home);

@@ -4,6 +4,7 @@
 #include "Core/Rewards/RewardController.h"
 #include "Core/Rewards/Rewards.h"
 #include "Core/Statistic/StatisticActionsController.h"
+#include "Core/Tutorial/TutorialElements.h"
 #include "Core/UI/AnimatedClickButton.h"
 #include "Core/User/IUserController.h"
 #include "Core/User/UserData.h"
@@ -78,13 +79,19 @@ void MetaLevelPanel::SetupLevels() {
             throw std::invalid_argument(fmt::format("level_rewards lists level {} twice", reward.Level));
 
     const std::vector<int>& claimed = user.GameData.RewardsData.ClaimedLevelRewards;
+    Node* claimable = nullptr; // the first chest that can be claimed, else the player's own level, for the tutorial
     for (int key = first; key < first + MarksShown; ++key) {
         Node& node = _parts.HighlightedMark.Instantiate(_parts.Content);
         const auto reward = rewards.find(key);
+        const bool collected = std::ranges::find(claimed, key) != claimed.end();
         node.Get<MetaLevelMark>().Setup(
             key, reward == rewards.end() ? nullptr : reward->second, [this](const LevelReward& paid) { OnClick(paid); },
-            key <= level, std::ranges::find(claimed, key) != claimed.end());
+            key <= level, collected);
+        if ((!claimable && key <= level && reward != rewards.end() && !collected) || (!claimable && key == level))
+            claimable = node.FindChild("RewardPopup");
     }
+    if (auto* hub = GetNode().Find<TutorialWindowHub>(); hub && claimable)
+        hub->RegisterTutorialElement("ClaimableReward", *claimable);
 }
 
 void MetaLevelPanel::OnClick(const LevelReward& reward) {

@@ -1,0 +1,204 @@
+#include "Core/Inputs/IInputController.h"
+#include "Core/User/UserData.h"
+#include "Game/Gameplay/Level/LevelData.h"
+#include "Support/TutorialPlayer.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace Ember {
+namespace {
+
+using testing::IsEmpty;
+
+bool HasFinished(const UserData& user, const std::string& id) {
+    return std::ranges::count(user.CompletedTutorials, id) > 0;
+}
+
+const std::vector<std::string> AllTutorials{"firstCoreTutorial", "secondCoreTutorial", "levelRewardTutorial",
+                                            "chestTutorial", "cardUpgradeTutorial"};
+
+/// The whole game from a fresh folder: battles until the battle tutorials are through, then the home screen's.
+class GameTutorials : public testing::Test {
+protected:
+    bool AllThrough(const TutorialPlayer& game) const {
+        return std::ranges::all_of(AllTutorials, [&](const std::string& id) { return HasFinished(game.User(), id); });
+    }
+
+    /// Fights wave after wave; at each result it goes home, follows what starts there and plays the next level.
+    void Play(TutorialPlayer& game, const std::function<void(const std::string&)>& onStep = {}) {
+        game.OnStepReady = [&, onStep](const std::string& tutorial, int step) {
+            followed.push_back(fmt::format("{}_{}", tutorial, step));
+            if (onStep)
+                onStep(followed.back());
+        };
+        if (game.CurrentScene() == Scene::Meta)
+            AtHome(game);
+        for (int wave = 0; wave < 30 && !AllThrough(game); ++wave) {
+            if (game.IsShown("ContinueButton")) {
+                game.ContinueHome();
+                AtHome(game);
+                if (AllThrough(game))
+                    break;
+                if (!game.IsShown("PlayPlace/StartButton")) {
+                    game.Tap("HomeTab");
+                    game.Run(1.0f);
+                }
+                game.Tap("PlayPlace/StartButton");
+                game.WaitForScene(Scene::Core);
+            }
+            game.PlayWave(4);
+        }
+    }
+
+    void AtHome(TutorialPlayer& game) { game.FollowTutorials(); }
+
+    void ExpectAllThrough(TutorialPlayer& game) {
+        for (const std::string& id : AllTutorials)
+            EXPECT_TRUE(HasFinished(game.User(), id)) << id;
+        EXPECT_FALSE(game.Tutorials().IsTutorialActive());
+        EXPECT_TRUE(game->Core.InputGate.GetInputEnabled());
+        for (const std::string& line : game.Logs.Lines())
+            EXPECT_EQ(line.find("Tutorial error"), std::string::npos) << line;
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
+
+    /// What a player does next on the home screen: claims a level's chest, visits the shop and the collection, and
+    /// goes on to the next battle. Each of these needs input.
+    void PlayOnAtHome(TutorialPlayer& game) {
+        game.WaitForScene(Scene::Meta);
+        game.Tap("HomeTab");
+        game.Run(1.0f);
+        const std::int64_t gold = game.User().UserCurrencyData.GetValue(CurrencyType::Soft);
+        game.Tap("LevelMark/RewardPopup/ChestIcon");
+        game.Run(0.5f);
+        EXPECT_GT(game.User().UserCurrencyData.GetValue(CurrencyType::Soft), gold);
+        game.Tap("CollectButton");
+        game.Run(1.5f);
+        game.Tap("ShopTab");
+        EXPECT_NE(&game.WaitFor("Offers", 5.0f), nullptr);
+        game.Tap("CollectionTab");
+        EXPECT_NE(&game.WaitFor("Deck", 5.0f), nullptr);
+        game.Tap("HomeTab");
+        game.Run(1.0f);
+        game.Tap("PlayPlace/StartButton");
+        game.WaitForScene(Scene::Core);
+        EXPECT_TRUE(game.RunUntil([&] { return game.InDeployment(); }, 60.0f));
+    }
+
+    std::vector<std::string> followed;
+};
+
+const std::vector<std::string> AllSteps{"firstCoreTutorial_0",  "firstCoreTutorial_1",   "firstCoreTutorial_2",
+                                        "secondCoreTutorial_0", "levelRewardTutorial_0", "chestTutorial_0",
+                                        "chestTutorial_1",      "cardUpgradeTutorial_0", "cardUpgradeTutorial_1"};
+
+TEST_F(GameTutorials, ANewPlayerGetsThroughEveryTutorialAndPlaysOnForManySeeds) {
+    for (const std::uint64_t seed : {1u, 2u, 7u, 23u, 99u, 314u, 2718u}) {
+        SCOPED_TRACE(seed);
+        followed.clear();
+        TutorialPlayer game({.Seed = seed});
+        game.Start();
+        Play(game);
+        EXPECT_EQ(followed, AllSteps);
+        ExpectAllThrough(game);
+        const auto save = game.ReadSave();
+        for (const std::string& id : AllTutorials)
+            EXPECT_TRUE(HasFinished(*save, id)) << id;
+        PlayOnAtHome(game);
+    }
+}
+
+TEST_F(GameTutorials, QuittingAtAnyStepAtHomeAndStartingAgainNeverLeavesInputLocked) {
+    const auto home = AllSteps | std::views::drop(4);
+    // At each step once it is shown, and once it has been followed and the next is setting itself up.
+    for (const bool followFirst : {false, true}) {
+        for (const std::string& quitAt : home) {
+            SCOPED_TRACE(fmt::format("{}{}", quitAt, followFirst ? " followed" : ""));
+            followed.clear();
+            TutorialPlayer game({.Seed = 5});
+            game.Start();
+            bool quit = false;
+            try {
+                Play(game, [&](const std::string& step) {
+                    if (step != quitAt)
+                        return;
+                    if (followFirst) {
+                        game.TapForStep();
+                        game.Run(0.35f);
+                    }
+                    throw std::runtime_error("quit");
+                });
+            } catch (const std::runtime_error& reason) {
+                quit = std::string(reason.what()) == "quit";
+            }
+            ASSERT_TRUE(quit);
+            game.Restart();
+            EXPECT_TRUE(game->Core.InputGate.GetInputEnabled() || game.Tutorials().IsTutorialActive());
+
+            // An interrupted tutorial begins again at its first step; once its last step was followed, the next one
+            // begins, if any is left.
+            const std::string tutorial = quitAt.substr(0, quitAt.rfind('_'));
+            const auto after = std::ranges::find(AllSteps, quitAt) + 1;
+            const bool wasThrough = followFirst && (after == AllSteps.end() || !after->starts_with(tutorial + "_"));
+            followed.clear();
+            Play(game);
+            if (wasThrough && after == AllSteps.end())
+                EXPECT_THAT(followed, IsEmpty());
+            else
+                EXPECT_THAT(followed, testing::Not(IsEmpty()));
+            if (!followed.empty())
+                EXPECT_EQ(followed.front(), wasThrough ? *after : tutorial + "_0");
+            ExpectAllThrough(game);
+            PlayOnAtHome(game);
+        }
+    }
+}
+
+TEST_F(GameTutorials, AFirstBattleLostLeadsHomeWhereTheHomeTutorialsRunAsAfterAWin) {
+    LevelFile overwhelming;
+    overwhelming.LevelConfig.Waves.resize(1);
+    for (int zone = 0; zone < 8; ++zone)
+        overwhelming.LevelConfig.Waves[0].Units.push_back({"archer", zone, 10, 2});
+    overwhelming.LevelConfig.Init();
+    Subscription staging;
+    bool firstBattle = true;
+    TutorialPlayer game({.Seed = 3});
+    game.Options.BeforeStart = [&](GameInstaller& installer) {
+        staging = installer.View.SceneFlow.OnBeforeShow.Subscribe([&](Scene scene) {
+            if (scene == Scene::Core && std::exchange(firstBattle, false))
+                game.User().LevelData = std::make_shared<LevelFile>(overwhelming);
+        });
+    };
+    game.Start();
+    int levelAtHome = -1;
+    Play(game, [&](const std::string& step) {
+        if (step == "levelRewardTutorial_0")
+            levelAtHome = game.User().MaxCompletedLevel;
+    });
+    EXPECT_EQ(levelAtHome, 0);
+    ExpectAllThrough(game);
+    game.PlayWave(2); // the battle where the merge was explained goes on
+}
+
+/// Draws every step of the home screen's tutorials on a tall and a short screen into the folder named by
+/// EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only when asked.
+TEST_F(GameTutorials, EveryStepAtHomeIsDrawnOnTallAndShortScreens) {
+    const char* folder = std::getenv("EMBER_SCREENSHOTS");
+    if (!folder)
+        GTEST_SKIP() << "EMBER_SCREENSHOTS names no folder";
+    for (const glm::ivec2& size : {glm::ivec2(1080, 2400), glm::ivec2(1080, 1920)}) {
+        followed.clear();
+        TutorialPlayer game({.Seed = 1, .ScreenSize = size});
+        game.Start();
+        Play(game, [&](const std::string& step) {
+            if (game.CurrentScene() == Scene::Meta)
+                game.Screenshot(std::filesystem::path(folder) / fmt::format("{}_{}x{}.png", step, size.x, size.y));
+        });
+        EXPECT_EQ(followed, AllSteps);
+    }
+}
+
+} // namespace
+} // namespace Ember
