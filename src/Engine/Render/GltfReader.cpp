@@ -111,7 +111,8 @@ private:
         for (std::size_t element = 0; element < accessor.count; ++element) {
             const std::size_t offset =
                 view.byteOffset + accessor.byteOffset + element * static_cast<std::size_t>(stride);
-            if (offset > data.size() || data.size() - offset < static_cast<std::size_t>(size * components)) {
+            if (offset > data.size() ||
+                data.size() - offset < static_cast<std::size_t>(size) * static_cast<std::size_t>(components)) {
                 throw std::runtime_error("an accessor reaches beyond its buffer");
             }
             for (int component = 0; component < components; ++component) {
