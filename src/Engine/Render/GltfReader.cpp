@@ -61,7 +61,9 @@ BonePose PoseOf(const tinygltf::Node& node) {
 }
 
 std::array<std::uint8_t, 4> ToSrgbBytes(const Vec4& linear) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
     const auto encode = [&](float value) {
         return byte(value <= 0.0031308f ? 12.92f * value : 1.055f * std::pow(value, 1.0f / 2.4f) - 0.055f);
     };
