@@ -53,7 +53,9 @@ Node* FindActive(const Node& parent, std::string_view path) {
         Node* found = nullptr;
         if (child->Name() == path.substr(0, slash))
             found = slash == std::string_view::npos ? child : FindActive(*child, path.substr(slash + 1));
-        if (found || (found = FindActive(*child, path)))
+        if (!found)
+            found = FindActive(*child, path);
+        if (found)
             return found;
     }
     return nullptr;

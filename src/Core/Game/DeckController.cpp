@@ -54,6 +54,7 @@ bool DeckController::HasCardsWithType(UpgradeType type) const {
 
 std::vector<UserDeckCardData> DeckController::LoadDefaultDeck() const {
     std::vector<UserDeckCardData> units;
+    units.reserve(_model.CollectionConfig.DefaultCollection.Units.size());
     for (const std::string& unitId : _model.CollectionConfig.DefaultCollection.Units)
         units.push_back(MakeEntry(unitId));
     return units;

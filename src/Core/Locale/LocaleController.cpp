@@ -159,6 +159,7 @@ void LocaleController::ClearLanguages(const std::filesystem::path& persistentDat
 
 Task<bool> LocaleController::DownloadAll(std::vector<std::string> codes) {
     std::vector<Task<bool>> downloads;
+    downloads.reserve(codes.size());
     for (const std::string& code : codes)
         downloads.push_back(DownloadLanguageAsync(code));
     bool allStored = true;

@@ -7,6 +7,7 @@ namespace {
 
 std::vector<UnitInfo> InWave(const std::vector<UnitWaveConfig>& entries, int waveIndex) {
     std::vector<UnitInfo> infos;
+    infos.reserve(entries.size());
     for (const UnitWaveConfig& entry : entries)
         infos.push_back({entry, waveIndex});
     return infos;

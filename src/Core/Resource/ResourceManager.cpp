@@ -124,6 +124,7 @@ std::shared_ptr<const LocalResource> ResourceManager::GetResourceGroup(ResourceG
 
 std::vector<std::shared_ptr<const LocalResource>> ResourceManager::AllLocalResources() const {
     std::vector<std::shared_ptr<const LocalResource>> records;
+    records.reserve(_resources.size());
     for (const auto& [group, record] : _resources)
         records.push_back(record);
     return records;

@@ -67,6 +67,7 @@ OrderedMap<std::string, std::int64_t> RewardController::CalcBalance() const {
 
 std::string RewardController::GetStataForRewards(const RewardModel& bundle) {
     std::vector<std::string> keys;
+    keys.reserve(bundle.rewards.size());
     for (const RewardPtr& reward : bundle.rewards)
         keys.push_back(reward->GetStataKey());
     return fmt::to_string(fmt::join(keys, "/"));

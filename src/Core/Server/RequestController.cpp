@@ -8,7 +8,7 @@ namespace Ember {
 std::string BeautifyDictionary(const FormFields& fields) {
     std::string body;
     for (const auto& [name, value] : fields)
-        body += (body.empty() ? "" : "&") + name + "=" + value;
+        body.append(body.empty() ? "" : "&").append(name).append("=").append(value);
     return body;
 }
 

@@ -111,6 +111,10 @@ struct StatisticEvent : Fields {
     }
 
 private:
+    // Only Record can be built on this base, so that no record reports another's kind.
+    friend Record;
+    StatisticEvent() = default;
+
     const Record& Self() const { return static_cast<const Record&>(*this); }
 };
 

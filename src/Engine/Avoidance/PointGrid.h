@@ -53,7 +53,7 @@ private:
         const Vec2 cell = (point - _origin) * _cellsPerUnit;
         return {Clamp(cell.x, _columns), Clamp(cell.y, _rows)};
     }
-    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.Row * _columns + cell.Column); }
+    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.Row) * _columns + cell.Column; }
 
     std::vector<Entry> _entries;
     std::vector<std::uint32_t> _starts; // per cell, its first entry; one more closes the last cell

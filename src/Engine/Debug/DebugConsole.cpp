@@ -44,11 +44,13 @@ std::vector<const DebugOption*> DebugConsole::Options() const {
     }
     // Ties keep the order of adding.
     std::vector<std::tuple<std::ptrdiff_t, int, std::size_t>> keys;
+    keys.reserve(options.size());
     for (std::size_t i = 0; i < options.size(); ++i)
         keys.emplace_back(std::ranges::find(categories, options[i]->Category) - categories.begin(), options[i]->Sort,
                           i);
     std::ranges::sort(keys);
     std::vector<const DebugOption*> sorted;
+    sorted.reserve(keys.size());
     for (const auto& [category, sort, index] : keys)
         sorted.push_back(options[index]);
     options = std::move(sorted);

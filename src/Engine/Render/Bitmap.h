@@ -20,7 +20,7 @@ struct Bitmap {
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
-    Pixel At(int x, int y) const { return Pixels.at(static_cast<std::size_t>(y * Width + x)); }
+    Pixel At(int x, int y) const { return Pixels.at(static_cast<std::size_t>(y) * Width + x); }
 };
 
 } // namespace Ember

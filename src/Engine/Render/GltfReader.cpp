@@ -61,7 +61,9 @@ BonePose PoseOf(const tinygltf::Node& node) {
 }
 
 std::array<std::uint8_t, 4> ToSrgbBytes(const Vec4& linear) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
     const auto encode = [&](float value) {
         return byte(value <= 0.0031308f ? 12.92f * value : 1.055f * std::pow(value, 1.0f / 2.4f) - 0.055f);
     };
@@ -111,7 +113,8 @@ private:
         for (std::size_t element = 0; element < accessor.count; ++element) {
             const std::size_t offset =
                 view.byteOffset + accessor.byteOffset + element * static_cast<std::size_t>(stride);
-            if (offset > data.size() || data.size() - offset < static_cast<std::size_t>(size * components)) {
+            if (offset > data.size() ||
+                data.size() - offset < static_cast<std::size_t>(size) * static_cast<std::size_t>(components)) {
                 throw std::runtime_error("an accessor reaches beyond its buffer");
             }
             for (int component = 0; component < components; ++component) {

@@ -12,7 +12,7 @@ class Animator;
 /// A component that shows models.
 class Drawable : public Enrolled<Drawable> {
 public:
-    using Enrolled::Enrolled;
+    explicit Drawable(Node& node) : Enrolled(node) {}
 
     virtual void Draw(RenderQueue& queue) const = 0;
 };

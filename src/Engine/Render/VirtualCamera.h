@@ -12,7 +12,7 @@ class Camera;
 /// A view that the real camera takes while this one has the highest priority.
 class VirtualCamera : public Enrolled<VirtualCamera> {
 public:
-    using Enrolled::Enrolled;
+    explicit VirtualCamera(Node& node) : Enrolled(node) {}
 
     int Priority = 0;
     float FieldOfView = 40.0f;

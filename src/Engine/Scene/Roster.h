@@ -16,14 +16,15 @@ public:
 /// Base of a component that is in its world's `Roster<T>` while it is live.
 template <class T>
 class Enrolled : public Component {
-public:
-    using Component::Component;
-
 protected:
     void OnEnable() override { Members().push_back(static_cast<T*>(this)); }
     void OnDisable() override { std::erase(Members(), static_cast<T*>(this)); }
 
 private:
+    // Only T can be built on this base, so that no other class is enrolled as a T.
+    friend T;
+    explicit Enrolled(Node& node) : Component(node) {}
+
     std::vector<T*>& Members() const { return GetWorld().template System<Roster<T>>().Members; }
 };
 

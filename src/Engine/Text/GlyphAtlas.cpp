@@ -4,6 +4,7 @@
 #include "Engine/Text/Font.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Ember {
 namespace {
@@ -40,7 +41,8 @@ AtlasGlyph GlyphAtlas::Add(const Font& font, std::uint32_t glyph) {
             const float* block = &distances[(y * width + x) * Oversampling];
             const float distance = (block[0] + block[1] + block[width] + block[width + 1]) / 4.0f;
             const float value = std::clamp(0.5f + distance / (2.0f * Margin), 0.0f, 1.0f);
-            page.Texels[(cell.y + y) * GlyphPage::Size + cell.x + x] = static_cast<std::uint8_t>(value * 255.0f + 0.5f);
+            page.Texels[(cell.y + y) * GlyphPage::Size + cell.x + x] =
+                static_cast<std::uint8_t>(std::lround(value * 255.0f));
         }
     }
     ++page.Revision;

@@ -45,8 +45,9 @@ void ShapedText::AddSpan(const TextSpan& span, const std::vector<const Font*>& f
     const std::u32string text = DecodeUtf8(span.Text);
     for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end) {
         const Font* font = FontFor(text[begin], fonts);
-        while (++end < text.size() && FontFor(text[end], fonts) == font) {
-        }
+        end = begin + 1;
+        while (end < text.size() && FontFor(text[end], fonts) == font)
+            ++end;
 
         const std::u32string_view run = std::u32string_view(text).substr(begin, end - begin);
         for (const ShapedGlyph& glyph : font->Shape(run)) {

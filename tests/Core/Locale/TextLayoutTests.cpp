@@ -34,6 +34,7 @@ TEST_F(TextLayouts, LinesBreakBetweenWordsAndNeverBeforeAClosingMark) {
         for (const PlacedSymbol& symbol : Arrange(text, {.Size = 10, .Wrap = true}, {30, 100}).Symbols)
             ++lines[symbol.Pen.y];
         std::vector<int> counts;
+        counts.reserve(lines.size());
         for (const auto& [baseline, count] : lines)
             counts.push_back(count);
         EXPECT_EQ(counts, expected) << text;

@@ -73,6 +73,7 @@ TEST_F(KitWidgets, ARatioFilterAdjustsTheElementsWhoseRangeHoldsTheScreen) {
 TEST_F(KitWidgets, TheSlotMachineSpinsTwentyTimesAndStopsOnTheResults) {
     Node& root = NewRect("Slots");
     std::vector<Image*> reels;
+    reels.reserve(3);
     for (int i = 0; i < 3; ++i)
         reels.push_back(&AddRect(root, fmt::format("Reel{}", i)).Add<Image>());
     TextLabel& text = AddRect(root, "Text").Add<TextLabel>();
@@ -168,6 +169,7 @@ TEST_F(KitWidgets, AMonoPoolRecyclesItsOldestCopyAtItsCeiling) {
     EXPECT_EQ(parent.Children().size(), 5u);
 
     std::vector<Item*> items;
+    items.reserve(50);
     for (int i = 0; i < 50; ++i)
         items.push_back(&pool.Get());
     EXPECT_EQ(&pool.Get(), items.front()); // the 51st

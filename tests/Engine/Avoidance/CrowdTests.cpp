@@ -129,6 +129,7 @@ TEST(VelocityRegion, FindsTheNearestCornerAndSplitsACrushEvenly) {
 TEST(PointGrid, FindsWhatASearchOfAllPointsFinds) {
     std::mt19937 random(2);
     std::vector<Vec2> points;
+    points.reserve(300);
     for (int i = 0; i < 300; ++i)
         points.push_back(InSquare(random, 10.0f));
     PointGrid grid;

@@ -15,6 +15,7 @@ protected:
 
     std::vector<int> EnemyLosses() const {
         std::vector<int> losses;
+        losses.reserve(Level.EnemiesUnits.size());
         for (const Unit* enemy : Level.EnemiesUnits)
             losses.push_back(Lost(*enemy));
         return losses;

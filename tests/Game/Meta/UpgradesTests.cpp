@@ -35,6 +35,7 @@ protected:
     std::int64_t Gold() const { return _users.User().UserCurrencyData.GetValue(CurrencyType::Soft); }
     std::vector<std::string> Labels() const {
         std::vector<std::string> labels;
+        labels.reserve(_actions.size());
         for (const ActionEvent& action : _actions)
             labels.push_back(action.name2);
         return labels;

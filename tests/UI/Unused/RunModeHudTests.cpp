@@ -36,6 +36,7 @@ const CoreProgressionModel Progression{.Levels = {{1, 10}, {2, 20}, {3, 40}}};
 
 std::vector<CardModel> Offer(int count) {
     std::vector<CardModel> cards;
+    cards.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         cards.push_back({.Id = fmt::format("card{}", i), .Power = 10 * (i + 1)});
     return cards;

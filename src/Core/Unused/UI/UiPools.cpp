@@ -6,6 +6,7 @@ namespace Ember {
 
 std::vector<std::string> UIPool::PoolObjectNames() const {
     std::vector<std::string> names;
+    names.reserve(_panelPool.size() + _windowPool.size());
     for (const auto& [panel, controller] : _panelPool)
         names.push_back(controller ? controller->GetNode().Name() : std::string());
     for (const auto& [window, controller] : _windowPool)

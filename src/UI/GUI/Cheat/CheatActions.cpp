@@ -28,8 +28,8 @@ bool IsSpeed(float speed) {
 }
 
 // Bound to the scene: a battle that is left in the meantime shows no result.
-Task<> ShowResultSoon(Scheduler& scheduler, Handle<BaseCoreSceneBehaviour> scene, bool win) {
-    co_await scheduler.Delay(SecondsBeforeResult);
+Task<> ShowResultAfter(Task<> delay, Handle<BaseCoreSceneBehaviour> scene, bool win) {
+    co_await delay;
     if (scene)
         scene->ShowResult(win, true);
 }
@@ -121,7 +121,8 @@ void CheatActions::ShowResult(bool win) const {
     if (!scene)
         return;
     scene->SetPause(true);
-    scene->Tasks().Run(ShowResultSoon(_use.Scheduler, Handle<BaseCoreSceneBehaviour>(scene), win));
+    scene->Tasks().Run(
+        ShowResultAfter(_use.Scheduler.Delay(SecondsBeforeResult), Handle<BaseCoreSceneBehaviour>(scene), win));
 }
 
 void CheatActions::WinWave() const {

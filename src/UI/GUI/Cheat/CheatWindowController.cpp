@@ -141,6 +141,7 @@ void CheatWindowController::ReadSlots() {
 
 void CheatWindowController::ShowSlotValues() {
     std::vector<int> values;
+    values.reserve(_abTestValueBySlots.size());
     for (const auto& [slot, value] : _abTestValueBySlots)
         values.push_back(value);
     _parts.AbTestUserId.SetText(fmt::format("{}", fmt::join(values, " ")));
