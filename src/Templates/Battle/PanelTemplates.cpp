@@ -170,6 +170,7 @@ ReceiptPanel::Parts BuildReceiptPanel(Node& root, const Kit& kit) {
     kit.AddLabel(recipe, "Caption", "hud_recipe", Theme::Caption(), Placement::TopStrip(50, {20, 0, 20, 14}));
     Node& slots = AddRow(recipe, "Ingredients", Placement::BottomStrip(190, {.Bottom = 26}), {.Spacing = 40});
     std::vector<UnitReceiptCard> ingredients;
+    ingredients.reserve(IngredientSlots);
     for (int i = 0; i < IngredientSlots; ++i)
         ingredients.push_back(AddIngredient(slots, kit, i));
 

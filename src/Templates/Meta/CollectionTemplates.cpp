@@ -175,6 +175,7 @@ CollectionBigPopup& AddBigPopup(Node& root, const Kit& kit, std::string name, bo
                  Placement::TopStrip(56, {12, 0, 12, 14}));
     Node& recipeRow = AddRow(recipeWell, "Icons", Placement::Fill({10, 20, 10, 76}), {.Spacing = 8});
     std::vector<Image*> recipeIcons;
+    recipeIcons.reserve(4);
     for (int i = 0; i < 4; ++i)
         recipeIcons.push_back(&kit.AddIcon(recipeRow, fmt::format("RecipeIcon{}", i + 1), "nerfgun", Sized(88, 88)));
 

@@ -129,6 +129,7 @@ UpgradesWindow::Parts BuildUpgradesWindow(Node& root, const Kit& kit, ISoundMana
 
     Node& frames = AddRect(body, "Frames", Placement::Docked(Anchor::Top, {0, -700}, {440, 120}));
     std::vector<UpgradeFrame*> pool;
+    pool.reserve(3);
     for (int index = 0; index < 3; ++index)
         pool.push_back(&BuildFrame(frames, kit, index));
 

@@ -6,7 +6,6 @@
 namespace Ember {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Offer {

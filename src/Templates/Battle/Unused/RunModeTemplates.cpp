@@ -39,6 +39,7 @@ CardView::RarityFrame AddFrame(Node& card, const Kit& kit, CardRarity rarity) {
     Node& frame = kit.AddImage(card, FrameSprite(rarity), FrameSprite(rarity)).GetNode();
     Node& stars = AddRow(frame, "Stars", Placement::Docked(Anchor::Top, {0, -8}, {150, 40}), {.Spacing = 4});
     std::vector<Node*> each;
+    each.reserve(3);
     for (int i = 0; i < 3; ++i)
         each.push_back(
             &kit.AddIcon(stars, fmt::format("Star{}", i), "icon_star", Placement::Centered(Vec2(40))).GetNode());
@@ -82,6 +83,7 @@ std::vector<CardView*> AddSkillCards(Node& parent, const Kit& kit, const LocaleC
         parent, "Cards", Placement::Fill(),
         {.Columns = columns, .CellSize = cardSize, .Spacing = {24, 24}, .Align = Anchor::Center, .AlignLastRow = true});
     std::vector<CardView*> views;
+    views.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         views.push_back(&AddSkillCard(grid, kit, locale, i, Placement::Centered(cardSize), click));
     return views;

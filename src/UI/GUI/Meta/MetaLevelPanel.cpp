@@ -67,9 +67,10 @@ MetaLevelPanel::MetaLevelPanel(Node& node, Parts parts, const Services& services
 void MetaLevelPanel::SetupLevels() {
     const UserData& user = _use.Users.User();
     const int level = user.MaxCompletedLevel;
-    const int first = level / MarksShown * MarksShown;
+    const int decadeIndex = level / MarksShown;
+    const int first = decadeIndex * MarksShown;
     // The slider covers the ten levels shown, so it fills again with each ten.
-    const float decade = static_cast<float>(first / MarksShown);
+    const float decade = static_cast<float>(decadeIndex);
     _parts.Progress.SetRange(decade, decade + 1.0f);
     _parts.Progress.SetValue(static_cast<float>(level) / MarksShown + 0.1f);
 

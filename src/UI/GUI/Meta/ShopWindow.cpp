@@ -31,7 +31,7 @@ void ChestOffers::ShowOffer(const RollButton& x1, const RollButton& x10, std::in
 }
 
 ShopWindow::ShopWindow(Node& node, Parts parts, ShopWindowService& service)
-    : BaseUIController(node), _parts(std::move(parts)), _service(service) {}
+    : BaseUIController(node), _parts(parts), _service(service) {}
 
 Task<> ShopWindow::Show() {
     co_await BaseUIController::Show();

@@ -12,7 +12,7 @@
 namespace Ember {
 
 UpgradeCard::UpgradeCard(Node& node, Parts parts, ISoundManager& sound)
-    : Component(node), _parts(std::move(parts)), _sound(sound) {
+    : Component(node), _parts(parts), _sound(sound) {
     Keep(_parts.Receiver.OnPointerDowned.Subscribe([this](const PointerEvent&) { OnPointerDown(); }));
     Keep(_parts.Receiver.OnPointerUpped.Subscribe([this](const PointerEvent&) { OnPointerUp(); }));
 }
