@@ -1,5 +1,6 @@
 #include "App/Composition/BattleServices.h"
 #include "Core/View/Loader/LoaderWindow.h"
+#include "Engine/Platform/FrameLoop.h"
 #include "Game/Gameplay/Battle.h"
 #include "Support/GameDriver.h"
 
@@ -13,34 +14,42 @@ namespace {
 using Timer = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr Milliseconds StepTime{1000.0 / 60.0};
-
-/// The time a stretch of the real game takes at 60 steps a second. The driver's clock does not wait, so a step that
-/// costs less than a frame is counted as a frame, and one that costs more as what it cost.
+/// The time a stretch of the real game takes, with the frame loop's pacing on a simulated clock: each frame takes the
+/// steps that its time owes (at most five, as `StepPacer` does) and draws after the last of them. A frame that costs
+/// less than a step still lasts a step.
 struct Stretch {
     Milliseconds Paced{};
     Milliseconds Work{};
+    Milliseconds Longest{};
     int Steps = 0;
 
-    void Add(Milliseconds cost) {
-        Paced += std::max(cost, StepTime);
-        Work += cost;
-        ++Steps;
-    }
     double GameSeconds() const { return Steps / 60.0; }
 };
 
-/// Steps, drawing each one, until the condition holds.
-Stretch Measure(GameDriver& game, const std::function<bool()>& condition, float seconds = 30.0f) {
+/// Steps the game as its frame loop would, until the condition holds.
+Stretch Measure(GameDriver& game, const std::function<bool()>& condition, bool drawn, float seconds = 30.0f) {
     Stretch stretch;
-    while (!condition()) {
+    StepPacer pacer;
+    double elapsed = 1.0 / 60.0;
+    for (bool done = condition(); !done;) {
         if (stretch.GameSeconds() > seconds)
-            throw std::runtime_error(fmt::format("the stretch never ended: scene {}, texts {}", game.CurrentScene(),
-                                                 fmt::join(game.Errors(), " | ")));
+            throw std::runtime_error(fmt::format("the stretch never ended in scene {}", game.CurrentScene()));
+        const int steps = pacer.StepsFor(elapsed);
         const auto start = Timer::now();
-        game.Step();
-        stretch.Add(Timer::now() - start);
+        for (int step = 0; step < steps && !done; ++step) {
+            game.Options.Draw = drawn && step == steps - 1;
+            game.Step();
+            ++stretch.Steps;
+            done = condition();
+        }
+        const Milliseconds cost = Timer::now() - start;
+        const Milliseconds frame = std::max(cost, Milliseconds(1000.0 * pacer.SecondsUntilNextStep()));
+        stretch.Paced += frame;
+        stretch.Work += cost;
+        stretch.Longest = std::max(stretch.Longest, cost);
+        elapsed = frame.count() / 1000.0;
     }
+    game.Options.Draw = drawn;
     return stretch;
 }
 
@@ -56,6 +65,7 @@ void Report(benchmark::State& state, std::string_view name, const Stretch& stret
     state.counters[prefix + "_ms"] = stretch.Paced.count();
     state.counters[prefix + "_work_ms"] = stretch.Work.count();
     state.counters[prefix + "_game_s"] = stretch.GameSeconds();
+    state.counters[prefix + "_longest_step_ms"] = stretch.Longest.count();
     state.counters[prefix + "_beyond_waits_ms"] = stretch.Paced.count() - 1000.0 * stretch.GameSeconds();
 }
 
@@ -64,21 +74,27 @@ void Report(benchmark::State& state, std::string_view name, const Stretch& stret
 /// with 0 nothing is, which leaves the game's own work.
 void Launch(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        GameDriver game({.CompletedLevels = 1, .Draw = state.range(0) != 0});
+        const bool drawn = state.range(0) != 0;
+        GameDriver game({.CompletedLevels = 1, .Draw = drawn});
         const auto launchStart = Timer::now();
         game.Launch();
         const Milliseconds compose = Timer::now() - launchStart;
-        Stretch launch = Measure(game, [&] { return IsUsable(game, Scene::Meta, "PlayPlace/StartButton"); });
+        Stretch launch = Measure(game, [&] { return IsUsable(game, Scene::Meta, "PlayPlace/StartButton"); }, drawn);
         launch.Paced += compose;
         launch.Work += compose;
+        launch.Longest = std::max(launch.Longest, compose);
         Report(state, "launch", launch);
 
         game.Run(1);
         game.Tap("PlayPlace/StartButton");
-        Report(state, "to_battle", Measure(game, [&] {
-                   return IsUsable(game, Scene::Core, "RollButton") &&
-                          game->Battle->Rules.Deployment.InDeploymentStage();
-               }));
+        Report(state, "to_battle",
+               Measure(
+                   game,
+                   [&] {
+                       return IsUsable(game, Scene::Core, "RollButton") &&
+                              game->Battle->Rules.Deployment.InDeploymentStage();
+                   },
+                   drawn));
 
         game.Tap("RollButton");
         game.Run(0.5f);
@@ -86,7 +102,8 @@ void Launch(benchmark::State& state) {
         game.WaitFor("ContinueButton", 300);
         game.Run(1.5f); // the button comes with the result window's animation
         game.Tap("ContinueButton");
-        Report(state, "to_home", Measure(game, [&] { return IsUsable(game, Scene::Meta, "PlayPlace/StartButton"); }));
+        Report(state, "to_home",
+               Measure(game, [&] { return IsUsable(game, Scene::Meta, "PlayPlace/StartButton"); }, drawn));
     }
 }
 BENCHMARK(Launch)
