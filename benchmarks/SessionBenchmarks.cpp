@@ -168,8 +168,12 @@ void FiftyBattles(benchmark::State& state) {
         game.Start();
         Play(game, 1.0f);
         std::vector<double> resident;
+        std::vector<std::string> errors;
         for (int battle = 0; battle < 50; ++battle) {
             PlayBattle(game);
+            // The driver keeps every line of the log, which the game itself does not.
+            std::ranges::copy(game.Errors(), std::back_inserter(errors));
+            game.Logs.Clear();
             resident.push_back(Memory().first);
         }
         const auto [rss, peak] = Memory();
@@ -179,8 +183,8 @@ void FiftyBattles(benchmark::State& state) {
         state.counters["peak_mb"] = peak;
         state.counters["growth_10_to_50_mb"] = rss - resident[9];
         state.counters["levels_won"] = game.User().MaxCompletedLevel - 1;
-        if (!game.Errors().empty())
-            state.SkipWithError(game.Errors().front().c_str());
+        if (!errors.empty())
+            state.SkipWithError(errors.front().c_str());
     }
 }
 BENCHMARK(FiftyBattles)->Name("Session/FiftyBattles")->Iterations(1)->Unit(benchmark::kSecond);
