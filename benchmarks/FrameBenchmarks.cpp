@@ -33,15 +33,18 @@ WaveConfig HeaviestWave() {
 void Frame(benchmark::State& state) {
     const WaveConfig wave = HeaviestWave();
     StagedBattle game({wave});
+    GameWindow window({.Size = game.Options.ScreenSize, .IsOffscreen = true});
+    Renderer renderer(window);
+    const Camera& camera = game->Boot.Cameras.MainCamera();
+    // The wave alone, on the location, with the HUD: what the player faces before putting a group down.
+    renderer.Draw(camera);
+    state.counters["wave_triangles"] = static_cast<double>(renderer.Draw(camera).Triangles);
+
     for (const UnitWaveConfig& group : wave.Units)
         game.Put(group);
     for (const UnitWaveConfig& hero : wave.Heroes)
         game.PutHero(hero);
     game.Run(2.0f);
-
-    GameWindow window({.Size = game.Options.ScreenSize, .IsOffscreen = true});
-    Renderer renderer(window);
-    const Camera& camera = game->Boot.Cameras.MainCamera();
     renderer.Draw(camera);
     state.counters["deployment_calls"] = static_cast<double>(renderer.Draw(camera).DrawCalls);
     state.counters["units"] = static_cast<double>(game.Level().Units.size());

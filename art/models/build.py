@@ -8,6 +8,11 @@ HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 sys.dont_write_bytecode = True
 
+from mathutils import noise
+
+# Blender seeds its noise from the clock: without a seed of our own, no two builds would lump a rock alike.
+noise.seed_set(1)
+
 import baking
 import chests
 import effects

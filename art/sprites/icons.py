@@ -130,7 +130,10 @@ def stat_health(c):
 
 @icon
 def stat_attack(c):
-    with c.placed(turn=45, scale=1.2):
+    # The blow's flash at the tip tells the stat from the class, which is the same sword.
+    c.solid(star(8, 25, 13).at(21, -21, 11), EMBER, depth=3)
+    c.fill(star(8, 15, 7.5).at(21, -21, 11), GOLD.light)
+    with c.placed(-5, 5, 45, 1.0):
         m.sword(c)
 
 

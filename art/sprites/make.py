@@ -3,6 +3,7 @@
 import argparse
 import fnmatch
 import json
+import os
 import sys
 from multiprocessing import Pool
 from pathlib import Path
@@ -46,7 +47,7 @@ def main():
 
     wanted = [(folder, name) for folder, sprites in FOLDERS.items() for name in sprites
               if any(fnmatch.fnmatch(name, pattern) for pattern in options.patterns)]
-    with Pool() as pool:
+    with Pool(int(os.environ.get("ART_THREADS", 0)) or None) as pool:
         pool.starmap(draw, wanted, chunksize=1)
     entries = ",\n".join(f'  "{name}": {json.dumps(sides)}' for name, sides in sorted(widgets.SLICES.items()))
     (OUTPUT / "slices.json").write_text("{\n" + entries + "\n}\n")

@@ -6,6 +6,7 @@
 #include "Engine/Render/Model.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/Utf8.h"
+#include "Support/GameDriver.h"
 #include "Support/ShippedContent.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +126,33 @@ TEST_F(ContentNames, EveryTextIsTranslatedWithItsArgumentsAndCanBeDrawn) {
                 EXPECT_TRUE(c == '\n' || (bold.Has(c) && black.Has(c)) || fallback.Has(c)) << EncodeUtf8({&c, 1});
         }
     }
+}
+
+TEST_F(ContentNames, EveryConfiguredSoundHasItsClip) {
+    const JsonValue config = JsonValue::Parse(ReadTextFile(PathOf("SoundManagerConfig", "text")));
+    for (const JsonValue& clip : config.At("Clips").AsArray())
+        EXPECT_NE(_catalog.Find(clip.At("ClipType").AsString(), "sound"), nullptr) << clip.At("ClipType").AsString();
+}
+
+// The battlefields are built in code, so the game has to be composed to find them.
+TEST(ContentTemplates, EveryLocationOpensTheOneBattlefield) {
+    GameDriver game({.BlankScenes = true});
+    game.Start();
+    const auto& locations = game.Configs().LocationsModel.Locations;
+    ASSERT_FALSE(locations.empty());
+    const LocationModel& first = locations.front();
+    for (const LocationModel& location : locations) {
+        EXPECT_EQ(location.LocationPrefab, first.LocationPrefab);
+        EXPECT_EQ(location.ResourceGroup, first.ResourceGroup);
+    }
+    const NodeTemplate* battlefield = game->Engine.Templates.Find(first.LocationPrefab);
+    ASSERT_NE(battlefield, nullptr) << first.LocationPrefab;
+    EXPECT_EQ(battlefield->Group, EnumName(first.ResourceGroup));
+}
+
+TEST_F(ContentNames, NoResourceGroupWaitsForADownload) {
+    for (const ResourceGroup group : EnumValues<ResourceGroup>())
+        EXPECT_THAT(_catalog.BundlesOf(EnumName(group)), testing::IsEmpty()) << EnumName(group);
 }
 
 } // namespace

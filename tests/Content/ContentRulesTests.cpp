@@ -222,7 +222,36 @@ TEST_F(ContentRules, TheTablesHaveTheShapesThatTheScreensAssume) {
         EXPECT_EQ(speed.Index, index++);
 }
 
+/// Whether the key stands anywhere in the document, as a member of a member named `parent` when one is given.
+bool HoldsKey(const JsonValue& json, std::string_view key, std::string_view parent, bool isUnder) {
+    if (json.IsArray())
+        return std::ranges::any_of(json.AsArray(),
+                                   [&](const JsonValue& item) { return HoldsKey(item, key, parent, isUnder); });
+    if (!json.IsObject())
+        return false;
+    for (const auto& [name, member] : json.AsObject()) {
+        if (name == key && isUnder)
+            return true;
+        if (HoldsKey(member, key, parent, parent.empty() || name == parent))
+            return true;
+    }
+    return false;
+}
+
+bool HoldsKey(const JsonValue& json, std::string_view key, std::string_view parent = {}) {
+    return HoldsKey(json, key, parent, parent.empty());
+}
+
 TEST_F(ContentRules, ANewPlayerHasBaseStatsButNoCardsOrLanguageYet) {
+    const JsonValue state = JsonValue::Parse(_content.ReadConfig("state"));
+    for (const char* part : {"LanguagesData", "StatisticData", "UserCurrencyData", "Unit"})
+        EXPECT_NE(state.Find(part), nullptr) << part;
+    for (const JsonValue& document : {state, JsonValue::Parse(_content.ReadConfig("fill_state"))}) {
+        EXPECT_FALSE(HoldsKey(document, "CurrentLanguage"));
+        EXPECT_FALSE(HoldsKey(document, "Units", "Deck"));
+        EXPECT_FALSE(HoldsKey(document, "Units", "Collection"));
+    }
+
     const auto user = ParseUserData(_content.ReadConfig("state"), "state");
     FillFromJson(_content.ReadConfig("fill_state"), *user);
     for (const StatName stat : {StatName::Damage, StatName::MaxHealth, StatName::Protection})

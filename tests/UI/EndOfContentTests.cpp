@@ -194,7 +194,7 @@ TEST_F(UnlockWindow, WithoutAnArgumentItLogsAndCloses) {
 TEST(OpenIcons, ATabCountsAsUnlockedWhenTheSaveListsIt) {
     GameDriver game{{.CompletedLevels = 1, .BlankScenes = true}};
     game.Start();
-    const OpenIconsController& icons = game->MetaProgress->OpenIcons;
+    OpenIconsController& icons = game->MetaProgress->OpenIcons;
     game.User().OpenTabsData.reset();
     EXPECT_FALSE(icons.IsTutorialStartConditionTrue("Shop"));
     game.User().OpenTabsData = OpenTabsData{};

@@ -67,15 +67,15 @@ class Level:
 
 
 LEVELS = [
-    # Strays at the gate
-    Level(1, [Wave("strays", 2), Wave("bowmen", 3), Wave("strays", 6)]),
+    # Strays at the gate: the first wave falls to the two squads that the tutorial has the player recruit
+    Level(1, [Wave("strays", 1), Wave("bowmen", 4), Wave("strays", 7)]),
     # The old road
     Level(1, [Wave("strays", 3), Wave("left hook", 5), Wave("bowmen", 9), Wave("shield wall", 13)]),
     # The turncoat
     Level(1, [Wave("bowmen", 3), Wave("powder kegs", 6), Wave("right hook", 10), Wave("horde", 21),
               Wave("bowmen", 26, "warden")]),
     # Knives in the dark
-    Level(2, [Wave("raiders", 3), Wave("ambush", 6), Wave("pincer", 10), Wave("coven", 19), Wave("ambush", 24),
+    Level(2, [Wave("raiders", 4), Wave("ambush", 6), Wave("pincer", 10), Wave("coven", 19), Wave("ambush", 24),
               Wave("shield wall", 36, "ranger")]),
     # Smoke over the mill
     Level(3, [Wave("horde", 3), Wave("battery", 6), Wave("left hook", 10), Wave("powder kegs", 14),

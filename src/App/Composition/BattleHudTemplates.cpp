@@ -3,6 +3,7 @@
 #include "App/Composition/BattleServices.h"
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/PlayerServices.h"
+#include "Core/Tutorial/TutorialElements.h"
 #include "Templates/Battle/HudTemplates.h"
 #include "Templates/Battle/PanelTemplates.h"
 #include "Templates/Battle/ResultTemplates.h"
@@ -15,7 +16,10 @@ namespace {
 void AddFrame(GameInstaller& game) {
     TemplateRegistry& templates = game.Engine.Templates;
     templates.Add("DeploymentPanel", [&game](Node& root) {
-        root.Add<DeploymentPanel>(BuildDeploymentPanel(root, game.View.Kit), game.View.Views);
+        const DeploymentPanel::Parts parts = BuildDeploymentPanel(root, game.View.Kit);
+        // A wave's start has no signal of its own for the tutorial.
+        parts.Start.GetNode().Add<TutorialButtonClickCompleteCondition>(game.Engine.Signals, "fight");
+        root.Add<DeploymentPanel>(parts, game.View.Views);
     });
     templates.Add("CoreLevelWavesProgressBar", [&game](Node& root) {
         root.Add<CoreLevelWavesProgressBar>(BuildWavesBar(root, game.View.Kit), game.Battle->Level, game.Core.Users,

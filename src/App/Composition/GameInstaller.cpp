@@ -6,6 +6,7 @@
 #include "App/Composition/MetaProgressServices.h"
 #include "App/Composition/PlayerServices.h"
 #include "App/Composition/ShopServices.h"
+#include "App/Composition/TutorialServices.h"
 #include "App/Composition/UnusedTemplates.h"
 #include "Core/Flow/CoreApplication.h"
 #include "Core/Utils/CoroutineHelper.h"
@@ -41,6 +42,7 @@ GameInstaller::GameInstaller(GameEnvironment environment)
     AddUnusedTemplates(*this);
     AddCheatTemplates(*this);
     AddMetaProgressTemplates(*this);
+    AddTutorialTemplates(*this);
 }
 
 // Flows and nodes use the services, so they go first.
@@ -64,6 +66,7 @@ void GameInstaller::InstallGameControllers() {
     Shop = std::make_unique<ShopServices>(*this);
     MetaProgress = std::make_unique<MetaProgressServices>(*this);
     ConnectHomeServices(*this);
+    Tutorial = std::make_unique<TutorialServices>(*this);
     if (Engine.Version.IsCheatsEnabled())
         Cheats = std::make_unique<CheatServices>(*this);
 
@@ -71,6 +74,7 @@ void GameInstaller::InstallGameControllers() {
     MetaProgress->Initialize(Engine.Milestones);
     Statistics.DeckStata.Initialize(Engine.Milestones);
     Player->Balance.Initialize(Engine.Milestones);
+    Tutorial->Controller.Initialize(Engine.Milestones);
     Sound.Vibration.Initialize(Engine.Milestones);
     Statistics.Attribution.Initialize(Engine.Milestones);
 }

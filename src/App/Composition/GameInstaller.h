@@ -19,6 +19,7 @@ struct CheatServices;
 
 struct PlayerServices;
 struct ShopServices;
+struct TutorialServices;
 
 /// The composition root: one whole game, with every service in the order in which it is made. It needs no window.
 struct GameInstaller {
@@ -57,6 +58,7 @@ struct GameInstaller {
     std::unique_ptr<BattleServices> Battle;
     std::unique_ptr<ShopServices> Shop;
     std::unique_ptr<MetaProgressServices> MetaProgress;
+    std::unique_ptr<TutorialServices> Tutorial;
     /// Only where cheats are on.
     std::unique_ptr<CheatServices> Cheats;
 

@@ -2,6 +2,7 @@
 
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/PlayerServices.h"
+#include "App/Composition/TutorialServices.h"
 #include "Templates/Meta/ChestPanelTemplates.h"
 #include "Templates/Meta/EndOfContentTemplates.h"
 #include "Templates/Meta/QuestsTemplates.h"
@@ -23,11 +24,12 @@ MetaProgressServices::MetaProgressServices(GameInstaller& game)
               game.View.Views, ActionsOf(game), game.Core.Levels}),
       OpenIcons(game.Core.Users, game.View.SceneFlow, game.Player->Locations),
       CompletedGame({game.View.Views, game.View.SceneFlow, game.Core.Users, ActionsOf(game), OpenIcons,
-                     game.Engine.Version, [] { return false; }}) {}
+                     game.Engine.Version,
+                     [&game] { return game.Tutorial && game.Tutorial->Controller.IsTutorialActive(); }}) {}
 
 void MetaProgressServices::Initialize(RunnerEvents& milestones) {
-    Quests.Initialize(milestones);
     OpenIcons.Initialize(milestones);
+    Quests.Initialize(milestones);
 }
 
 namespace {

@@ -17,6 +17,7 @@ void CameraManager::CameraSettings::Write(Camera& camera) const {
 CameraManager::CameraManager(Camera& worldCamera)
     : WorldCameraSettings(CameraSettings::Read(worldCamera)),
       GameFieldCameraSettings(WorldCameraSettings),
-      _camera(worldCamera) {}
+      _camera(worldCamera),
+      _currentSettings(WorldCameraSettings) {}
 
 } // namespace Ember

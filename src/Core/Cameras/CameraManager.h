@@ -21,13 +21,18 @@ public:
     explicit CameraManager(Camera& worldCamera);
 
     Camera& MainCamera() const { return _camera; }
-    void SwitchCamera(const CameraSettings& target) { target.Write(_camera); }
+    void SwitchCamera(const CameraSettings& target) {
+        target.Write(_camera);
+        _currentSettings = target;
+    }
+    const CameraSettings& CurrentSettings() const { return _currentSettings; }
 
     const CameraSettings WorldCameraSettings;
     const CameraSettings GameFieldCameraSettings;
 
 private:
     Camera& _camera;
+    CameraSettings _currentSettings; // the set-up last applied
 };
 
 } // namespace Ember

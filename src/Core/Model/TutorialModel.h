@@ -203,7 +203,7 @@ BOOST_DESCRIBE_STRUCT(Step, (), (completeCondition, action, highlights, showTapT
 
 /// An arrow that stays after a tutorial has ended.
 struct AfterTutorialPointerConfig {
-    PointerConfig pointer;
+    std::optional<PointerConfig> pointer; // none shows no arrow
     std::string target;
     std::string element;
     float delay = 0;

@@ -233,6 +233,8 @@ void ResourceManager::ReleaseUnheldGroups() {
                 expired.push_back(record);
         } else if (record->IsLoaded() && record->ReferencesSource.empty()) {
             _logger.Log("{} start release countdown timer", group);
+            _resourcesToLoad.Remove(group);
+            record->WaitForLoad = false;
             record->ReleaseCounterStart = now;
         }
     }

@@ -1,12 +1,15 @@
 #include "Core/View/SafeAreaComponent.h"
 
 #include "Core/View/ViewConfig.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
 
 namespace Ember {
 
 SafeAreaComponent::SafeAreaComponent(Node& node)
-    : Component(node), _defaultObjects(AddRect(node, "DefaultObjects")), _topObjects(AddRect(node, "TopObjects")) {}
+    : Component(node), _defaultObjects(AddRect(node, "DefaultObjects")), _topObjects(AddRect(node, "TopObjects")) {
+    _topObjects.Add<OrderOverride>(TopOrder);
+}
 
 Node& SafeAreaComponent::GetParentForPanel(UiPanel panel) const {
     return ChooseParent(ViewConfig::PanelNotNeedSafeZone(panel), ViewConfig::AlwaysTopPanel(panel));
@@ -14,6 +17,12 @@ Node& SafeAreaComponent::GetParentForPanel(UiPanel panel) const {
 
 Node& SafeAreaComponent::GetParentForWindow(Window window) const {
     return ChooseParent(ViewConfig::WindowNotNeedSafeZone(window), ViewConfig::AlwaysTopWindow(window));
+}
+
+void SafeAreaComponent::SetDrawingOrder(Node& created, UiPanel panel) {
+    // A template that sets an order of its own keeps it.
+    if (ViewConfig::PanelNotNeedSafeZone(panel) && ViewConfig::AlwaysTopPanel(panel) && !created.Find<OrderOverride>())
+        created.Add<OrderOverride>(TopOrder);
 }
 
 Node& SafeAreaComponent::ChooseParent(bool isOutside, bool isOnTop) const {

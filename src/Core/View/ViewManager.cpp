@@ -137,6 +137,8 @@ BaseUIController& ViewManager::Create(const std::string& name, Node& parent) con
 BaseUIController& ViewManager::CreatePanel(UiPanel panel, Node* parent) {
     BaseUIController& controller =
         Create(EnumName(panel), parent ? *parent : _services.SafeArea.GetParentForPanel(panel));
+    if (!parent)
+        SafeAreaComponent::SetDrawingOrder(controller.GetNode(), panel);
     controller.ThisPanel = panel;
     _openAndHidingUiPanels.Set(panel, controller);
     return controller;

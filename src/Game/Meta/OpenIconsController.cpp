@@ -18,7 +18,7 @@ OpenIconsController::OpenIconsController(IUserController& users, ISceneFlowManag
     });
 }
 
-bool OpenIconsController::IsTutorialStartConditionTrue(std::string_view parameter) const {
+bool OpenIconsController::IsTutorialStartConditionTrue(std::string_view parameter) {
     const std::optional<MetaTabs> tab = ParseEnum<MetaTabs>(parameter);
     const std::optional<OpenTabsData>& open = _users.User().OpenTabsData;
     return tab && open && std::ranges::find(open->Tabs, *tab) != open->Tabs.end();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Tutorial/TutorialHooks.h"
 #include "Engine/Assets/AssetHandle.h"
 #include "Game/Scene/BaseCoreSceneBehaviour.h"
 #include "Game/VFX/PoolManager.h"
@@ -28,7 +29,7 @@ struct LocationModel;
 
 /// One battle from its loading to its tear-down: it joins the scene to the rules, drives their frames, pauses them,
 /// and asks for the result window.
-class CoreSceneBehaviour : public BaseCoreSceneBehaviour {
+class CoreSceneBehaviour : public BaseCoreSceneBehaviour, public ITutorialSceneTarget {
 public:
     struct Parts {
         Node& LocationAnchor;
@@ -77,6 +78,8 @@ public:
     void SetPause(bool isPause) override;
     void ChangeState(CoreState state) override;
     bool ShowResult(bool win, bool leave) override;
+    /// Knows no place: a tutorial's highlights in the battle stand where the file puts them.
+    std::optional<TutorialPos> GetTutorialPos(std::string_view) override { return std::nullopt; }
     /// Understands "Pause" and "Resume".
     void CustomTutorialAction(std::string_view action);
 

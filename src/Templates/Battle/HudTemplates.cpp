@@ -1,5 +1,6 @@
 #include "Templates/Battle/HudTemplates.h"
 
+#include "Core/Tutorial/TutorialElements.h"
 #include "Templates/Cards.h"
 
 namespace Ember {
@@ -62,6 +63,7 @@ DeploymentPanel::Parts BuildDeploymentPanel(Node& root, const Kit& kit) {
         kit.AddCounter(root, "Currency", "icon_ember", Placement::At(Anchor::Bottom, {0, 282}, {260, 76}));
     const ButtonWidget start = kit.AddButton(root, "StartButton", {.Term = "hud_fight", .Icon = "icon_swords"},
                                              Placement::Docked(Anchor::Bottom, {0, 340}, {420, 136}));
+    root.Add<TutorialWindowHub>().RegisterTutorialElement("StartButton", start.Root);
     return {start.Click, receipts, upgrades, currency.Value, {roll.Click, *roll.Price}};
 }
 

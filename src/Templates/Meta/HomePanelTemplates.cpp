@@ -1,5 +1,6 @@
 #include "Templates/Meta/HomePanelTemplates.h"
 
+#include "Core/Tutorial/TutorialElements.h"
 #include "Core/UI/AnimatedClickButton.h"
 #include "Core/View/BaseWindowView.h"
 #include "Templates/Battle/HudTemplates.h"
@@ -92,6 +93,7 @@ MetaLevelPanel::Parts BuildLevelTrack(Node& root, const Kit& kit) {
     Node& track =
         kit.AddImage(root, "LevelTrack", "panel_dark", Placement::Docked(Anchor::Top, {0, TrackTop}, {1048, 228}))
             .GetNode();
+    root.Add<TutorialWindowHub>().RegisterTutorialElement("LevelTrack", track);
     const BarWidget bar = kit.AddBar(track, "Progress", Placement::BottomStrip(36, {44, 56, 44, 0}), "bar_yellow");
     bar.Progress.Interactable = false;
     Node& marks = AddRow(track, "Marks", Placement::Fill({24, 14, 24, 14}), {.Spacing = 0});

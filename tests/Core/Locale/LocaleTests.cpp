@@ -115,8 +115,12 @@ TEST(Locale, ADownloadReplacesATableOnlyWhenItIsWhole) {
     EXPECT_EQ(game.User().LanguagesData.LastUpdate, 1);
 
     WriteFile(game->View.Locale.GetLanguageFilepath("en"), "broken");
+    // A replacement that was cut short leaves its temporary file, which is no table of that language.
+    WriteFile(game->View.Locale.GetLanguageFilepath("pt").string() + ".new", good);
+    game.User().LanguagesData.Languages = {"en", "pt"};
     game.Restart();
     EXPECT_EQ(Translate("hud_yes"), "Yes");
+    EXPECT_THAT(game.User().LanguagesData.Languages, ElementsAre("en"));
 }
 
 TEST(Locale, AnAppUpdateDropsTheDownloadsAlsoOfALanguageChosenByCode) {

@@ -1,5 +1,6 @@
 #include "Core/View/BaseWindowView.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Support/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -34,17 +35,23 @@ private:
     }
 };
 
+/// A window covers the screen and has its button in the middle; each panel has a button of its own.
 void AddProbes(GameInstaller& game) {
-    const auto build = [&game](Node& root) {
+    const auto build = [&game](std::optional<int> row, Node& root) {
         RectOf(root);
-        game.View.Kit.AddButton(root, "Close", {}, Placement::Centered(Theme::ButtonSize));
+        if (!row)
+            game.View.Kit.AddImage(root, "Backdrop", "", Placement::Fill(), Color::Clear()).BlocksPointers = true;
+        // Panels fill a grid at the top, clear of the windows' button.
+        const Vec2 offset = row ? Vec2(360 * (*row % 3 - 1), 1000 - 130 * (*row / 3)) : Vec2(0);
+        game.View.Kit.AddButton(root, "Close", {},
+                                Placement::Centered(row ? Vec2(300, 100) : Theme::ButtonSize, offset));
         root.Add<BaseWindowView>();
         root.Add<Probe>(game.View.Views);
     };
-    for (const UiPanel panel : ViewConfig::GetNeededPanels(Scene::Meta))
-        game.Engine.Templates.Add(EnumName(panel), build);
+    for (int row = 0; const UiPanel panel : ViewConfig::GetNeededPanels(Scene::Meta))
+        game.Engine.Templates.Add(EnumName(panel), std::bind_front(build, row++));
     for (const Window window : {Window::SettingsPanel, Window::UpgradesWindow, Window::ShopWindow, Window::HeroWindow})
-        game.Engine.Templates.Add(EnumName(window), build);
+        game.Engine.Templates.Add(EnumName(window), std::bind_front(build, std::nullopt));
 }
 
 struct Views : testing::Test {
@@ -167,6 +174,17 @@ TEST_F(Views, APanelShownDuringItsHideIsMadeAnewAndStays) {
     views().HidePanels(true, {UiPanel::MetaLevelPanel});
     views().UpdatePanelsForCurrentScene();
     EXPECT_THAT(Panels(), ElementsAre(UiPanel::MetaLevelPanel));
+}
+
+TEST_F(Views, TheTabBarAndTheTopPanelsStayAboveAWindowOutsideTheSafeArea) {
+    views().Show(Window::ShopWindow);
+    game.Run(1);
+    using enum UiPanel;
+    for (const UiPanel panel : {MetaBottomPanel, MetaProfilePanel, MetaValuePanel, MetaSettingsButton}) {
+        const Node* hit = game->Engine.World.System<UiSystem>().HitTest(game.PointOf(EnumName(panel) + "/Close"));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->FindInParents<BaseUIController>()->ThisPanel, panel);
+    }
 }
 
 TEST_F(Views, TheLoaderLockKeepsTapsFromTheInterface) {

@@ -1,0 +1,299 @@
+#include "Core/Tutorial/TutorialPointers.h"
+
+#include "Core/Locale/LocaleController.h"
+#include "Core/Tutorial/TutorialHoles.h"
+#include "Engine/Base/Guid.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/TextLabel.h"
+#include "Engine/Ui/UiTweens.h"
+
+namespace Ember {
+namespace {
+
+constexpr float ArrowFadeIn = 0.3f, ArrowFadeOut = 0.15f;
+constexpr float ArrowRetreat = 150.0f;
+constexpr float HandFadeIn = 0.2f, HandFadeOut = 0.3f;
+constexpr float HandSwing = 20.0f;
+constexpr float BubbleHide = 0.2f;
+
+Vec3 Turned(float degrees) {
+    return {0.0f, 0.0f, degrees};
+}
+
+/// Where the pivot of a node under the overlay must stand, in its own anchored terms, to lie on a screen point.
+Vec2 AnchoredAt(const Node& node, Vec2 screen) {
+    return RectOf(const_cast<Node&>(node)).AnchoredPositionAt(screen);
+}
+
+float CanvasScaleOf(const Node& node) {
+    const Canvas* canvas = node.FindInParents<Canvas>();
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+} // namespace
+
+Vec2 ShownPointer::GetTargetPosition(const Camera* camera) const {
+    if (TargetGO)
+        return ScreenPointOf(*TargetGO, camera);
+    return camera ? Vec2(camera->WorldToScreen(TargetPosition)) : Vec2(TargetPosition);
+}
+
+void ArrowPresenter::ShowArrow(std::vector<ShownPointer> configs, std::string animationId, float scale) {
+    if (configs.empty())
+        return;
+    _config = std::move(configs);
+    GetNode().SetActive(true);
+    Tweens& tweens = Tweens::Of(*this);
+    _animId = animationId + Guid::New().ToString();
+    tweens.Kill(_animId);
+
+    const PointerConfig& first = _config.front().Config;
+    Node& arrow = _parts.Arrow;
+    const auto rest = [](const PointerConfig& config, float extra) {
+        return Vec3(0.0f, -static_cast<float>(config.offset) - extra - ArrowRetreat, 0.0f);
+    };
+    arrow.SetLocalScale(scale);
+    arrow.SetLocalPosition(rest(first, static_cast<float>(first.additionalMovementDistance)));
+    GetNode().SetLocalRotation(FromEulerDegrees(Turned(static_cast<float>(first.rotation))));
+    PlaceAt(_config.front());
+
+    for (const Handle<Image>& sprite : _parts.Sprites) {
+        if (!sprite)
+            continue;
+        sprite->Tint.A = 0.0f;
+        TweenFade(*sprite, 1.0f, ArrowFadeIn);
+    }
+
+    Sequence loop = tweens.NewSequence(GetNode());
+    if (_config.size() == 1) {
+        Poke(loop, static_cast<float>(first.offset),
+             static_cast<float>(first.offset + first.additionalMovementDistance) + ArrowRetreat, scale,
+             0.1f * static_cast<float>(first.additionalScaleFactor));
+    } else {
+        const Vec2 home = RectOf(GetNode()).AnchoredPosition;
+        for (std::size_t step = 1; step <= _config.size(); ++step) {
+            const ShownPointer& next = _config[step % _config.size()];
+            const float offset = static_cast<float>(next.Config.offset);
+            Poke(loop, offset, offset + ArrowRetreat, scale, 0.1f);
+            const Vec2 place = AnchoredAt(GetNode(), next.GetTargetPosition(_camera) +
+                                                         Vec2(next.Config.pointerOffset) * CanvasScaleOf(GetNode()));
+            loop.Append(TweenLocalJump(GetNode(), Vec3(place - home, 0.0f), 20.0f, 1, 0.5f));
+            loop.Join(TweenLocalRotate(GetNode(), Turned(static_cast<float>(next.Config.rotation)), 0.5f));
+        }
+    }
+    loop.SetLoops(LoopForever);
+    loop.SetAutoKill(false);
+    loop.SetId(_animId);
+    _arrowAnimation = loop;
+}
+
+Sequence ArrowPresenter::Poke(const Sequence& sequence, float offset, float back, float scale, float squash) const {
+    Node& arrow = _parts.Arrow;
+    sequence.Append(TweenLocalMove(arrow, {0.0f, -offset, 0.0f}, 0.5f).SetEase(Ease::InSine));
+    sequence.Append(TweenScale(arrow, Vec3(scale + squash, scale - squash, scale), 0.25f)
+                        .SetEase(Ease::OutSine)
+                        .SetLoops(2, LoopType::Yoyo));
+    sequence.Append(TweenLocalMove(arrow, {0.0f, -back, 0.0f}, 0.5f).SetEase(Ease::OutSine));
+    return sequence;
+}
+
+void ArrowPresenter::PlaceAt(const ShownPointer& pointer) {
+    RectTransform& rect = RectOf(GetNode());
+    rect.SetScreenPosition(pointer.GetTargetPosition(_camera) +
+                           Vec2(pointer.Config.pointerOffset) * CanvasScaleOf(GetNode()));
+}
+
+Task<> ArrowPresenter::HideArrow() {
+    _hideInProcess = true;
+    Tweens::Of(*this).Kill(_animId);
+    _arrowAnimation.Kill();
+    for (const Handle<Image>& sprite : _parts.Sprites) {
+        if (sprite)
+            TweenFade(*sprite, 0.0f, ArrowFadeOut).SetEase(Ease::Linear);
+    }
+    co_await GetScheduler().Delay(ArrowFadeOut);
+    if (!_config.empty())
+        PlaceAt(_config.front());
+    GetNode().SetLocalPosition(Vec3(0.0f));
+    _parts.Arrow.SetLocalPosition(Vec3(0.0f));
+}
+
+void ArrowPresenter::OnUpdate(float) {
+    if (!_hideInProcess && _config.size() == 1 && _config.front().TargetGO)
+        PlaceAt(_config.front());
+}
+
+void ArrowPresenter::OnDestroy() {
+    if (!_animId.empty())
+        Tweens::Of(*this).Kill(_animId);
+}
+
+void AutohideArrowPresenter::SetCheckObject(Node& object) {
+    _gameObjectToCheck = object;
+    _needCheckGameobject = true;
+}
+
+void AutohideArrowPresenter::StartCountDown(float seconds, std::function<void(AutohideArrowPresenter&)> onShow,
+                                            std::function<void(AutohideArrowPresenter&)> remove) {
+    Tasks().Run(CountDown(seconds, std::move(onShow), std::move(remove)));
+}
+
+Task<> AutohideArrowPresenter::CountDown(float seconds, std::function<void(AutohideArrowPresenter&)> onShow,
+                                         std::function<void(AutohideArrowPresenter&)> remove) {
+    co_await GetScheduler().Delay(seconds);
+    if (onShow)
+        onShow(*this);
+    _destroyAction = std::move(remove);
+    GetNode().SetActive(true);
+}
+
+void AutohideArrowPresenter::OnUpdate(float) {
+    const bool targetGone = _needCheckGameobject && !_gameObjectToCheck;
+    const bool pressed = GetWorld().System<Input>().WasFingerPressed();
+    if (_destroyRequested || !(targetGone || pressed))
+        return;
+    _destroyRequested = true;
+    if (_destroyAction)
+        _destroyAction(*this);
+    else
+        GetNode().Destroy();
+}
+
+PointLine::PointLine(Node& node, Image& image) : Component(node), _image(image), _startSize(RectOf(node).Size()) {}
+
+Sequence PointLine::Move(Vec2 to, float duration) {
+    RectTransform& rect = RectOf(GetNode());
+    const Vec2 middle = (rect.AnchoredPosition + to) * 0.5f;
+    const Vec2 along = to - middle;
+    GetNode().SetLocalRotation(FromEulerDegrees(Turned(glm::degrees(std::atan2(along.y, along.x)))));
+    rect.SizeDelta = _startSize;
+    Sequence sequence = Tweens::Of(*this).NewSequence(GetNode());
+    sequence.Append(TweenSizeDelta(rect, {8.0f * glm::length(along), _startSize.y}, duration));
+    sequence.Join(TweenAnchoredPosition(rect, middle, duration));
+    return sequence;
+}
+
+void HandPresenter::Init() {
+    _uniqueId = fmt::format("{}_{}", _handAnimationID, Guid::New().ToString());
+}
+
+void HandPresenter::ShowHand(Vec2 screenPosition, float rotation, float offset, Vec2 pointerOffset, float scale,
+                             bool mirror) {
+    _parts.HandContainer.SetActive(true);
+    Tweens& tweens = Tweens::Of(*this);
+    tweens.Kill(_uniqueId);
+
+    const float m = mirror ? -1.0f : 1.0f;
+    Node& hand = _parts.Hand;
+    RectTransform& handRect = RectOf(hand);
+    hand.SetLocalScale(Vec3(m * scale, scale, scale));
+    handRect.AnchoredPosition = {m * HandSwing, -offset};
+    hand.SetLocalRotation(glm::identity<Quat>());
+
+    _parts.HandContainer.SetLocalRotation(FromEulerDegrees(Turned(rotation)));
+    _offset = pointerOffset;
+    RectOf(_parts.HandContainer).SetScreenPosition(screenPosition + pointerOffset * CanvasScaleOf(GetNode()));
+
+    _parts.HandImage.Tint.A = 0.0f;
+    TweenFade(_parts.HandImage, 1.0f, HandFadeIn);
+
+    Sequence loop = tweens.NewSequence(hand);
+    loop.AppendInterval(0.5f);
+    for (int press = 0; press < 2; ++press) {
+        loop.Append(TweenScale(hand, Vec3(m * 0.8f * scale, 0.8f * scale, 0.8f * scale), 0.3f)
+                        .SetEase(Ease::InQuad)
+                        .SetLoops(2, LoopType::Yoyo));
+        loop.Join(TweenAnchoredPosition(handRect, {-m * HandSwing, -offset}, 0.3f)
+                      .SetEase(Ease::InQuad)
+                      .SetLoops(2, LoopType::Yoyo));
+        loop.Join(TweenLocalRotate(hand, Turned(10.0f), 0.3f).SetEase(Ease::InQuad).SetLoops(2, LoopType::Yoyo));
+    }
+    loop.AppendInterval(0.5f);
+    loop.SetLoops(LoopForever);
+    loop.SetId(_uniqueId);
+}
+
+Task<> HandPresenter::HideHand() {
+    Tweens::Of(*this).Kill(_uniqueId);
+    TweenFade(_parts.HandImage, 0.0f, HandFadeOut);
+    TweenFade(_parts.TutorPointLine.GetImage(), 0.0f, HandFadeOut);
+    co_await GetScheduler().Delay(HandFadeOut);
+}
+
+void HandPresenter::OnUpdate(float) {
+    if (_followTo)
+        RectOf(_parts.HandContainer)
+            .SetScreenPosition(ScreenPointOf(*_followTo, _camera) + _offset * CanvasScaleOf(GetNode()));
+}
+
+void HandPresenter::OnDestroy() {
+    if (!_uniqueId.empty())
+        Tweens::Of(*this).Kill(_uniqueId);
+}
+
+void BubblePresenterWithoutCharacter::PrepareLinks() {
+    BaseUIController::PrepareLinks();
+    _seqId += "_" + Guid::New().ToString();
+}
+
+void BubblePresenterWithoutCharacter::ShowBubble(Vec3 position, const std::string& text, bool useAnchors, bool onlyText,
+                                                 float onlyTextWidth, float targetY) {
+    _bubbleShown = true;
+    TextLabel& label = _parts.Text;
+    label.SetText(_localeController.TryGetTranslation(text).value_or(text));
+    label.Tint.A = 0.0f;
+    GetNode().SetActive(true);
+
+    RectTransform& rect = RectOf(GetNode());
+    if (onlyText) {
+        for (const Handle<Node>& graphic : _parts.Graphics) {
+            if (graphic)
+                graphic->SetActive(false);
+        }
+        label.EditStyle() = _parts.OnlyTextAsset;
+        label.Tint = _parts.OnlyTextColor.WithAlpha(0.0f);
+        rect.SetSize(0, onlyTextWidth);
+    }
+
+    Tweens& tweens = Tweens::Of(*this);
+    tweens.Kill(_seqId);
+    Node& body = _parts.TextField.GetNode();
+    body.SetLocalScale(Vec3(0.0f, 1.0f, 1.0f));
+    _parts.TextField.Alpha = 0.0f;
+    Sequence show = tweens.NewSequence(body);
+    show.Append(TweenScale(body, Vec3(1.0f), 0.25f).SetEase(Ease::OutBack));
+    show.Join(TweenFade(_parts.TextField, 1.0f, 0.15f));
+    show.SetId(_seqId);
+    TweenFade(label, 1.0f, 0.5f);
+
+    if (useAnchors)
+        rect.AnchoredPosition = {rect.AnchoredPosition.x, position.y};
+    else
+        rect.AnchoredPosition = Vec2(position);
+    if (_parts.Tail) {
+        // The tail points at the target, below the bubble or above it; a bubble over its target needs none.
+        const bool below = targetY <= rect.AnchoredPosition.y;
+        _parts.Tail->SetActive(!onlyText && std::abs(targetY - rect.AnchoredPosition.y) > rect.Size().y * 0.5f);
+        _parts.Tail->SetLocalRotation(FromEulerDegrees(Turned(below ? 0.0f : 180.0f)));
+        RectTransform& tail = RectOf(*_parts.Tail);
+        tail.AnchorMin = tail.AnchorMax = {0.5f, below ? 0.0f : 1.0f};
+        tail.AnchoredPosition = {0.0f, below ? -18.0f : 18.0f};
+    }
+}
+
+Task<> BubblePresenterWithoutCharacter::HideBubble() {
+    _bubbleShown = false;
+    Tweens& tweens = Tweens::Of(*this);
+    tweens.Kill(_seqId);
+    Node& body = _parts.TextField.GetNode();
+    Sequence hide = tweens.NewSequence(body);
+    hide.Append(TweenScale(body, Vec3(0.0f, 1.0f, 1.0f), BubbleHide).SetEase(Ease::InBack));
+    hide.Insert(0.1f, TweenFade(_parts.TextField, 0.0f, 0.1f));
+    hide.SetId(_seqId);
+    co_await GetScheduler().Delay(BubbleHide);
+}
+
+} // namespace Ember

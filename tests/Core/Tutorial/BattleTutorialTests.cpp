@@ -1,0 +1,129 @@
+#include "Core/Inputs/IInputController.h"
+#include "Core/User/UserData.h"
+#include "Support/TutorialPlayer.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace Ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::vector<std::string> BattleSteps{"firstCoreTutorial_0", "firstCoreTutorial_1", "firstCoreTutorial_2",
+                                           "secondCoreTutorial_0"};
+
+/// The home screen here is an empty stand-in, which the tutorials of the home screen would find nothing on.
+DriverOptions BattleOnly(DriverOptions options) {
+    options.EditNewPlayer = [](UserData& user) {
+        for (const char* home : {"levelRewardTutorial", "chestTutorial", "cardUpgradeTutorial"})
+            user.CompletedTutorials.emplace_back(home);
+    };
+    return options;
+}
+
+bool HasFinished(const UserData& user, const std::string& id) {
+    return std::ranges::count(user.CompletedTutorials, id) > 0;
+}
+
+/// Plays battles until both battle tutorials are through, and lists each step that it followed.
+class BattleTutorials : public testing::Test {
+protected:
+    void Play(TutorialPlayer& game, const std::function<void(const std::string&)>& onStep = {}) {
+        game.OnStepReady = [&, onStep](const std::string& tutorial, int step) {
+            followed.push_back(fmt::format("{}_{}", tutorial, step));
+            if (onStep)
+                onStep(followed.back());
+        };
+        for (int wave = 0; wave < 15 && !HasFinished(game.User(), "secondCoreTutorial"); ++wave) {
+            if (game.IsShown("ContinueButton"))
+                game.PlayNextBattle();
+            game.PlayWave(4);
+        }
+    }
+
+    void ExpectAllThrough(TutorialPlayer& game) {
+        EXPECT_TRUE(HasFinished(game.User(), "firstCoreTutorial"));
+        EXPECT_TRUE(HasFinished(game.User(), "secondCoreTutorial"));
+        EXPECT_FALSE(game.Tutorials().IsTutorialActive());
+        EXPECT_TRUE(game->Core.InputGate.GetInputEnabled());
+        for (const std::string& line : game.Logs.Lines())
+            EXPECT_EQ(line.find("Tutorial error"), std::string::npos) << line;
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
+
+    std::vector<std::string> followed;
+};
+
+TEST_F(BattleTutorials, ANewPlayerFollowsTheOverlayThroughBothAndPlaysOnInBetweenForSeveralSeeds) {
+    for (const std::uint64_t seed : {1u, 7u, 23u, 99u, 314u}) {
+        SCOPED_TRACE(seed);
+        followed.clear();
+        TutorialPlayer game(BattleOnly({.Seed = seed}));
+        game.Start();
+        Play(game);
+        EXPECT_EQ(followed, BattleSteps);
+        ExpectAllThrough(game);
+        const auto save = game.ReadSave();
+        EXPECT_TRUE(HasFinished(*save, "firstCoreTutorial") && HasFinished(*save, "secondCoreTutorial"));
+    }
+}
+
+TEST_F(BattleTutorials, QuittingAtAnyStepAndStartingAgainNeverLeavesInputLocked) {
+    // At each step once it is shown, and once it has been followed and the next is setting itself up.
+    for (const bool followFirst : {false, true}) {
+        for (const std::string& quitAt : BattleSteps) {
+            SCOPED_TRACE(fmt::format("{}{}", quitAt, followFirst ? " followed" : ""));
+            followed.clear();
+            TutorialPlayer game(BattleOnly({.Seed = 5}));
+            game.Start();
+            bool quit = false;
+            try {
+                Play(game, [&](const std::string& step) {
+                    if (step != quitAt)
+                        return;
+                    if (followFirst) {
+                        game.TapForStep();
+                        game.Run(0.35f);
+                    }
+                    throw std::runtime_error("quit");
+                });
+            } catch (const std::runtime_error& reason) {
+                quit = std::string(reason.what()) == "quit";
+            }
+            ASSERT_TRUE(quit);
+            game.Restart();
+            EXPECT_TRUE(game->Core.InputGate.GetInputEnabled() || game.Tutorials().IsTutorialActive());
+
+            // An interrupted tutorial begins again at its first step; one that was through stays through.
+            followed.clear();
+            Play(game);
+            const bool firstWasThrough = quitAt.starts_with("second") || (followFirst && quitAt == BattleSteps[2]);
+            if (!followed.empty())
+                EXPECT_EQ(followed.front(), firstWasThrough ? "secondCoreTutorial_0" : "firstCoreTutorial_0");
+            ExpectAllThrough(game);
+        }
+    }
+}
+
+/// Draws every step of the battle tutorials on a tall and a short screen into the folder named by
+/// EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only when asked.
+TEST_F(BattleTutorials, EveryStepIsDrawnOnTallAndShortScreens) {
+    const char* folder = std::getenv("EMBER_SCREENSHOTS");
+    if (!folder)
+        GTEST_SKIP() << "EMBER_SCREENSHOTS names no folder";
+    for (const glm::ivec2& size : {glm::ivec2(1080, 2400), glm::ivec2(1080, 1920)}) {
+        followed.clear();
+        TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = size}));
+        game.Start();
+        Play(game, [&](const std::string& step) {
+            game.Screenshot(std::filesystem::path(folder) / fmt::format("{}_{}x{}.png", step, size.x, size.y));
+        });
+        EXPECT_EQ(followed, BattleSteps);
+    }
+}
+
+} // namespace
+} // namespace Ember

@@ -1,0 +1,242 @@
+#include "App/Composition/TutorialServices.h"
+#include "Core/Inputs/IInputController.h"
+#include "Core/Tutorial/TutorialElements.h"
+#include "Core/Tutorial/TutorialHoles.h"
+#include "Core/Tutorial/TutorialNames.h"
+#include "Core/User/UserData.h"
+#include "Engine/Base/SignalBus.h"
+#include "Engine/Ui/Button.h"
+#include "Support/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The home screen as an empty scene, with the tutorials of a test's own file.
+class Tutorials : public testing::Test {
+protected:
+    void Start(std::string_view tutorials) {
+        game.Content.Write("configs/tutorials.json", fmt::format(R"({{"Tutorials": [{}]}})", tutorials));
+        game.Start();
+    }
+
+    TutorialController& Controller() const { return game->Tutorial->Controller; }
+    void Signal(std::string name) { game->Engine.Signals.Fire(TutorialSignal{std::move(name)}); }
+    void StartSignal(std::string name) {
+        game->Engine.Signals.Fire(TutorialStartSignal{std::move(name)});
+        game.Step();
+    }
+    std::string Current() const {
+        const TutorialModel* tutorial = Controller().CurrentTutorial();
+        return tutorial ? fmt::format("{}_{}", tutorial->id, Controller().CurrentStepIndex()) : "";
+    }
+    bool Logged(std::string_view text) const {
+        return std::ranges::any_of(game.Logs.Lines(),
+                                   [&](const std::string& line) { return line.find(text) != line.npos; });
+    }
+    bool InputOn() const { return game->Core.InputGate.GetInputEnabled(); }
+    const std::vector<std::string>& Completed() const { return game.User().CompletedTutorials; }
+
+    GameDriver game{{.SkipTutorials = false, .CompletedLevels = 1, .BlankScenes = true}};
+};
+
+constexpr const char* Dimmed = R"("highlights": [{"type": "gui", "target": "camera"}])";
+
+std::string OnSignal(std::string_view id, std::string_view signal, std::string_view steps, std::string extra = "") {
+    return fmt::format(
+        R"({{"id": "{}", "startConditions": [{{"type": "custom", "eventName": "{}"}}], "steps": [{}]{}}})", id, signal,
+        steps, extra);
+}
+
+TEST_F(Tutorials, OneWithoutStepsEndsAtOnceBlocksNothingAndIsTriedAgainOnlyAtTheNextLaunch) {
+    Start(OnSignal("empty", "go", "", R"(, "disableInputOnStart": true)") + "," +
+          OnSignal("next", "go",
+                   fmt::format(R"({{"completeCondition": {{"type": "customEvent", "target": "done"}}, {}}})", Dimmed)));
+    StartSignal("go");
+    game.Step();
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(InputOn());
+
+    StartSignal("go");
+    EXPECT_EQ(Current(), "next_0");
+    game.Run(1.0f);
+    EXPECT_FALSE(InputOn());
+    Signal("done");
+    game.Step(2);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(InputOn());
+    EXPECT_THAT(Completed(), Contains("next"));
+    EXPECT_THAT(Completed(), Not(Contains("empty")));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(Tutorials, ALastStepThatItsOwnActionCompletesEndsAsASuccess) {
+    Start(OnSignal("acting", "go",
+                   R"({"completeCondition": {"type": "customEvent", "target": "ActionComplete"},
+                       "action": {"type": "enableInput"}})"));
+    StartSignal("go");
+    game.Run(0.5f);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(Logged("End tutorial: acting"));
+    EXPECT_FALSE(Logged("Tutorial error"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(Tutorials, TheTimerOrDelayedActionOfAnEndedTutorialCompletesNothingOfTheNext) {
+    const std::string later =
+        fmt::format(R"({{"completeCondition": {{"type": "timeOut", "target": "1.5"}}, {}}})", Dimmed);
+    const std::string delayed = fmt::format(
+        R"({{"completeCondition": {{"type": "soft"}}, "action": {{"type": "hidePanels", "delay": 1.0}}, {}}})", Dimmed);
+    const std::string waiting = fmt::format(
+        R"({{"completeCondition": {{"type": "customEvent", "target": "ActionComplete"}}}}, {{"completeCondition": {{"type": "soft"}}, {}}})",
+        Dimmed);
+    Start(OnSignal("timed", "first", later) + "," + OnSignal("acting", "second", delayed) + "," +
+          OnSignal("waiting", "third", waiting, R"(, "isRepeating": true)"));
+    for (const char* first : {"first", "second"}) {
+        StartSignal(first);
+        game.Run(0.5f);
+        Controller().StopTutorial();
+        StartSignal("third");
+        game.Run(2.0f);
+        EXPECT_EQ(Current(), "waiting_0") << first;
+        Controller().StopTutorial();
+    }
+    EXPECT_THAT(Completed(), Contains("timed"));                       // a failed tutorial counts as completed
+    EXPECT_TRUE(game->View.Views.IsShowing(UiPanel::MetaBottomPanel)); // the stale action hid nothing
+}
+
+TEST_F(Tutorials, OneReleaseOfAFingerCompletesAtMostOneStep) {
+    Start(OnSignal("clicks", "go",
+                   R"({"completeCondition": {"type": "customEvent", "target": "pressed"}},
+                      {"completeCondition": {"type": "soft"}})"));
+    Node& knob = AddRect(game->Boot.MainCanvas, "Knob", Placement::Centered({300, 300}));
+    knob.Add<Button>();
+    knob.Add<TutorialButtonClickCompleteCondition>(game->Engine.Signals, "pressed");
+    StartSignal("go");
+    game.Run(0.5f);
+    game.Tap("Knob");
+    EXPECT_EQ(Current(), "clicks_1");
+    game.Tap("Knob");
+    game.Step();
+    EXPECT_EQ(Current(), "");
+}
+
+TEST_F(Tutorials, InputTakenForAWindowsTutorialThatThenDoesNotStartComesBack) {
+    Start(fmt::format(R"({{"id": "onReward", "steps": [{{"completeCondition": {{"type": "soft"}}, {}}}],
+                          "startConditions": [{{"type": "ui", "id": "rewardWindow", "tutorialNotCompleted": "other"}}]}})",
+                      Dimmed));
+    Subscription showing = game->View.Views.WindowShowing.Subscribe([this](Window) {
+        EXPECT_FALSE(InputOn()); // taken for the tutorial that the window is to start
+        game.User().CompletedTutorials.emplace_back("other");
+    });
+    game->View.Views.Show(Window::RewardWindow);
+    ASSERT_TRUE(game.RunUntil([this] { return game->View.Views.IsShowingAnyWindow() && !game.Find("Loader"); }));
+    game.Run(2.0f);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(InputOn());
+}
+
+TEST_F(Tutorials, AfterASuccessAnArrowPointsAtItsElementUntilTheNextPress) {
+    Start(OnSignal("pointing", "go", R"({"completeCondition": {"type": "customEvent", "target": "done"}})",
+                   R"(, "afterTutorialPointer": {"target": "deploymentPanel", "element": "StartButton", "delay": 0.5,
+                         "pointer": {"rotation": 180, "offset": 60}})"));
+    game->View.Views.Show(UiPanel::DeploymentPanel);
+    StartSignal("go");
+    game.Run(0.5f);
+    Signal("done");
+    game.Run(0.3f);
+    EXPECT_FALSE(game.IsShown("ArrowContainer"));
+    game.Run(0.5f);
+    ASSERT_TRUE(game.IsShown("ArrowContainer/Pointer/Arrow/ArrowImage"));
+    const Vec2 start = game.PointOf("StartButton");
+    EXPECT_NEAR(game.PointOf("ArrowContainer/Pointer").x, start.x, 1.0f);
+    EXPECT_GT(game.PointOf("ArrowContainer/Pointer/Arrow").y, start.y); // above it, pointing down
+
+    game.Press(game.PointOf("StartButton") + Vec2(0, 600));
+    game.Release();
+    game.Run(0.3f);
+    EXPECT_FALSE(game.IsShown("ArrowContainer"));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(TutorialNameComparison, TheFirstLettersAreComparedWithoutTheirCaseAndTheRestExactly) {
+    EXPECT_TRUE(CompareString("shopWindow", "ShopWindow"));
+    EXPECT_TRUE(CompareString("ShopWindow", "shopWindow"));
+    EXPECT_FALSE(CompareString("shopwindow", "ShopWindow"));
+    EXPECT_FALSE(CompareString("", ""));
+    EXPECT_FALSE(CompareString("", "Shop"));
+}
+
+TEST(TutorialSoftMask, ChoosesItsBorderBySizeUnlessTheIndexIsGoodAndDarkensWhileTheDimmingIsFaint) {
+    struct Case {
+        int Configured;
+        Vec2 Size;
+        int Chosen;
+    };
+    for (const Case& c : {Case{-1, {320, 140}, 0}, Case{-1, {360, 180}, 1}, Case{-1, {600, 400}, 2},
+                          Case{1, {10, 10}, 1}, Case{7, {320, 140}, 0}, Case{-5, {600, 400}, 2}}) {
+        EXPECT_EQ(TutorialSoftMask::ChooseIndex(c.Configured, c.Size, 3), c.Chosen)
+            << c.Configured << " " << c.Size.x << "x" << c.Size.y;
+    }
+    Scheduler clock;
+    World world(clock);
+    auto& mask = world.Root().AddChild("Mask").Add<TutorialSoftMask>(std::vector<SoftMaskSprite>{{10}, {20}, {30}});
+    for (const auto& [alpha, darker] : {std::pair(0.5f, 0.25f), std::pair(0.75f, 0.125f), std::pair(0.9f, 0.0f)}) {
+        mask.SetColor(Color::Black().WithAlpha(alpha));
+        EXPECT_NEAR(mask.GetMaterial().Darker, darker, 1e-5f);
+    }
+}
+
+} // namespace
+} // namespace Ember
+
+namespace Ember {
+namespace {
+
+TEST(TutorialHoles, AreSizedByTheFileOrByTheLargestPartOfTheTargetAndFollowIt) {
+    Scheduler clock;
+    World world(clock);
+    Node& canvas = world.Root().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    Node& target = AddRect(canvas, "Target", Placement::Centered({300, 120}));
+    AddRect(target, "Wider", Placement::Centered({340, 20}));
+    const auto holeOf = [&](const GuiHighlight& highlight, bool soft) -> TutorialGuiHole& {
+        Node& node = world.Root().AddChild("Hole");
+        auto& hole =
+            node.Add<TutorialGuiHole>(node.Add<TutorialSoftMask>(std::vector<SoftMaskSprite>{{10}, {20}, {30}}), 501);
+        hole.MainCanvasTransform = canvas;
+        soft ? hole.buildSoftHighlight(target, highlight) : hole.buildRectangleHighlight(target, highlight);
+        return hole;
+    };
+    struct Case {
+        int Width, Height, Expand;
+        bool Soft;
+        Vec2 Size;
+        float Feather; // of the border that the size chooses; 0 for a hard edge
+    };
+    for (const Case& c : {Case{0, 0, 20, true, {360, 140}, 20}, Case{0, 0, 0, true, {340, 120}, 10},
+                          Case{101, 40, 0, false, {100, 40}, 0}, Case{0, 80, 50, true, {0, 80}, 0}}) {
+        GuiHighlight highlight;
+        std::tie(highlight.width, highlight.height, highlight.expand, highlight.softMaskIndex) =
+            std::tuple(c.Width, c.Height, c.Expand, -1);
+        const TutorialGuiHole& hole = holeOf(highlight, c.Soft);
+        ASSERT_EQ(hole.Parts().size(), 1u);
+        EXPECT_EQ(hole.Parts()[0].Size, c.Size) << c.Width << "x" << c.Height << "+" << c.Expand;
+        const std::vector<HoleShape> shapes = hole.ScreenShapes();
+        EXPECT_EQ(shapes[0].Center, Vec2(540, 1200));
+        EXPECT_EQ(shapes[0].Feather, std::min(c.Feather, std::min(c.Size.x, c.Size.y) * 0.5f));
+    }
+
+    TutorialGuiHole& followed = holeOf(GuiHighlight{}, false);
+    RectOf(target).AnchoredPosition = {100, -50};
+    world.Step();
+    EXPECT_EQ(followed.ScreenShapes()[0].Center, Vec2(640, 1150));
+}
+
+} // namespace
+} // namespace Ember

@@ -1,0 +1,140 @@
+#include "Support/TutorialPlayer.h"
+
+#include "Engine/Ui/Button.h"
+#include "Game/Gameplay/Battle.h"
+
+namespace Ember {
+namespace {
+
+constexpr float StepPatience = 15.0f;
+
+} // namespace
+
+TutorialPlayer::TutorialPlayer(DriverOptions options) : GameDriver(std::move(options)) {
+    Options.SkipTutorials = false;
+    Options.BlankHome = true;
+}
+
+bool TutorialPlayer::InDeployment() const {
+    return CurrentScene() == Scene::Core && Game().Battle && Rules().Deployment.InDeploymentStage() &&
+           IsShown("RollButton");
+}
+
+void TutorialPlayer::FollowStep() {
+    const TutorialModel* tutorial = Tutorials().CurrentTutorial();
+    const int index = Tutorials().CurrentStepIndex();
+    const struct Step* step = Tutorials().CurrentStep();
+    if (!tutorial || !step) {
+        Step(); // the end of a tutorial comes a frame after its last step
+        return;
+    }
+    const auto stepOver = [&] {
+        return Tutorials().CurrentTutorial() != tutorial || Tutorials().CurrentStepIndex() != index;
+    };
+    const bool soft = step->completeCondition.type == CompleteCondition::ConditionType::soft;
+    const auto ready = [&] {
+        if (stepOver())
+            return true;
+        if (soft)
+            return IsShown("TutorialBubble/Body");
+        const bool pointed = IsShown("TutorialHand/HandContainer") || IsShown("TutorialArrow/Arrow");
+        return pointed && !Overlay().HighlightedTargets().empty() && !Overlay().BlackScreenNotShown();
+    };
+    if (!RunUntil(ready, StepPatience))
+        throw std::runtime_error(fmt::format("step {} of {} never became ready", index, tutorial->id));
+    if (stepOver())
+        return;
+    Run(0.5f);
+    if (OnStepReady)
+        OnStepReady(tutorial->id, index);
+    TapForStep();
+    if (!RunUntil(stepOver, StepPatience))
+        throw std::runtime_error(fmt::format("step {} of {} did not end on its tap", index, tutorial->id));
+}
+
+void TutorialPlayer::TapForStep() {
+    const struct Step* step = Tutorials().CurrentStep();
+    if (step && step->completeCondition.type == CompleteCondition::ConditionType::soft)
+        Tap(PointOf("TutorialBubble/Body"));
+    else
+        Tap(PointOf(*Overlay().HighlightedTargets().at(0)));
+}
+
+void TutorialPlayer::FollowTutorial() {
+    while (Tutorials().IsTutorialActive())
+        FollowStep();
+}
+
+void TutorialPlayer::FollowIfRunning() {
+    Step();
+    if (Tutorials().IsTutorialActive())
+        FollowTutorial();
+}
+
+std::vector<std::pair<int, GroupPtr>> TutorialPlayer::Groups() const {
+    std::vector<std::pair<int, GroupPtr>> groups;
+    for (const DeploymentZone& zone : Rules().PlayerField.Zones()) {
+        if (GroupPtr group = Rules().Deployment.TryGetGroupOnZone(zone.Id))
+            groups.emplace_back(zone.Id, std::move(group));
+    }
+    return groups;
+}
+
+std::optional<std::pair<int, int>> TutorialPlayer::FindPair() const {
+    const auto groups = Groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        for (std::size_t j = i + 1; j < groups.size(); ++j) {
+            if (Rules().Merges.GroupsCanMerge(*groups[i].second, *groups[j].second))
+                return std::pair(groups[i].first, groups[j].first);
+        }
+    }
+    return std::nullopt;
+}
+
+Vec2 TutorialPlayer::ZonePoint(int zone) const {
+    return PointOf(Rules().PlayerField.GetZoneById(zone).SpawnPosition);
+}
+
+void TutorialPlayer::PlayWave(int rolls) {
+    if (!RunUntil([this] { return InDeployment() || Tutorials().IsTutorialActive(); }, 120.0f))
+        throw std::runtime_error("no deployment began");
+    Run(1.0f);
+    FollowIfRunning();
+    for (int roll = 0; roll < rolls && InDeployment(); ++roll) {
+        if (!Get("RollButton").Get<Button>().CanInteract() || !Rules().PlayerField.TryGetEmptyActiveZone())
+            break;
+        Tap("RollButton");
+        Run(0.3f);
+        FollowIfRunning();
+    }
+    while (InDeployment()) {
+        const auto pair = FindPair();
+        if (!pair)
+            break;
+        Drag(ZonePoint(pair->first), ZonePoint(pair->second));
+        FollowIfRunning();
+    }
+    if (InDeployment() && Get("StartButton").Get<Button>().CanInteract()) {
+        Tap("StartButton");
+        FollowIfRunning();
+    }
+    WaitForWaveEnd();
+}
+
+void TutorialPlayer::WaitForWaveEnd() {
+    const auto decided = [this] {
+        return Tutorials().IsTutorialActive() || IsShown("ContinueButton") || InDeployment();
+    };
+    Run(1.0f);
+    if (!RunUntil(decided, 300.0f))
+        throw std::runtime_error("the wave was never decided");
+}
+
+void TutorialPlayer::PlayNextBattle() {
+    Run(2.0f); // the result window takes a Continue once it has come in
+    Tap("ContinueButton");
+    WaitForScene(Scene::Meta);
+    Await(Game().View.SceneFlow.SwitchSceneAsync(Scene::Core));
+}
+
+} // namespace Ember

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "App/Composition/BattleServices.h"
+#include "App/Composition/TutorialServices.h"
+#include "Core/Tutorial/TutorialViewController.h"
+#include "Game/Gameplay/Model/DeploymentGroup.h"
+#include "Support/GameDriver.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace Ember {
+
+/// Plays the game from a fresh folder as a new player would: it follows the tutorial's overlay while one runs, tapping
+/// what the overlay lifts out of the dimming or, for a step that waits for any tap, its bubble; in between it rolls,
+/// merges and fights on by itself.
+class TutorialPlayer : public GameDriver {
+public:
+    explicit TutorialPlayer(DriverOptions options = {});
+
+    TutorialController& Tutorials() const { return Game().Tutorial->Controller; }
+    TutorialViewController& Overlay() const { return *Tutorials().GetTutorialViewController(); }
+    Battle& Rules() const { return Game().Battle->Rules; }
+    bool InDeployment() const;
+
+    /// Called once each step is ready to be followed, before it is.
+    std::function<void(const std::string& tutorial, int step)> OnStepReady;
+
+    /// Until the current step is over, which fails when it never became ready.
+    void FollowStep();
+    /// What `FollowStep` does once the step is ready: taps what is lifted out of the dimming, or else the bubble.
+    void TapForStep();
+    /// Follows every step while a tutorial runs.
+    void FollowTutorial();
+    /// One deployment: rolls up to `rolls` times and merges what it can, following any tutorial on the way, then
+    /// starts the wave and waits until it is decided.
+    void PlayWave(int rolls);
+    /// Until the next deployment or the end of the battle.
+    void WaitForWaveEnd();
+    /// Presses Continue on the result window and comes back to the next battle.
+    void PlayNextBattle();
+
+    /// The groups on the player's field, by zone.
+    std::vector<std::pair<int, GroupPtr>> Groups() const;
+    std::optional<std::pair<int, int>> FindPair() const;
+    Vec2 ZonePoint(int zone) const;
+
+private:
+    void FollowIfRunning();
+};
+
+} // namespace Ember
