@@ -12,6 +12,13 @@ if(TARGET emberhollow)
     # The program looks for its content beside itself, then in ../share/emberhollow.
     install(TARGETS emberhollow RUNTIME DESTINATION bin)
     install(DIRECTORY ${content_folder} DESTINATION share/emberhollow)
+    install(FILES dist/emberhollow.desktop DESTINATION share/applications)
+    install(FILES content/sprites/ui/window_icon.png DESTINATION share/icons/hicolor/256x256/apps
+            RENAME emberhollow.png)
+    # The build copies the fonts in from these packages, so their licences travel with the game.
+    foreach(package fonts-mplus fonts-morisawa-bizud-gothic)
+        install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/emberhollow/fonts RENAME ${package})
+    endforeach()
 endif()
 
 add_test(NAME Content.GeneratedFilesAreUpToDate
