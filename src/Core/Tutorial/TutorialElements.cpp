@@ -24,7 +24,7 @@ Node* TutorialWindowHub::GetTutorialElement(std::string_view name) {
 void TutorialWindowHub::RegisterTutorialElement(std::string name, Node& element) {
     // A name whose element has gone is given again, as to a list whose items are made anew.
     if (const Handle<TutorialWindowElement>* known = _tutorialObjects.Find(name); !known || !*known)
-        _tutorialObjects.Set(std::move(name), element.GetOrAdd<TutorialWindowElement>());
+        _tutorialObjects.Set(name, element.GetOrAdd<TutorialWindowElement>());
 }
 
 TutorialButtonClickCompleteCondition::TutorialButtonClickCompleteCondition(Node& node, SignalBus& signals,

@@ -20,28 +20,29 @@ const BaseUIController* Shown(const BaseUIController* controller) {
     return controller && controller->Shown ? controller : nullptr;
 }
 
+/// One wait covers both the making and the show: the view manager makes a new controller for every show.
+template <class Id>
+Task<Handle<BaseViewerController>> AwaitShown(IViewManager* views, Scheduler* clock, Id id, double start,
+                                              float timeoutSeconds) {
+    while (!Shown(views->Get(id))) {
+        co_await clock->NextFrame();
+        if (timeoutSeconds > 0 && start + timeoutSeconds < clock->Now())
+            co_return Handle<BaseViewerController>();
+    }
+    co_return Handle<BaseViewerController>(views->Get(id));
+}
+
 } // namespace
 
 TutorialGUIHelper::TutorialGUIHelper(Services services) : _use(std::move(services)), _logger(_use.Logger) {}
 
 Task<Handle<BaseViewerController>> TutorialGUIHelper::FindGuiTarget(std::string target, float timeoutSeconds) {
     const double start = _use.Clock.Now();
-    const auto timedOut = [&] { return timeoutSeconds > 0 && start + timeoutSeconds < _use.Clock.Now(); };
-    const auto awaitShown = [&](auto id) -> Task<Handle<BaseViewerController>> {
-        // One wait covers both the making and the show: the view manager makes a new controller for every show.
-        while (!Shown(_use.Views.Get(id))) {
-            co_await _use.Clock.NextFrame();
-            if (timedOut())
-                co_return Handle<BaseViewerController>();
-        }
-        co_return Handle<BaseViewerController>(_use.Views.Get(id));
-    };
-
     Handle<BaseViewerController> result;
     if (const auto panel = TryConvertJsonToUiElementName<UiPanel>(target))
-        result = co_await awaitShown(*panel);
+        result = co_await AwaitShown(&_use.Views, &_use.Clock, *panel, start, timeoutSeconds);
     else if (const auto window = TryConvertJsonToUiElementName<Window>(target))
-        result = co_await awaitShown(*window);
+        result = co_await AwaitShown(&_use.Views, &_use.Clock, *window, start, timeoutSeconds);
     else if (TryConvertJsonToUiElementName<Scene>(target))
         result = _use.SceneFlow.GetCurrentScene();
     else

@@ -9,7 +9,6 @@
 namespace Ember {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 const std::vector<std::string> BattleSteps{"firstCoreTutorial_0", "firstCoreTutorial_1", "firstCoreTutorial_2",

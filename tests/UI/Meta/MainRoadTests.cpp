@@ -128,6 +128,7 @@ int Shards(const UserData& user) {
 
 std::vector<std::string> DeckIds(const UserData& user) {
     std::vector<std::string> ids;
+    ids.reserve(user.GameData.Deck.Units.size());
     for (const UserDeckCardData& card : user.GameData.Deck.Units)
         ids.push_back(card.UnitId);
     return ids;
@@ -194,7 +195,7 @@ TEST_F(MainRoad, AWholeVisitHomeThroughTapsIsSavedAcrossARestart) {
     game.Run(0.5f);
 
     const std::vector<std::string> deck = DeckIds(game.User());
-    const std::string removed = deck.back();
+    const std::string& removed = deck.back();
     game.Tap("Deck/Card_" + removed);
     game.Run(0.3f);
     game.Tap("DeckMiniPopup/ChooseButton");
