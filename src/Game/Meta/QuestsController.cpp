@@ -83,11 +83,17 @@ void QuestsController::UpdateQuestData() {
     std::vector<QuestData>& saved = GameData().QuestsData;
     for (int location : QuestSettingsModel().LocationIndexes)
         for (const QuestModel& kind : QuestSettingsModel().QuestModels) {
-            const bool exists = std::ranges::any_of(saved, [&](const QuestData& quest) {
+            const auto found = std::ranges::find_if(saved, [&](const QuestData& quest) {
                 return quest.LocationIndex == location && quest.Type == kind.Type;
             });
-            if (!exists)
+            if (found == saved.end()) {
                 saved.push_back({.LocationIndex = location, .Type = kind.Type, .Parameters = kind.Parameters});
+                continue;
+            }
+            // A saved quest that lost a parameter takes the configured one, so that a damaged save still starts.
+            for (const auto& [name, value] : kind.Parameters)
+                if (!found->Parameters.Find(name))
+                    found->Parameters.Set(name, value);
         }
 }
 

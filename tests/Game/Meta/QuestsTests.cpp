@@ -68,6 +68,19 @@ TEST_F(Quests, EveryLocationGetsOneRecordOfEachKindOnce) {
     EXPECT_EQ(second[2]->Parameters.At("HpComplete"), 0.5f);
 }
 
+TEST_F(Quests, ASavedQuestThatLostItsParameterTakesTheConfiguredOne) {
+    game.Content.Write("configs/quests.json", QuestKinds(2, 0.5f));
+    game.Start();
+    for (QuestData& quest : game.User().GameData.QuestsData)
+        quest.Parameters = {};
+    game.Restart();
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    const std::vector<QuestData*> first = game->MetaProgress->Quests.GetQuestsByLocationIndex(0);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]->Parameters.At("LevelProgress"), 0.5f);
+    EXPECT_EQ(first[1]->Parameters.At("BossDefeatRounds"), 10.0f);
+}
+
 TEST_F(Quests, LevelProgressCompletesOnceForCompletedLocations) {
     game.Content.Write("configs/quests.json", QuestKinds(3));
     game.Start();
