@@ -46,7 +46,7 @@ TEST(DamagedFileTest, ASaveThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
             EXPECT_EQ(game.User().MaxCompletedLevel, 0) << trace;
         }
         // What was taken is played on.
-        RandomPlayer player(game, std::hash<std::string>()(bad));
+        RandomPlayer player(game, std::hash<std::string>()(trace));
         for (int action = 0; action < 60; ++action)
             player.Act();
         if (wasRead)
@@ -129,7 +129,7 @@ TEST_P(DamagedContentTest, StopsTheStartOrIsTakenAndNeverWritesOverTheSave) {
         } else {
             EXPECT_EQ(status, Runner::Status::Started) << trace;
             // What was taken is played on: it may well be logged as wrong, but it must not bring the game down.
-            RandomPlayer player(game, std::hash<std::string>()(bad));
+            RandomPlayer player(game, std::hash<std::string>()(trace));
             for (int action = 0; action < 60; ++action)
                 player.Act();
             game.Quit();

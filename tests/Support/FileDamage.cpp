@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -112,7 +113,9 @@ std::string Damaged(const std::string& good, Damage damage, bool packed, std::mt
 
 void ForEachDamage(const std::string& good, bool packed,
                    const std::function<void(const std::string&, const std::string&)>& check) {
-    std::mt19937_64 random(std::hash<std::string>()(good));
+    // The same damages at every quick check, whatever ids and times the file holds; EMBER_FAULT_SEED picks others.
+    const char* seed = std::getenv("EMBER_FAULT_SEED");
+    std::mt19937_64 random(seed ? std::strtoull(seed, nullptr, 10) : good.size());
     for (int round = 0; round < FaultRounds(); ++round) {
         for (std::size_t kind = 0; kind < std::size(Damages); ++kind) {
             const std::string bad = Damaged(good, Damages[kind], packed, random);
