@@ -147,4 +147,22 @@ void TutorialPlayer::PlayNextBattle() {
     Await(Game().View.SceneFlow.SwitchSceneAsync(Scene::Core));
 }
 
+bool PlayUntilQuit(TutorialPlayer& game, const StepPlay& play, const std::string& quitAt, bool followFirst) {
+    struct Quit {};
+    try {
+        play(game, [&](const std::string& step) {
+            if (step != quitAt)
+                return;
+            if (followFirst) {
+                game.TapForStep();
+                game.Run(0.35f);
+            }
+            throw Quit{};
+        });
+    } catch (const Quit&) {
+        return true;
+    }
+    return false;
+}
+
 } // namespace Ember

@@ -54,4 +54,11 @@ private:
     void FollowIfRunning();
 };
 
+/// Reports each step that becomes ready, by name, while it plays.
+using StepPlay = std::function<void(TutorialPlayer&, const std::function<void(const std::string&)>&)>;
+
+/// Plays on until the step `quitAt` is ready, after following it when `followFirst`, and stops there as a quit would.
+/// False when that step never came.
+bool PlayUntilQuit(TutorialPlayer& game, const StepPlay& play, const std::string& quitAt, bool followFirst);
+
 } // namespace Ember

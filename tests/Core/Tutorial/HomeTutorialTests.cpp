@@ -119,21 +119,9 @@ TEST_F(GameTutorials, QuittingAtAnyStepAtHomeAndStartingAgainNeverLeavesInputLoc
             followed.clear();
             TutorialPlayer game({.Seed = 5});
             game.Start();
-            bool quit = false;
-            try {
-                Play(game, [&](const std::string& step) {
-                    if (step != quitAt)
-                        return;
-                    if (followFirst) {
-                        game.TapForStep();
-                        game.Run(0.35f);
-                    }
-                    throw std::runtime_error("quit");
-                });
-            } catch (const std::runtime_error& reason) {
-                quit = std::string(reason.what()) == "quit";
-            }
-            ASSERT_TRUE(quit);
+            ASSERT_TRUE(PlayUntilQuit(
+                game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); }, quitAt,
+                followFirst));
             game.Restart();
             EXPECT_TRUE(game->Core.InputGate.GetInputEnabled() || game.Tutorials().IsTutorialActive());
 
