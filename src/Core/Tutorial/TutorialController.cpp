@@ -33,6 +33,15 @@ const Condition* As(const StartCondition& condition) {
     return dynamic_cast<const Condition*>(&condition);
 }
 
+/// The start condition of a window or panel of that id, on its show or, with `onClose`, on its hide.
+template <class Condition, class Id>
+auto OnView(Id id, bool onClose) {
+    return [id, onClose](const StartCondition& condition) {
+        const auto* ui = As<Condition>(condition);
+        return ui && ui->onClose == onClose && CompareString(ui->id, EnumName(id));
+    };
+}
+
 } // namespace
 
 TutorialController::TutorialController(Services services)
@@ -397,13 +406,8 @@ void TutorialController::PreShowScene(Scene scene) {
 }
 
 void TutorialController::PreShowWindow(Window window) {
-    CheckTutorialForType(
-        StartConditionType::ui,
-        [window](const StartCondition& condition) {
-            const auto* ui = As<UiStartCondition>(condition);
-            return ui && !ui->onClose && CompareString(ui->id, EnumName(window));
-        },
-        [this](const TutorialModel& tutorial) { MarkComingStart(tutorial); });
+    CheckTutorialForType(StartConditionType::ui, OnView<UiStartCondition>(window, false),
+                         [this](const TutorialModel& tutorial) { MarkComingStart(tutorial); });
     CheckTutorialForType(
         StartConditionType::ui,
         [window](const StartCondition& condition) {
@@ -414,49 +418,29 @@ void TutorialController::PreShowWindow(Window window) {
 }
 
 void TutorialController::PostShowWindow(Window window) {
-    CheckTutorialForType(
-        StartConditionType::ui,
-        [window](const StartCondition& condition) {
-            const auto* ui = As<UiStartCondition>(condition);
-            return ui && !ui->onClose && CompareString(ui->id, EnumName(window));
-        },
-        [this](const TutorialModel& tutorial) { TryStartTutorial(tutorial); });
+    CheckTutorialForType(StartConditionType::ui, OnView<UiStartCondition>(window, false),
+                         [this](const TutorialModel& tutorial) { TryStartTutorial(tutorial); });
     GiveBackUnusedInput();
 }
 
 void TutorialController::PostHideWindow(Window window) {
-    CheckTutorialForType(
-        StartConditionType::ui,
-        [window](const StartCondition& condition) {
-            const auto* ui = As<UiStartCondition>(condition);
-            return ui && ui->onClose && CompareString(ui->id, EnumName(window));
-        },
-        [this](const TutorialModel& tutorial) { TryStartTutorial(tutorial); });
+    CheckTutorialForType(StartConditionType::ui, OnView<UiStartCondition>(window, true),
+                         [this](const TutorialModel& tutorial) { TryStartTutorial(tutorial); });
     GiveBackUnusedInput();
 }
 
 void TutorialController::PostShowUiPanel(UiPanel panel) {
     if (_use.Views.IsShowingAnyWindow())
         return;
-    CheckTutorialForType(
-        StartConditionType::uiPanel,
-        [panel](const StartCondition& condition) {
-            const auto* ui = As<UiPanelStartCondition>(condition);
-            return ui && !ui->onClose && CompareString(ui->id, EnumName(panel));
-        },
-        [this](const TutorialModel& tutorial) { TryStartTutorial(tutorial); });
+    CheckTutorialForType(StartConditionType::uiPanel, OnView<UiPanelStartCondition>(panel, false),
+                         [this](const TutorialModel& tutorial) { TryStartTutorial(tutorial); });
 }
 
 void TutorialController::PostHideUiPanel(UiPanel panel) {
     if (_use.Views.IsShowingAnyWindow())
         return;
-    CheckTutorialForType(
-        StartConditionType::uiPanel,
-        [panel](const StartCondition& condition) {
-            const auto* ui = As<UiPanelStartCondition>(condition);
-            return ui && ui->onClose && CompareString(ui->id, EnumName(panel));
-        },
-        [this](const TutorialModel& tutorial) { TryStartTutorial(tutorial); });
+    CheckTutorialForType(StartConditionType::uiPanel, OnView<UiPanelStartCondition>(panel, true),
+                         [this](const TutorialModel& tutorial) { TryStartTutorial(tutorial); });
 }
 
 void TutorialController::CustomEventListener(const TutorialStartSignal& signal) {
