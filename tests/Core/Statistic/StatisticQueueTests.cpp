@@ -4,6 +4,7 @@
 #include "Engine/Base/Random.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Sqlite.h"
+#include "Support/KillMidway.h"
 #include "Support/OnlineFixture.h"
 
 #include <sys/wait.h>
@@ -196,19 +197,7 @@ TEST(StatisticQueueFile, AProcessKilledWhileStoringLeavesAQueueThatOpensAndStore
     Random random(Random::NewSeed());
     int damaged = 0;
     for (int round = 0; round < 25; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            KeepStoring(file, ends[1]);
-        close(ends[1]);
-        char started = 0;
-        EXPECT_EQ(read(ends[0], &started, 1), 1);
-        close(ends[0]);
-        usleep(static_cast<useconds_t>(random.Range(0, 20000)));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        KillMidway(random, 20000, [&](int started) { KeepStoring(file, started); });
 
         const int warningsBefore = static_cast<int>(logged.Lines(LogKind::Warning).size());
         SqLiteController queue(file);

@@ -5,6 +5,7 @@
 #include "Engine/Data/Json.h"
 #include "Engine/Data/Preferences.h"
 #include "Support/Fixture.h"
+#include "Support/KillMidway.h"
 #include "Support/LogCapture.h"
 #include "Support/TempFolder.h"
 
@@ -249,19 +250,7 @@ TEST(SaveFile, AProcessKilledWhileSavingLeavesASaveThatLoads) {
     const TempFolder folder;
     Random random(Random::NewSeed());
     for (int round = 0; round < 25; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            KeepSaving(SaveFile(folder.Path()), ends[1]);
-        close(ends[1]);
-        char started = 0;
-        EXPECT_EQ(read(ends[0], &started, 1), 1);
-        close(ends[0]);
-        usleep(static_cast<useconds_t>(random.Range(0, 8000)));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        KillMidway(random, 8000, [&](int started) { KeepSaving(SaveFile(folder.Path()), started); });
         ASSERT_NE(SaveFile(folder.Path()).Read(), nullptr) << "round " << round;
     }
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Base/Random.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace Ember {
+
+/// Runs `work(pipe)` in a child process that never returns, waits for the byte the child writes to `pipe` once it is
+/// under way, lets it go on for a random time of up to `maxMicros`, and kills it with SIGKILL.
+template <class Work>
+void KillMidway(Random& random, int maxMicros, Work&& work) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        work(ends[1]);
+    close(ends[1]);
+    char started = 0;
+    EXPECT_EQ(read(ends[0], &started, 1), 1);
+    close(ends[0]);
+    usleep(static_cast<useconds_t>(random.Range(0, maxMicros)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+} // namespace Ember
