@@ -39,11 +39,10 @@ SqLiteController::SqLiteController(const std::filesystem::path& file) {
 
 SqLiteController::~SqLiteController() = default;
 
-bool SqLiteController::AddToDatabase(const PendingStatistic& record) {
+bool SqLiteController::Insert(const PendingStatistic& record) {
+    if (!_connection || record.Type.empty() || record.Data.empty())
+        return false;
     try {
-        const std::scoped_lock lock(_mutex);
-        if (!_connection || record.Type.empty() || record.Data.empty())
-            return false;
         _connection->Execute(
             "INSERT INTO userTable(eventType, eventData, eventHash) VALUES(@eventType, @eventData, @eventHash)",
             {record.Type, record.Data, record.Hash});
@@ -51,6 +50,36 @@ bool SqLiteController::AddToDatabase(const PendingStatistic& record) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return false;
+    }
+}
+
+bool SqLiteController::AddToDatabase(const PendingStatistic& record) {
+    const std::scoped_lock lock(_mutex);
+    return Insert(record);
+}
+
+void SqLiteController::AddAllToDatabase(std::span<const PendingStatistic> records) {
+    const std::scoped_lock lock(_mutex);
+    if (!_connection || records.empty())
+        return;
+    try {
+        _connection->Execute("BEGIN");
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return;
+    }
+    for (const PendingStatistic& record : records)
+        Insert(record);
+    try {
+        _connection->Execute("COMMIT");
+    } catch (const std::exception& error) {
+        // The records are still in the sender's memory; only their copy on disk is lost.
+        Log::Error("{}", error.what());
+        try {
+            _connection->Execute("ROLLBACK");
+        } catch (const std::exception&) {
+            // Nothing was open any more.
+        }
     }
 }
 

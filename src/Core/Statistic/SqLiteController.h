@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
 
     /// False when nothing was stored.
     virtual bool AddToDatabase(const PendingStatistic& record) = 0;
+    /// Stores each record as AddToDatabase does, in one write where the store can make it one.
+    virtual void AddAllToDatabase(std::span<const PendingStatistic> records) {
+        for (const PendingStatistic& record : records)
+            AddToDatabase(record);
+    }
     /// Oldest first.
     virtual std::vector<PendingStatistic> GetAllRows() = 0;
     /// Throws when it fails.
@@ -42,12 +48,16 @@ public:
     ~SqLiteController() override;
 
     bool AddToDatabase(const PendingStatistic& record) override;
+    /// One transaction, so that a long list costs the disk one flush and not one for each row.
+    void AddAllToDatabase(std::span<const PendingStatistic> records) override;
     std::vector<PendingStatistic> GetAllRows() override;
     void RemoveRowByHash(const std::string& hash) override;
     std::string GetAllEventTypesFromDatabase() override;
     void Disconnect() override;
 
 private:
+    bool Insert(const PendingStatistic& record);
+
     std::mutex _mutex;
     std::unique_ptr<SqliteDatabase> _connection; // null when there is no usable file
 };

@@ -62,14 +62,21 @@ void StatisticSender::StoreHandedIn() {
         const std::scoped_lock lock(_mutex);
         records.swap(_handedIn);
     }
+    std::vector<PendingStatistic> hashed;
+    hashed.reserve(records.size());
     for (PendingStatistic& record : records) {
         try {
             record.Hash = MD5::CreateMD5(record.Data);
             _unsent.push_back(record);
-            _database->AddToDatabase(record);
+            hashed.push_back(std::move(record));
         } catch (const std::exception& error) {
             _logger.LogWarn("Statistic loop add to database error: {}", error.what());
         }
+    }
+    try {
+        _database->AddAllToDatabase(hashed);
+    } catch (const std::exception& error) {
+        _logger.LogWarn("Statistic loop add to database error: {}", error.what());
     }
 }
 

@@ -177,16 +177,30 @@ std::string BodyOf(int row) {
     return fmt::format("i={}&pad={}", row, std::string(1500 + row % 7 * 300, 'x'));
 }
 
-/// Stores rows for ever, and removes some, as the sender does; says so after the first.
+/// Stores rows for ever, alone and in batches, and removes some, as the sender does; says so after the first.
 [[noreturn]] void KeepStoring(const fs::path& file, int pipe) noexcept {
     SqLiteController queue(file);
-    for (int row = 0;; ++row) {
-        queue.AddToDatabase({"actions", BodyOf(row), std::to_string(row)});
-        if (row == 0)
+    const auto row = [](int index) { return PendingStatistic{"actions", BodyOf(index), std::to_string(index)}; };
+    for (int index = 0;; index += 4) {
+        queue.AddToDatabase(row(index));
+        if (index == 0)
             static_cast<void>(write(pipe, "!", 1));
-        if (row % 3 == 2)
-            queue.RemoveRowByHash(std::to_string(row - 2));
+        const PendingStatistic batch[] = {row(index + 1), row(index + 2), row(index + 3)};
+        queue.AddAllToDatabase(batch);
+        queue.RemoveRowByHash(std::to_string(index + 1));
     }
+}
+
+TEST(StatisticQueueFile, ABatchIsStoredInOrderWithoutItsEmptyRecords) {
+    const TempFolder folder;
+    SqLiteController queue(folder / "database.bytes");
+    queue.AddToDatabase({"first", "a=1", "1"});
+    const PendingStatistic batch[] = {
+        {"second", "b=2", "2"}, {"", "c=3", "3"}, {"third", "", "4"}, {"fourth", "d=4", "5"}};
+    queue.AddAllToDatabase(batch);
+    queue.AddAllToDatabase({});
+    EXPECT_EQ(queue.GetAllEventTypesFromDatabase(), "first,second,fourth");
+    EXPECT_EQ(queue.GetAllRows().back().Hash, "5");
 }
 
 TEST(StatisticQueueFile, AProcessKilledWhileStoringLeavesAQueueThatOpensAndStores) {
