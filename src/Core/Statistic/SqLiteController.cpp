@@ -77,8 +77,8 @@ void SqLiteController::AddAllToDatabase(std::span<const PendingStatistic> record
         Log::Error("{}", error.what());
         try {
             _connection->Execute("ROLLBACK");
-        } catch (const std::exception&) {
-            // Nothing was open any more.
+        } catch (const std::exception& stillOpen) {
+            Log::Error("{}", stillOpen.what());
         }
     }
 }
