@@ -1,4 +1,5 @@
 #include "App/Composition/RunModeTemplates.h"
+#include "App/Composition/TutorialServices.h"
 #include "Core/Extensions/DigitExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/Unused/UI/KitWidgets.h"
@@ -190,9 +191,14 @@ TEST_F(RunModeHud, TheRoundBarObjectivesAndTutorHelperShowWhatTheyAreTold) {
     const Task<> popup = Views().Get<ObjectivesPanel>(UiPanel::ObjectivesPanel)->ShowPopup();
     Game.Run(0.6f);
     EXPECT_EQ(Game.Get("ObjectivesMessage").LocalScale().y, 1.0f);
-    auto* helper = Views().Get<CoreTutorHelper>(UiPanel::CoreTutorHelper);
-    EXPECT_TRUE(helper->CustomTutorialAction("ShowBottom").IsDone());
-    EXPECT_TRUE(helper->CustomTutorialAction("showtop").IsDone());
+    // A tutorial step asks the helper by the panel's name; the comparison of the action is exact.
+    const auto askHelper = [this](std::string action) {
+        return Game->Tutorial->Helper.DoAction({.type = TutorialStepAction::ActionType::customAction,
+                                                .target = "CoreTutorHelper",
+                                                .param = std::move(action)});
+    };
+    EXPECT_TRUE(askHelper("ShowBottom").IsDone());
+    EXPECT_TRUE(askHelper("showtop").IsDone());
     Game.Run(0.4f);
     EXPECT_EQ(Game.Get("BottomTutor").Get<CanvasGroup>().Alpha, 1.0f);
     EXPECT_EQ(Game.Get("TopTutor").Get<CanvasGroup>().Alpha, 0.0f);
