@@ -386,6 +386,43 @@ TEST_F(RunModeHud, TheSkillsPanelListsTheSkillsAndExplainsOneThatIsNotReady) {
     EXPECT_THAT(Game.Errors(), IsEmpty());
 }
 
+TEST_F(RunModeHud, ABubbleSitsByItsPlaceInTheRowAndAStarItemShowsTheLevelsAboveTheFirst) {
+    Views().Show(UiPanel::CoreSkillsPanel);
+    Game.Run(0.6f);
+    auto& bubble = Game.Get("SkillBubble0").Get<SkillSpeechBubble>();
+    const RectTransform& tail = Game.Get("SkillBubble0/Tail").Get<RectTransform>();
+    // The first of each five opens to the right of its icon, the fifth to the left, the others above it.
+    for (const auto& [index, pivotX] : std::vector<std::pair<int, float>>{
+             {0, 0.15f}, {5, 0.15f}, {4, 0.85f}, {9, 0.85f}, {1, 0.5f}, {2, 0.5f}, {3, 0.5f}}) {
+        bubble.Init({.Rarity = CardRarity::Rare}, index, "Name", "Description");
+        EXPECT_EQ(RectOf(bubble.GetNode()).Pivot.x, pivotX) << index;
+        EXPECT_EQ(tail.AnchoredPosition.x, pivotX == 0.5f ? 0.0f : pivotX < 0.5f ? -180.0f : 180.0f) << index;
+    }
+    EXPECT_EQ(Game.Text("SkillBubble0/Name"), "Name");
+
+    Node& root = AddRect(Game->Boot.MainCanvas, "StarItem");
+    const auto frame = [&root](const char* name) -> Node& {
+        Node& node = AddRect(root, name);
+        node.SetActive(false);
+        return node;
+    };
+    std::vector<Node*> stars{&frame("Star0"), &frame("Star1"), &frame("Star2")};
+    Image& icon = Game->View.Kit.AddIcon(root, "Icon", "nerfgun");
+    auto& item = root.Add<CoreSkillItem>(CoreSkillItem::Parts{icon, frame("Common"), frame("Epic"), frame("Legendary"),
+                                                              Game->View.Kit.MakeButton(icon.GetNode()),
+                                                              RectOf(AddRect(root, "Anchor")), stars});
+    item.InitCard({.Rarity = CardRarity::Epic, .Level = 3}, nullptr, 0);
+    EXPECT_TRUE(Game.IsShown("StarItem/Epic"));
+    EXPECT_FALSE(Game.IsShown("StarItem/Common"));
+    EXPECT_TRUE(stars[0]->IsActive() && stars[1]->IsActive());
+    EXPECT_FALSE(stars[2]->IsActive());
+    for (const CardRarity rarity : {CardRarity::Uncommon, CardRarity::Rare})
+        EXPECT_THROW(item.InitCard({.Rarity = rarity, .Level = 1}, nullptr, 0), std::out_of_range);
+    Views().Hide(UiPanel::CoreSkillsPanel);
+    Game.Run(1.0f);
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
 TEST_F(RunModeHud, AChoiceCardTellsItsAnswerAndDimsItself) {
     Views().Show(Window::ChoiceWindow);
     Game.Run(0.8f);
