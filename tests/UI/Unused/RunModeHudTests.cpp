@@ -236,6 +236,14 @@ TEST_F(RunModeHud, TheStatPanelFillsPulsesOnALevelUpAndIgnoresALowerLevel) {
     Game.Run(0.5f);
     EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
     EXPECT_EQ(Game.Text("LevelText"), "Lv. 2");
+
+    // Sent with particles, the change waits for them to reach the bar.
+    panel->ExpChanged(2, 15, true);
+    Game.Run(0.5f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+    Shot("stat_panel_particles");
+    Game.Run(1.2f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.75f);
     Views().Hide(UiPanel::CoreStatsPanel);
     Game.Run(1.0f);
     EXPECT_FALSE(Game.IsShown("LevelText"));
