@@ -105,6 +105,7 @@ TEST_F(RunMode, FloatingTextsArePacedWordedAndGoneAgain) {
     Game.Run(0.3f);
     EXPECT_THAT(VisibleTexts(statuses), ElementsAre("Heal  + 5"));
     EXPECT_THAT(Game.Text("HitsText"), testing::EndsWith(" 7"));
+    Game.ScreenshotIfAsked("floating_texts");
 
     Game->View.Views.Hide(UiPanel::CoreHitsPanel);
     Game.Run(1.0f);

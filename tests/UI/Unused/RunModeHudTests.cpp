@@ -25,8 +25,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 namespace Ember {
 namespace {
 
@@ -63,12 +61,6 @@ protected:
     float ExpBarOf(Window window) const { return Views().Get(window)->GetNode().FindInChildren<Slider>()->Value(); }
     float Speed() const { return Level().TimeConfig.TimeMultiplier(); }
 
-    /// Writes the screen where EMBER_SCREENSHOTS points, for a person to look at.
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("EMBER_SCREENSHOTS"))
-            Game.Screenshot(std::filesystem::path(folder) / (name + ".png"));
-    }
-
     GameDriver Game{{.ScreenSize = {540, 1170}}};
     BaseCoreSceneBehaviour* Scene = nullptr;
     std::optional<ExpController> Exp;
@@ -78,7 +70,7 @@ TEST_F(RunModeHud, TheSpeedButtonStepsRoundAndAPausedBattleTakesTheSpeedOnResume
     Views().Show(UiPanel::SpeedButton);
     Game.Run(0.6f);
     EXPECT_EQ(Game.Text("SpeedText"), "x1");
-    Shot("speed_button");
+    Game.ScreenshotIfAsked("speed_button");
 
     Game.Tap("SpeedSwitch");
     EXPECT_EQ(Game.Text("SpeedText"), "x2");
@@ -109,7 +101,7 @@ TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
     EXPECT_FALSE(dropdown->ReadyToPressButtons());
     Game.Run(0.4f);
     ASSERT_TRUE(dropdown->ReadyToPressButtons());
-    Shot("settings_dropdown");
+    Game.ScreenshotIfAsked("settings_dropdown");
     Game.Tap("SoundSwitch");
     EXPECT_FALSE(Game.User().IsActiveSFX);
     EXPECT_EQ(Game.Get("SoundSwitch").Get<Image>().Tint, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
@@ -131,7 +123,7 @@ TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
     Game.Run(0.6f);
     ASSERT_TRUE(Views().IsShowing(Window::TDSettingsPanel));
     EXPECT_EQ(Speed(), 0.0f);
-    Shot("pause_window");
+    Game.ScreenshotIfAsked("pause_window");
     Game.Tap("ResumeButton");
     Game.Run(0.6f);
     EXPECT_FALSE(Views().IsShowing(Window::TDSettingsPanel));
@@ -158,7 +150,7 @@ TEST_F(RunModeHud, TheMoneyCounterSlidesInCountsAndSlidesAway) {
     const int halfway = std::stoi(Game.Text("MoneyCounter/Value"));
     EXPECT_GT(halfway, 100);
     EXPECT_LT(halfway, 150);
-    Shot("money_counter");
+    Game.ScreenshotIfAsked("money_counter");
     Game.Run(0.3f);
     EXPECT_EQ(Game.Text("MoneyCounter/Value"), "150");
     Game.Run(1.0f);
@@ -202,7 +194,7 @@ TEST_F(RunModeHud, TheRoundBarObjectivesAndTutorHelperShowWhatTheyAreTold) {
     Game.Run(0.4f);
     EXPECT_EQ(Game.Get("BottomTutor").Get<CanvasGroup>().Alpha, 1.0f);
     EXPECT_EQ(Game.Get("TopTutor").Get<CanvasGroup>().Alpha, 0.0f);
-    Shot("round_objectives_tutor");
+    Game.ScreenshotIfAsked("round_objectives_tutor");
     Game.Await(popup);
     EXPECT_FALSE(Game.IsShown("ObjectivesMessage"));
 
@@ -230,7 +222,7 @@ TEST_F(RunModeHud, TheStatPanelFillsPulsesOnALevelUpAndIgnoresALowerLevel) {
     EXPECT_EQ(Game.Text("LevelText"), "Lv. 2");
     Game.Run(0.3f);
     EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
-    Shot("stat_panel");
+    Game.ScreenshotIfAsked("stat_panel");
 
     panel->ExpChanged(1, 2, false);
     Game.Run(0.5f);
@@ -241,7 +233,7 @@ TEST_F(RunModeHud, TheStatPanelFillsPulsesOnALevelUpAndIgnoresALowerLevel) {
     panel->ExpChanged(2, 15, true);
     Game.Run(0.5f);
     EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
-    Shot("stat_panel_particles");
+    Game.ScreenshotIfAsked("stat_panel_particles");
     Game.Run(1.2f);
     EXPECT_FLOAT_EQ(bar.Value(), 0.75f);
     Views().Hide(UiPanel::CoreStatsPanel);
@@ -268,7 +260,7 @@ TEST_F(RunModeHud, TheLevelUpWindowAnnouncesEachLevelInTurnAndTakesAllowedCards)
     EXPECT_TRUE(Game.IsShown("Card4/ElixirIcon"));
     EXPECT_FALSE(Game.IsShown("Card3/ElixirIcon"));
     EXPECT_EQ(Game.Get("Card0").LocalScale(), Vec3(1.0f));
-    Shot("level_up_window");
+    Game.ScreenshotIfAsked("level_up_window");
 
     // As built no card may be taken.
     Game.Tap("Card0");
@@ -323,7 +315,7 @@ TEST_F(RunModeHud, WithoutExperienceOrCardsTheLevelUpWindowOnlyShowsItsPreparedS
 TEST_F(RunModeHud, TheStartSkillWindowAndTheLevelUpPanelCloseOnTheirFirstCard) {
     Views().Show(Window::StartSkillsWindow);
     Game.Run(0.8f);
-    Shot("start_skills_window");
+    Game.ScreenshotIfAsked("start_skills_window");
     Game.Tap("Card1");
     Game.Run(1.0f);
     EXPECT_FALSE(Views().IsShowing(Window::StartSkillsWindow));
@@ -333,7 +325,7 @@ TEST_F(RunModeHud, TheStartSkillWindowAndTheLevelUpPanelCloseOnTheirFirstCard) {
     EXPECT_FALSE(Game.IsShown("LevelUpBody"));
     Game.Run(0.8f);
     EXPECT_TRUE(Game.IsShown("LevelUpBody"));
-    Shot("level_up_panel");
+    Game.ScreenshotIfAsked("level_up_panel");
     Game.Tap("Card0");
     Game.Run(1.0f);
     EXPECT_FALSE(Views().IsShowing(UiPanel::CoreLevelUpPanel));
@@ -376,7 +368,7 @@ TEST_F(RunModeHud, TheSkillsPanelListsTheSkillsAndExplainsOneThatIsNotReady) {
     Game.Tap(Game.PointOf(item.GetNode()));
     Game.Run(0.3f);
     EXPECT_EQ(Game.Get("SkillBubble0").LocalScale(), Vec3(1.0f));
-    Shot("skills_panel");
+    Game.ScreenshotIfAsked("skills_panel");
 
     // The other item's click moves the explanation to the other bubble.
     Game.Tap(Game.PointOf(panel->PassiveItem("ward")->GetNode()));
@@ -436,7 +428,7 @@ TEST_F(RunModeHud, AChoiceCardTellsItsAnswerAndDimsItself) {
     Game.Run(0.8f);
     EXPECT_EQ(Game.Text("Choice0/Header"), "Misty Swamp");
     EXPECT_THAT(Game.Text("Buff"), testing::HasSubstr("+10%"));
-    Shot("choice_window");
+    Game.ScreenshotIfAsked("choice_window");
 
     auto& card = Game.Get("Choice1").Get<ChoiceEventCardView>();
     std::vector<std::string> picked;
@@ -476,7 +468,7 @@ TEST_F(RunModeHud, TheStatsPopupShowsEachChangeWithItsArrowAndFoldsAway) {
     EXPECT_TRUE(Game.IsShown("CoinsRow"));
     EXPECT_FALSE(Game.IsShown("ExpRow"));
     EXPECT_FALSE(Game.IsShown("DefenceRow"));
-    Shot("stats_popup");
+    Game.ScreenshotIfAsked("stats_popup");
     Game.Await(shown);
     EXPECT_FALSE(popup.IsActive());
 
