@@ -139,10 +139,17 @@ TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
 }
 
 TEST_F(RunModeHud, TheMoneyCounterSlidesInCountsAndSlidesAway) {
+    State().SetMoney(30);
     Views().Show(UiPanel::CoreMoneyCounter);
     Game.Run(0.6f);
     auto* counter = Views().Get<CoreMoneyCounter>(UiPanel::CoreMoneyCounter);
     const Vec2 hidden = RectOf(Game.Get("MoneyCounter")).AnchoredPosition;
+
+    // The first change may spend everything.
+    EXPECT_EQ(Game.Text("MoneyCounter/Value"), "30");
+    counter->UpdateMoney(30, 0, false);
+    Game.Run(0.6f);
+    EXPECT_EQ(Game.Text("MoneyCounter/Value"), "0");
 
     counter->UpdateMoney(100, 150, true);
     Game.Run(0.3f + 0.25f);

@@ -7,6 +7,8 @@
 #include "Engine/Ui/RectTransform.h"
 #include "UI/Unused/RunMode/CoreRewardsController.h"
 
+#include <optional>
+
 namespace Ember {
 
 class ISceneFlowManager;
@@ -46,7 +48,8 @@ private:
     ISceneFlowManager& _sceneFlow;
     ISoundManager& _sound;
     IViewManager& _views;
-    std::int64_t _oldMoney = 0, _newMoney = 0, _targetMoney = 0;
+    std::int64_t _oldMoney = 0, _newMoney = 0;
+    std::optional<std::int64_t> _targetMoney; // none before the first count, so that a first count may end at 0
     Tween _tween;
     Vec2 _initialPosition{0.0f};
 };
