@@ -45,7 +45,7 @@ void StatPanel::OnCreated() {
     // The first of a burst to reach the bar brings the change that sent it; the rest only arrive.
     if (_parts.ExpParticles)
         Keep(_parts.ExpParticles->Attracted.Subscribe([this] {
-            if (std::exchange(_awaitsParticles, false))
+            if (_awaitsParticles)
                 ExpChangedInner();
         }));
     GetNode().SetAsFirstSibling();
@@ -79,6 +79,7 @@ void StatPanel::ExpChanged(int level, std::int64_t exp, bool showParticles) {
 }
 
 void StatPanel::ExpChangedInner() {
+    _awaitsParticles = false; // whatever was on its way is shown now
     _oldExp = _xp;
     _oldLevel = _level;
     if (!_expController || !_expController->CurrentLevelProgression()) {
