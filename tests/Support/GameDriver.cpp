@@ -15,6 +15,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/TextLabel.h"
 
+#include <cstdlib>
 #include <thread>
 
 namespace Ember {
@@ -269,6 +270,11 @@ std::unique_ptr<UserData> GameDriver::ReadSave() {
 
 void GameDriver::Screenshot(const std::filesystem::path& file) {
     GetRenderer().Capture(Game().Boot.Cameras.MainCamera()).SavePng(file);
+}
+
+void GameDriver::ScreenshotIfAsked(const std::string& name) {
+    if (const char* folder = std::getenv("EMBER_SCREENSHOTS"))
+        Screenshot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 void GameDriver::Require(bool holds, std::string_view problem) const {

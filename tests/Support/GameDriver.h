@@ -125,6 +125,8 @@ public:
 
     /// Draws the present frame into a PNG file.
     void Screenshot(const std::filesystem::path& file);
+    /// The same, as NAME.png in the folder that EMBER_SCREENSHOTS names, for a person to look at; nothing without it.
+    void ScreenshotIfAsked(const std::string& name);
 
 private:
     void Require(bool holds, std::string_view problem) const;

@@ -132,8 +132,7 @@ TEST_F(KitWidgets, TheTextPopupRisesThroughItsTextsAndGoes) {
     Game.Run(1.7f);
     EXPECT_EQ(Game.Text("PopupText"), "Wave 2");
     EXPECT_EQ(Game.Get("TextPopup").Get<CanvasGroup>().Alpha, 1.0f); // each text is seen
-    if (const char* folder = std::getenv("EMBER_SCREENSHOTS"))
-        Game.Screenshot(std::filesystem::path(folder) / "text_popup.png");
+    Game.ScreenshotIfAsked("text_popup");
     Game.Run(2.8f);
     EXPECT_TRUE(Game->View.Views.IsShowing(UiPanel::TextPopup));
     Game.Run(0.2f);
@@ -153,8 +152,7 @@ TEST_F(KitWidgets, TheSlotMachineWindowSpinsAtTheButton) {
     Game.Run(1.5f);
     EXPECT_FALSE(slots.IsSpinning());
     EXPECT_THAT(Game.Text("ResultText"), testing::StartsWith("x"));
-    if (const char* folder = std::getenv("EMBER_SCREENSHOTS"))
-        Game.Screenshot(std::filesystem::path(folder) / "slot_machine.png");
+    Game.ScreenshotIfAsked("slot_machine");
     Game->View.Views.Hide(Window::TestSlotMachine);
     Game.Run(1.0f);
     EXPECT_FALSE(Game.IsShown("SpinButton"));

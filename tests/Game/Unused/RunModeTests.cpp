@@ -105,6 +105,7 @@ TEST_F(RunMode, FloatingTextsArePacedWordedAndGoneAgain) {
     Game.Run(0.3f);
     EXPECT_THAT(VisibleTexts(statuses), ElementsAre("Heal  + 5"));
     EXPECT_THAT(Game.Text("HitsText"), testing::EndsWith(" 7"));
+    Game.ScreenshotIfAsked("floating_texts");
 
     Game->View.Views.Hide(UiPanel::CoreHitsPanel);
     Game.Run(1.0f);
@@ -193,8 +194,12 @@ TEST_F(RunMode, ACharacterReturnsToIdleAfterAnActAndFlashesWhenHit) {
 
 TEST_F(RunMode, HitsShakeTheBackgroundOneShakeAtATime) {
     Node& node = NewRect("Background");
-    BackgroundSystem system(*Level, node.Add<BackgroundParallax>(std::vector<ParallaxLayer>{}, 1080.0f),
-                            Game->Engine.Logger);
+    RectTransform& strip = RectOf(AddRect(node, "Strip", Placement::Centered({3000, 400}, {0, 250})));
+    auto& background = node.Add<BackgroundParallax>(std::vector<ParallaxLayer>{{.Picture = strip}}, 1080.0f);
+    // Laid out one screen to the left of its own middle, at the height it had.
+    EXPECT_EQ(strip.AnchoredPosition, Vec2(1500.0f - 1080.0f, 250.0f));
+    EXPECT_EQ(background.Layers().front().StartHalfXSize, 1500.0f);
+    BackgroundSystem system(*Level, background, Game->Engine.Logger);
     Level->BattleContext.OnDamageTaken.Raise(*Someone);
     Game.Run(0.1f);
     EXPECT_NEAR(node.LocalPosition().y, -10.0f, 1.0f);

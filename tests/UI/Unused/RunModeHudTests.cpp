@@ -1,4 +1,5 @@
 #include "App/Composition/RunModeTemplates.h"
+#include "App/Composition/TutorialServices.h"
 #include "Core/Extensions/DigitExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/Unused/UI/KitWidgets.h"
@@ -23,8 +24,6 @@
 #include "UI/Unused/RunMode/CoreRewardsController.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace Ember {
 namespace {
@@ -62,12 +61,6 @@ protected:
     float ExpBarOf(Window window) const { return Views().Get(window)->GetNode().FindInChildren<Slider>()->Value(); }
     float Speed() const { return Level().TimeConfig.TimeMultiplier(); }
 
-    /// Writes the screen where EMBER_SCREENSHOTS points, for a person to look at.
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("EMBER_SCREENSHOTS"))
-            Game.Screenshot(std::filesystem::path(folder) / (name + ".png"));
-    }
-
     GameDriver Game{{.ScreenSize = {540, 1170}}};
     BaseCoreSceneBehaviour* Scene = nullptr;
     std::optional<ExpController> Exp;
@@ -77,7 +70,7 @@ TEST_F(RunModeHud, TheSpeedButtonStepsRoundAndAPausedBattleTakesTheSpeedOnResume
     Views().Show(UiPanel::SpeedButton);
     Game.Run(0.6f);
     EXPECT_EQ(Game.Text("SpeedText"), "x1");
-    Shot("speed_button");
+    Game.ScreenshotIfAsked("speed_button");
 
     Game.Tap("SpeedSwitch");
     EXPECT_EQ(Game.Text("SpeedText"), "x2");
@@ -108,7 +101,7 @@ TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
     EXPECT_FALSE(dropdown->ReadyToPressButtons());
     Game.Run(0.4f);
     ASSERT_TRUE(dropdown->ReadyToPressButtons());
-    Shot("settings_dropdown");
+    Game.ScreenshotIfAsked("settings_dropdown");
     Game.Tap("SoundSwitch");
     EXPECT_FALSE(Game.User().IsActiveSFX);
     EXPECT_EQ(Game.Get("SoundSwitch").Get<Image>().Tint, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
@@ -130,7 +123,7 @@ TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
     Game.Run(0.6f);
     ASSERT_TRUE(Views().IsShowing(Window::TDSettingsPanel));
     EXPECT_EQ(Speed(), 0.0f);
-    Shot("pause_window");
+    Game.ScreenshotIfAsked("pause_window");
     Game.Tap("ResumeButton");
     Game.Run(0.6f);
     EXPECT_FALSE(Views().IsShowing(Window::TDSettingsPanel));
@@ -146,10 +139,17 @@ TEST_F(RunModeHud, TheDropdownTakesClicksOnlyOnceOpenAndItsPauseHoldsTheClock) {
 }
 
 TEST_F(RunModeHud, TheMoneyCounterSlidesInCountsAndSlidesAway) {
+    State().SetMoney(30);
     Views().Show(UiPanel::CoreMoneyCounter);
     Game.Run(0.6f);
     auto* counter = Views().Get<CoreMoneyCounter>(UiPanel::CoreMoneyCounter);
     const Vec2 hidden = RectOf(Game.Get("MoneyCounter")).AnchoredPosition;
+
+    // The first change may spend everything.
+    EXPECT_EQ(Game.Text("MoneyCounter/Value"), "30");
+    counter->UpdateMoney(30, 0, false);
+    Game.Run(0.6f);
+    EXPECT_EQ(Game.Text("MoneyCounter/Value"), "0");
 
     counter->UpdateMoney(100, 150, true);
     Game.Run(0.3f + 0.25f);
@@ -157,7 +157,7 @@ TEST_F(RunModeHud, TheMoneyCounterSlidesInCountsAndSlidesAway) {
     const int halfway = std::stoi(Game.Text("MoneyCounter/Value"));
     EXPECT_GT(halfway, 100);
     EXPECT_LT(halfway, 150);
-    Shot("money_counter");
+    Game.ScreenshotIfAsked("money_counter");
     Game.Run(0.3f);
     EXPECT_EQ(Game.Text("MoneyCounter/Value"), "150");
     Game.Run(1.0f);
@@ -190,13 +190,18 @@ TEST_F(RunModeHud, TheRoundBarObjectivesAndTutorHelperShowWhatTheyAreTold) {
     const Task<> popup = Views().Get<ObjectivesPanel>(UiPanel::ObjectivesPanel)->ShowPopup();
     Game.Run(0.6f);
     EXPECT_EQ(Game.Get("ObjectivesMessage").LocalScale().y, 1.0f);
-    auto* helper = Views().Get<CoreTutorHelper>(UiPanel::CoreTutorHelper);
-    EXPECT_TRUE(helper->CustomTutorialAction("ShowBottom").IsDone());
-    EXPECT_TRUE(helper->CustomTutorialAction("showtop").IsDone());
+    // A tutorial step asks the helper by the panel's name; the comparison of the action is exact.
+    const auto askHelper = [this](std::string action) {
+        return Game->Tutorial->Helper.DoAction({.type = TutorialStepAction::ActionType::customAction,
+                                                .target = "CoreTutorHelper",
+                                                .param = std::move(action)});
+    };
+    EXPECT_TRUE(askHelper("ShowBottom").IsDone());
+    EXPECT_TRUE(askHelper("showtop").IsDone());
     Game.Run(0.4f);
     EXPECT_EQ(Game.Get("BottomTutor").Get<CanvasGroup>().Alpha, 1.0f);
     EXPECT_EQ(Game.Get("TopTutor").Get<CanvasGroup>().Alpha, 0.0f);
-    Shot("round_objectives_tutor");
+    Game.ScreenshotIfAsked("round_objectives_tutor");
     Game.Await(popup);
     EXPECT_FALSE(Game.IsShown("ObjectivesMessage"));
 
@@ -224,12 +229,20 @@ TEST_F(RunModeHud, TheStatPanelFillsPulsesOnALevelUpAndIgnoresALowerLevel) {
     EXPECT_EQ(Game.Text("LevelText"), "Lv. 2");
     Game.Run(0.3f);
     EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
-    Shot("stat_panel");
+    Game.ScreenshotIfAsked("stat_panel");
 
     panel->ExpChanged(1, 2, false);
     Game.Run(0.5f);
     EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
     EXPECT_EQ(Game.Text("LevelText"), "Lv. 2");
+
+    // Sent with particles, the change waits for them to reach the bar.
+    panel->ExpChanged(2, 15, true);
+    Game.Run(0.5f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+    Game.ScreenshotIfAsked("stat_panel_particles");
+    Game.Run(1.2f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.75f);
     Views().Hide(UiPanel::CoreStatsPanel);
     Game.Run(1.0f);
     EXPECT_FALSE(Game.IsShown("LevelText"));
@@ -254,7 +267,7 @@ TEST_F(RunModeHud, TheLevelUpWindowAnnouncesEachLevelInTurnAndTakesAllowedCards)
     EXPECT_TRUE(Game.IsShown("Card4/ElixirIcon"));
     EXPECT_FALSE(Game.IsShown("Card3/ElixirIcon"));
     EXPECT_EQ(Game.Get("Card0").LocalScale(), Vec3(1.0f));
-    Shot("level_up_window");
+    Game.ScreenshotIfAsked("level_up_window");
 
     // As built no card may be taken.
     Game.Tap("Card0");
@@ -309,7 +322,7 @@ TEST_F(RunModeHud, WithoutExperienceOrCardsTheLevelUpWindowOnlyShowsItsPreparedS
 TEST_F(RunModeHud, TheStartSkillWindowAndTheLevelUpPanelCloseOnTheirFirstCard) {
     Views().Show(Window::StartSkillsWindow);
     Game.Run(0.8f);
-    Shot("start_skills_window");
+    Game.ScreenshotIfAsked("start_skills_window");
     Game.Tap("Card1");
     Game.Run(1.0f);
     EXPECT_FALSE(Views().IsShowing(Window::StartSkillsWindow));
@@ -319,7 +332,7 @@ TEST_F(RunModeHud, TheStartSkillWindowAndTheLevelUpPanelCloseOnTheirFirstCard) {
     EXPECT_FALSE(Game.IsShown("LevelUpBody"));
     Game.Run(0.8f);
     EXPECT_TRUE(Game.IsShown("LevelUpBody"));
-    Shot("level_up_panel");
+    Game.ScreenshotIfAsked("level_up_panel");
     Game.Tap("Card0");
     Game.Run(1.0f);
     EXPECT_FALSE(Views().IsShowing(UiPanel::CoreLevelUpPanel));
@@ -362,7 +375,7 @@ TEST_F(RunModeHud, TheSkillsPanelListsTheSkillsAndExplainsOneThatIsNotReady) {
     Game.Tap(Game.PointOf(item.GetNode()));
     Game.Run(0.3f);
     EXPECT_EQ(Game.Get("SkillBubble0").LocalScale(), Vec3(1.0f));
-    Shot("skills_panel");
+    Game.ScreenshotIfAsked("skills_panel");
 
     // The other item's click moves the explanation to the other bubble.
     Game.Tap(Game.PointOf(panel->PassiveItem("ward")->GetNode()));
@@ -380,12 +393,49 @@ TEST_F(RunModeHud, TheSkillsPanelListsTheSkillsAndExplainsOneThatIsNotReady) {
     EXPECT_THAT(Game.Errors(), IsEmpty());
 }
 
+TEST_F(RunModeHud, ABubbleSitsByItsPlaceInTheRowAndAStarItemShowsTheLevelsAboveTheFirst) {
+    Views().Show(UiPanel::CoreSkillsPanel);
+    Game.Run(0.6f);
+    auto& bubble = Game.Get("SkillBubble0").Get<SkillSpeechBubble>();
+    const RectTransform& tail = Game.Get("SkillBubble0/Tail").Get<RectTransform>();
+    // The first of each five opens to the right of its icon, the fifth to the left, the others above it.
+    for (const auto& [index, pivotX] : std::vector<std::pair<int, float>>{
+             {0, 0.15f}, {5, 0.15f}, {4, 0.85f}, {9, 0.85f}, {1, 0.5f}, {2, 0.5f}, {3, 0.5f}}) {
+        bubble.Init({.Rarity = CardRarity::Rare}, index, "Name", "Description");
+        EXPECT_EQ(RectOf(bubble.GetNode()).Pivot.x, pivotX) << index;
+        EXPECT_EQ(tail.AnchoredPosition.x, pivotX == 0.5f ? 0.0f : pivotX < 0.5f ? -180.0f : 180.0f) << index;
+    }
+    EXPECT_EQ(Game.Text("SkillBubble0/Name"), "Name");
+
+    Node& root = AddRect(Game->Boot.MainCanvas, "StarItem");
+    const auto frame = [&root](const char* name) -> Node& {
+        Node& node = AddRect(root, name);
+        node.SetActive(false);
+        return node;
+    };
+    std::vector<Node*> stars{&frame("Star0"), &frame("Star1"), &frame("Star2")};
+    Image& icon = Game->View.Kit.AddIcon(root, "Icon", "nerfgun");
+    auto& item = root.Add<CoreSkillItem>(CoreSkillItem::Parts{icon, frame("Common"), frame("Epic"), frame("Legendary"),
+                                                              Game->View.Kit.MakeButton(icon.GetNode()),
+                                                              RectOf(AddRect(root, "Anchor")), stars});
+    item.InitCard({.Rarity = CardRarity::Epic, .Level = 3}, nullptr, 0);
+    EXPECT_TRUE(Game.IsShown("StarItem/Epic"));
+    EXPECT_FALSE(Game.IsShown("StarItem/Common"));
+    EXPECT_TRUE(stars[0]->IsActive() && stars[1]->IsActive());
+    EXPECT_FALSE(stars[2]->IsActive());
+    for (const CardRarity rarity : {CardRarity::Uncommon, CardRarity::Rare})
+        EXPECT_THROW(item.InitCard({.Rarity = rarity, .Level = 1}, nullptr, 0), std::out_of_range);
+    Views().Hide(UiPanel::CoreSkillsPanel);
+    Game.Run(1.0f);
+    EXPECT_THAT(Game.Errors(), IsEmpty());
+}
+
 TEST_F(RunModeHud, AChoiceCardTellsItsAnswerAndDimsItself) {
     Views().Show(Window::ChoiceWindow);
     Game.Run(0.8f);
     EXPECT_EQ(Game.Text("Choice0/Header"), "Misty Swamp");
     EXPECT_THAT(Game.Text("Buff"), testing::HasSubstr("+10%"));
-    Shot("choice_window");
+    Game.ScreenshotIfAsked("choice_window");
 
     auto& card = Game.Get("Choice1").Get<ChoiceEventCardView>();
     std::vector<std::string> picked;
@@ -425,7 +475,7 @@ TEST_F(RunModeHud, TheStatsPopupShowsEachChangeWithItsArrowAndFoldsAway) {
     EXPECT_TRUE(Game.IsShown("CoinsRow"));
     EXPECT_FALSE(Game.IsShown("ExpRow"));
     EXPECT_FALSE(Game.IsShown("DefenceRow"));
-    Shot("stats_popup");
+    Game.ScreenshotIfAsked("stats_popup");
     Game.Await(shown);
     EXPECT_FALSE(popup.IsActive());
 

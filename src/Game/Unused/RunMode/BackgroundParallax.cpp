@@ -11,10 +11,13 @@ constexpr float Beat = 0.1f;
 
 } // namespace
 
-BackgroundParallax::BackgroundParallax(Node& node, const std::vector<ParallaxLayer>& layers, float screenWidth)
-    : Component(node) {
-    for (const ParallaxLayer& layer : layers)
-        layer.Picture->AnchoredPosition.x = 0.5f * layer.Picture->Size().x - screenWidth;
+BackgroundParallax::BackgroundParallax(Node& node, std::vector<ParallaxLayer> layers, float screenWidth)
+    : Component(node), _layers(std::move(layers)) {
+    for (ParallaxLayer& layer : _layers) {
+        layer.StartXSize = layer.Picture->Size().x;
+        layer.StartHalfXSize = 0.5f * layer.StartXSize;
+        layer.Picture->AnchoredPosition.x = layer.StartHalfXSize - screenWidth;
+    }
 }
 
 void BackgroundParallax::Shake() {

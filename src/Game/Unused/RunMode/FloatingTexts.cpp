@@ -23,6 +23,7 @@ struct Flight {
     float Rise;
     float Stay; // counted from the start of the rise
     float FadeOut;
+    float Linger; // faded out, but still taken
 };
 
 Sequence Float(Component& item, CanvasGroup& group, const Flight& flight) {
@@ -32,7 +33,8 @@ Sequence Float(Component& item, CanvasGroup& group, const Flight& flight) {
         .NewSequence(item)
         .Append(TweenFade(group, 1.0f, flight.FadeIn))
         .Join(TweenLocalMoveY(item.GetNode(), flight.Height, flight.Rise))
-        .Insert(flight.Stay, TweenFade(group, 0.0f, flight.FadeOut));
+        .Insert(flight.Stay, TweenFade(group, 0.0f, flight.FadeOut))
+        .AppendInterval(flight.Linger);
 }
 
 std::string DamageText(const DamageInfo& damage) {
@@ -63,7 +65,7 @@ void EnemyDamage::Play(const DamageInfo& damage, const DamageLook& look) {
     _text.EditStyle().Size = look.FontSize;
     const float pace = damage.IsRage ? 2.0f : 1.0f;
     _animation.Kill();
-    _animation = Float(*this, _group, {100.0f, 0.1f, 0.6f * pace, 0.4f * pace, 0.2f});
+    _animation = Float(*this, _group, {100.0f, 0.1f, 0.6f * pace, 0.4f * pace, 0.2f, 0.2f});
 }
 
 void DamagePanel::ShowTextInternal(const DamageInfo& damage) {
@@ -88,7 +90,7 @@ void StatusItem::Play(std::string text, Color tint, bool showArrow, float value)
     _parts.ArrowDown.GetNode().SetActive(showArrow && value < 0.0f);
     GetNode().SetAsLastSibling();
     Layout::Rebuild(GetNode());
-    _animation = Float(*this, _group, {50.0f, 0.05f, 0.1875f, 0.3f, 0.05f});
+    _animation = Float(*this, _group, {50.0f, 0.05f, 0.1875f, 0.3f, 0.05f, 0.05f});
 }
 
 void StatusPanel::ShowTextInternal(const StatusTask& task) {

@@ -8,6 +8,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
+#include "Engine/Ui/UiParticles.h"
 #include "Templates/Battle/HudTemplates.h"
 #include "Templates/Cards.h"
 #include "UI/GUI/Core/Unused/CardView.h"
@@ -201,7 +202,23 @@ StatPanel::Parts BuildStatPanel(Node& root, const Kit& kit) {
         kit.AddText(plate.GetNode(), "LevelText", Theme::Value().Left(), Placement::Fill({130, 64, 20, 10}));
     const BarWidget bar =
         kit.AddBar(plate.GetNode(), "ExpBar", Placement::BottomStrip(46, {130, 16, 24, 0}), "bar_purple");
-    return {level, bar.Progress, plate.GetRect()};
+    // A burst from below the plate that swirls out and then homes in on the bar.
+    Node& sparks = AddRect(root, "ExpParticles", Placement::Docked(Anchor::Top, {0, -760}, Vec2(10)));
+    const ParticleStyle style{.Burst = 14,
+                              .Lifetime = {0.8f, 1.1f},
+                              .Speed = {300.0f, 700.0f},
+                              .Drag = 2.0f,
+                              .Facing = ParticleFacing::Camera,
+                              .Angle = {0.0f, 360.0f},
+                              .Spin = {-360.0f, 360.0f},
+                              .Size = {36.0f, 56.0f},
+                              .From = Theme::Highlight,
+                              .To = Theme::Purple,
+                              .Opacity = {.Start = 0.0f, .Peak = 1.0f, .End = 1.0f, .PeakAt = 0.15f},
+                              .Glow = 0.6f};
+    UiParticles& particles = sparks.Add<UiParticles>(kit.SpriteOf("fx_star"), style);
+    particles.Attractor = RectOf(bar.Progress.GetNode());
+    return {level, bar.Progress, plate.GetRect(), &particles};
 }
 
 LevelUpWindow::Parts BuildLevelUpWindow(Node& root, const Kit& kit, const LocaleControllerBase& locale,

@@ -63,7 +63,7 @@ void ChoiceEventCardView::SetInteractable(bool isInteractable) {
     _parts.Animated.Interactable(isInteractable);
 }
 
-// A quick flip about the upright axis stands in for the turn.
+// The card is a flat picture, so it turns over as a flip about its upright axis.
 void ChoiceEventCardView::ActivateTurnAnimation() {
     Node& node = GetNode();
     Tweens::Of(node)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Core/Tutorial/ITutorialWindowTarget.h"
+#include "Core/Tutorial/TutorialHooks.h"
 #include "Core/View/BaseUIController.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
 #include "UI/Unused/RunMode/CoreRewardsController.h"
+
+#include <optional>
 
 namespace Ember {
 
@@ -45,7 +48,8 @@ private:
     ISceneFlowManager& _sceneFlow;
     ISoundManager& _sound;
     IViewManager& _views;
-    std::int64_t _oldMoney = 0, _newMoney = 0, _targetMoney = 0;
+    std::int64_t _oldMoney = 0, _newMoney = 0;
+    std::optional<std::int64_t> _targetMoney; // none before the first count, so that a first count may end at 0
     Tween _tween;
     Vec2 _initialPosition{0.0f};
 };
@@ -81,13 +85,13 @@ private:
 };
 
 /// Hint overlays at the top and the bottom of the screen that tutorial steps fade in and out.
-class CoreTutorHelper : public BaseUIController {
+class CoreTutorHelper : public BaseUIController, public ITutorialActionController {
 public:
     CoreTutorHelper(Node& node, CanvasGroup& top, CanvasGroup& bottom)
         : BaseUIController(node), _top(top), _bottom(bottom) {}
 
     /// "ShowTop", "ShowBottom" or "HideBottom", as written; anything else does nothing. The fades run on.
-    Task<> CustomTutorialAction(std::string_view parameter);
+    Task<> CustomTutorialAction(std::string parameter) override;
 
 private:
     CanvasGroup &_top, &_bottom;

@@ -42,6 +42,12 @@ StatPanel::StatPanel(Node& node, const Parts& parts, ISceneFlowManager& sceneFlo
 
 void StatPanel::OnCreated() {
     BaseUIController::OnCreated();
+    // The first of a burst to reach the bar brings the change that sent it; the rest only arrive.
+    if (_parts.ExpParticles)
+        Keep(_parts.ExpParticles->Attracted.Subscribe([this] {
+            if (_awaitsParticles)
+                ExpChangedInner();
+        }));
     GetNode().SetAsFirstSibling();
     _parts.ExpSlider.SetValue(_state ? Fill(_state->Exp) : 1.0f);
     _currentLevel = _state ? _state->CurrentLevel : 0;
@@ -65,6 +71,7 @@ void StatPanel::ExpChanged(int level, std::int64_t exp, bool showParticles) {
         return;
     }
     if (showParticles && _parts.ExpParticles) {
+        _awaitsParticles = true;
         _parts.ExpParticles->Play();
         return;
     }
@@ -72,6 +79,7 @@ void StatPanel::ExpChanged(int level, std::int64_t exp, bool showParticles) {
 }
 
 void StatPanel::ExpChangedInner() {
+    _awaitsParticles = false; // whatever was on its way is shown now
     _oldExp = _xp;
     _oldLevel = _level;
     if (!_expController || !_expController->CurrentLevelProgression()) {

@@ -26,7 +26,7 @@ public:
         TextLabel& LevelText;
         Slider& ExpSlider;
         RectTransform& Body;
-        UiParticles* ExpParticles = nullptr;
+        UiParticles* ExpParticles = nullptr; // fly into the bar, which then shows the change
     };
 
     /// Without experience to show it logs, and shows a full bar.
@@ -53,6 +53,7 @@ private:
     Vec2 _fieldPosition{0.0f}, _battlePosition{0.0f};
     int _currentLevel = 0, _level = 0, _oldLevel = 0;
     std::int64_t _xp = 0, _oldExp = 0;
+    bool _awaitsParticles = false;
 };
 
 /// A bubble of the stat changes of one event, each with its arrow, that unfolds with a jingle and folds away.
