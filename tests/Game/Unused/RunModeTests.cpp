@@ -152,9 +152,10 @@ TEST_F(RunMode, ASceneEventPlaysItsClipsWithItsEffectsUnlessOneIsMissing) {
         root.Add<CoreSkeletalEvent>(CoreBaseEvent::Parts{figure}, Act{{"Attack", "Run"}, {sparks}},
                                     Act{{"Juggle"}, {sparks}});
     });
-    EventsSpawnSystem spawner(events, Game->Engine.World.Root());
+    EventsSpawnSystem spawner(*Level, events, Game->Engine.World.Root());
     EXPECT_EQ(spawner.SpawnEvent("Cave"), nullptr);
     CoreBaseEvent& event = *spawner.SpawnEvent("Statue");
+    EXPECT_EQ(Level->EventsManager.ActiveEvent.Get(), &event);
 
     const Task<> act = event.OnSelect({});
     Game.Run(figure.ClipLength("Attack") + figure.ClipLength("Run") - 0.1f);
@@ -169,6 +170,7 @@ TEST_F(RunMode, ASceneEventPlaysItsClipsWithItsEffectsUnlessOneIsMissing) {
     spawner.HideEvent();
     Game.Step();
     EXPECT_FALSE(Game.IsShown("Statue"));
+    EXPECT_FALSE(Level->EventsManager.ActiveEvent);
 }
 
 TEST_F(RunMode, ACharacterReturnsToIdleAfterAnActAndFlashesWhenHit) {

@@ -89,20 +89,21 @@ void DamageSystem::DamageCheckEvent(const DamageData& record, float damage) {
         context.OnCharacterRageDamageTaken.Raise(target);
 }
 
-EventsSpawnSystem::EventsSpawnSystem(const TemplateRegistry& events, Node& spawnPoint)
-    : _events(events), _spawnPoint(spawnPoint) {}
+EventsSpawnSystem::EventsSpawnSystem(LevelData& level, const TemplateRegistry& events, Node& spawnPoint)
+    : _level(level), _events(events), _spawnPoint(spawnPoint) {}
 
 CoreBaseEvent* EventsSpawnSystem::SpawnEvent(const std::string& viewType) {
     const NodeTemplate* sample = _events.Find(viewType);
     if (!sample)
         return nullptr;
-    _activeEvent = sample->Instantiate(*_spawnPoint).Get<CoreBaseEvent>();
-    return _activeEvent.Get();
+    Handle<CoreBaseEvent>& active = _level.EventsManager.ActiveEvent;
+    active = sample->Instantiate(*_spawnPoint).Get<CoreBaseEvent>();
+    return active.Get();
 }
 
 void EventsSpawnSystem::HideEvent() {
-    if (_activeEvent)
-        _activeEvent->GetNode().Destroy();
+    if (const Handle<CoreBaseEvent>& active = _level.EventsManager.ActiveEvent)
+        active->GetNode().Destroy();
 }
 
 void WavesSystem::Start() {

@@ -96,19 +96,19 @@ private:
     Subscription _records;
 };
 
-/// Puts scene events on the road.
+/// Puts scene events on the road. The level's event hub tells which one is on show.
 class EventsSpawnSystem : public ISystem {
 public:
-    EventsSpawnSystem(const TemplateRegistry& events, Node& spawnPoint);
+    EventsSpawnSystem(LevelData& level, const TemplateRegistry& events, Node& spawnPoint);
 
     /// Null for an unknown kind of event.
     CoreBaseEvent* SpawnEvent(const std::string& viewType);
     void HideEvent();
 
 private:
+    LevelData& _level;
     const TemplateRegistry& _events;
     Handle<Node> _spawnPoint;
-    Handle<CoreBaseEvent> _activeEvent;
 };
 
 /// Follows the number of the wave.
