@@ -9,6 +9,7 @@
 #include "Engine/Base/Observable.h"
 #include "Engine/Base/Scheduler.h"
 #include "Support/FakePlatform.h"
+#include "Support/GameDriver.h"
 
 #include <gmock/gmock.h>
 
@@ -138,6 +139,22 @@ TEST(EventAggregatorTest, ReachesEachLivingListenerOnceUntilTheSceneGoes) {
     sceneUnloaded.Raise(Scene::Core);
     hub.Invoke(3);
     EXPECT_EQ(heard, "abc(a)c");
+}
+
+TEST(EventAggregatorTest, ForgetsEveryListenerAsTheGameLeavesItsScene) {
+    GameDriver game({.CompletedLevels = 1});
+    game.Start();
+    EventAggregator hub(game->View.SceneFlow.OnHide);
+    int heard = 0;
+    const auto listener = std::make_shared<char>();
+    hub.AddListener<int>(listener, [&heard](int value) { heard += value; });
+    hub.Invoke(1);
+    game.Tap("PlayPlace/StartButton");
+    game.WaitForScene(Scene::Core);
+    hub.Invoke(2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(hub.DebugInfo(), "");
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
 TEST(EventAggregatorTest, CarriesRequestsToKeepAList) {

@@ -153,9 +153,10 @@ TEST_F(RunMode, ASceneEventPlaysItsClipsWithItsEffectsUnlessOneIsMissing) {
         root.Add<CoreSkeletalEvent>(CoreBaseEvent::Parts{figure}, Act{{"Attack", "Run"}, {sparks}},
                                     Act{{"Juggle"}, {sparks}});
     });
-    EventsSpawnSystem spawner(events, Game->Engine.World.Root());
+    EventsSpawnSystem spawner(*Level, events, Game->Engine.World.Root());
     EXPECT_EQ(spawner.SpawnEvent("Cave"), nullptr);
     CoreBaseEvent& event = *spawner.SpawnEvent("Statue");
+    EXPECT_EQ(Level->EventsManager.ActiveEvent.Get(), &event);
 
     const Task<> act = event.OnSelect({});
     Game.Run(figure.ClipLength("Attack") + figure.ClipLength("Run") - 0.1f);
@@ -170,6 +171,7 @@ TEST_F(RunMode, ASceneEventPlaysItsClipsWithItsEffectsUnlessOneIsMissing) {
     spawner.HideEvent();
     Game.Step();
     EXPECT_FALSE(Game.IsShown("Statue"));
+    EXPECT_FALSE(Level->EventsManager.ActiveEvent);
 }
 
 TEST_F(RunMode, ACharacterReturnsToIdleAfterAnActAndFlashesWhenHit) {
@@ -177,7 +179,8 @@ TEST_F(RunMode, ACharacterReturnsToIdleAfterAnActAndFlashesWhenHit) {
     Animator& figure = NewFigure();
     auto& model = figure.GetNode().Get<ModelRenderer>();
     auto& character = figure.GetNode().Add<CharacterAnimationController>(
-        figure, model, CharacterAnimationDictionary{{Idle, "Idle"}, {Attack, "Attack"}, {TakeDamage, "Skill"}},
+        figure, model,
+        CharacterAnimationDictionary{{Idle, "Idle"}, {Attack, "Attack"}, {TakeDamage, "Skill"}, {Die, "Die"}},
         Level->TimeConfig);
     character.TransitionToState(Attack);
     character.TransitionToState(Jump);
@@ -190,6 +193,15 @@ TEST_F(RunMode, ACharacterReturnsToIdleAfterAnActAndFlashesWhenHit) {
     EXPECT_EQ(model.Look.Flash, 1.0f);
     Game.Run(0.3f);
     EXPECT_EQ(model.Look.Flash, 0.0f);
+
+    // The hit came in Idle, so its clip plays and leads back; a death stays.
+    EXPECT_EQ(figure.CurrentClip(), "Skill");
+    Game.Run(figure.ClipLength("Skill"));
+    EXPECT_TRUE(character.CurrentStateCheck(Idle));
+    character.DieAnimation();
+    Game.Run(figure.ClipLength("Die") + 0.1f);
+    EXPECT_TRUE(character.CurrentStateCheck(Die));
+    EXPECT_EQ(character.PreviousState(), Idle);
 }
 
 TEST_F(RunMode, HitsShakeTheBackgroundOneShakeAtATime) {
@@ -231,8 +243,48 @@ TEST_F(RunMode, DelayedDamageEndsATurnAndADecidedLevelShowsItsResult) {
     EXPECT_FALSE(Game->View.Views.IsShowing(Window::CoreCompletedWindow));
     run(10);
     EXPECT_THAT(records.Items(), IsEmpty());
-    EXPECT_EQ(damage.CompletedAttacker(), Someone);
+    EXPECT_EQ(damage.CompletedAttack().Author, Someone);
+    EXPECT_EQ(damage.CompletedAttack().State, CharacterState::TurnEnd);
     EXPECT_TRUE(Game->View.Views.Get<ResultWindow>(Window::CoreCompletedWindow)->Argument.Win);
+
+    // Only a hit that did damage reaches the battle; a rage hit is told apart.
+    std::string heard;
+    BattleContext& context = Level->BattleContext;
+    Subscriptions listening;
+    listening += context.OnDamageTaken.Subscribe([&](Unit&) { heard += "hit "; });
+    listening += context.OnCharacterRageDamageTaken.Subscribe([&](Unit&) { heard += "rage "; });
+    listening += context.OnEnemyDamageTaken.Subscribe([&](Unit&, const DamageData&) { heard += "enemy "; });
+    const DamageData rage{.DamageTarget = Someone, .IsRage = true};
+    damage.DiedCheck(rage, 0.0f);
+    records.Add(std::make_shared<DamageData>(rage));
+    EXPECT_EQ(heard, "");
+    damage.DiedCheck(rage, 5.0f);
+    damage.DiedCheck({.DamageTarget = Someone}, 5.0f);
+    EXPECT_EQ(heard, "hit rage hit ");
+}
+
+TEST_F(RunMode, TheWaveIsFollowedAndAHealCountsForOneSecondOrUntilTheEnd) {
+    WavesSystem waves(*Level, Game->Engine.Logger);
+    waves.Start();
+    Level->LevelState.Wave.Set(2);
+    EXPECT_EQ(waves.CurrentWaveIndex(), 2);
+    waves.Dispose();
+    Level->LevelState.Wave.Set(3);
+    EXPECT_EQ(waves.CurrentWaveIndex(), 2);
+
+    CombatData& combat = Level->CombatData;
+    CharacterHealthSystem health(combat, Game->Engine.Scheduler);
+    for (const bool disposed : {false, true}) {
+        combat.IsHealActive = true;
+        health.SwitchFlag();
+        Game.Run(0.9f);
+        EXPECT_TRUE(combat.IsHealActive);
+        if (disposed)
+            health.Dispose();
+        else
+            Game.Run(0.2f);
+        EXPECT_FALSE(combat.IsHealActive) << disposed;
+    }
 }
 
 TEST(CharacterStats, TakeABonusAsAnAmountOrAsAShareWithinTheirLimits) {

@@ -134,7 +134,8 @@ TEST_F(BattleCheats, WinAndLosePauseTheBattleAndShowTheResultASecondLater) {
         EXPECT_TRUE(scene->IsPause());
         battle.Run(0.8f);
         EXPECT_FALSE(battle->View.Views.IsShowing(Window::CoreCompletedWindow));
-        ASSERT_TRUE(battle.RunUntil([&] { return battle->View.Views.IsShowing(Window::CoreCompletedWindow); }, 2.0f));
+        battle.Run(0.3f);
+        ASSERT_TRUE(battle->View.Views.IsShowing(Window::CoreCompletedWindow));
         const auto& result = battle->View.Views.Get<CoreCompletedWindow>(Window::CoreCompletedWindow)->Argument;
         EXPECT_EQ(result.Win, win);
         EXPECT_TRUE(result.Leave);

@@ -2,10 +2,12 @@
 
 #include "Core/Model/UnitKinds.h"
 #include "Engine/Base/Event.h"
+#include "Engine/Base/Handle.h"
 #include "Game/Gameplay/Model/BattleTypes.h"
 
 namespace Ember {
 
+class CoreBaseEvent;
 struct DeploymentRequest;
 
 /// The battle's event hub. Handlers run in the order in which they subscribed, and the battle relies on that order.
@@ -37,6 +39,8 @@ struct EventsManager {
     Event<GroupPtr, bool> OnDeploymentGroupDragged; // true as the drag starts, false as it ends
     Event<GroupPtr, bool> OnDeploymentGroupTapped;  // whether it is now selected
     Event<GroupPtr> OnDeploymentGroupSellClicked;
+
+    Handle<CoreBaseEvent> ActiveEvent; // the older run mode's scene event on show
 };
 
 } // namespace Ember

@@ -30,25 +30,26 @@ void CharacterAnimationController::TransitionToState(AnimationKey state) {
     if (found == _animations.end() || CurrentStateCheck(state))
         return;
     const std::string& clip = found->second;
-    const AnimationKey previous = std::exchange(_state, state);
-    _completion.Reset();
+    ExitCurrentState();
+    _previousState = std::exchange(_state, state);
 
     switch (state) {
     case AnimationKey::None:
     case AnimationKey::BigJump:
         break;
     case AnimationKey::Idle:
-    case AnimationKey::Walk:
+    case AnimationKey::Walk: // a figure without the clip keeps its pose
         SetTimeMultiplier(1.0f);
         _skeleton->Play(clip, {.Loop = true});
         break;
     case AnimationKey::TakeDamage:
         _flash = ChangeFillPhase();
-        if (previous == AnimationKey::Idle)
+        if (_previousState == AnimationKey::Idle)
             PlayOnceThenIdle(clip);
         break;
     case AnimationKey::Die:
         _skeleton->Play(clip);
+        ExitCurrentState();
         break;
     default:
         PlayOnceThenIdle(clip);

@@ -1,6 +1,8 @@
 #include "Game/Unused/RunMode/CharacterStats.h"
 
 #include "Core/Extensions/MathfExtensions.h"
+#include "Core/Model/SystemModel.h"
+#include "Game/Scene/BaseCoreSceneBehaviour.h"
 
 #include <algorithm>
 #include <array>
@@ -36,5 +38,9 @@ float CharacterStatsController::CalcStat(std::string_view stat, std::string_view
         return value < 1.0f ? 0.0f : value;
     return stat == "CurrentRage" ? std::min(value, 1.0f) : value;
 }
+
+CharacterAbilitiesController::CharacterAbilitiesController(const Unit& /*character*/,
+                                                           const BaseCoreSceneBehaviour& scene)
+    : _cardsModel(scene.GetSystemModel().CardsModel) {}
 
 } // namespace Ember

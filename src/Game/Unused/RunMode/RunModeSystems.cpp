@@ -30,9 +30,12 @@ void CompletedLevelSystem::OnUpdate() {
     _timers.Update(_level.TimeConfig.GetTimeDelta());
     if (!_level.LevelState.IsOver() || std::exchange(_isWindowRequested, true))
         return;
-    _timers.Start(CoreConstants::ShowLoseWindowDelay, [this, isWin = !_level.LevelState.Lose] {
-        _views.Show(Window::CoreCompletedWindow, {.Argument = BattleResult{.Win = isWin}});
-    });
+    _timers.Start(CoreConstants::ShowLoseWindowDelay,
+                  [this, isWin = !_level.LevelState.Lose] { ShowCoreWindow(isWin); });
+}
+
+void CompletedLevelSystem::ShowCoreWindow(bool win) {
+    _views.Show(Window::CoreCompletedWindow, {.Argument = BattleResult{.Win = win}});
 }
 
 DamageSystem::DamageSystem(LevelData& level, const NodeTemplate& damagePanel, Node& canvas) : _level(level) {
@@ -57,28 +60,50 @@ void DamageSystem::Dispose() {
     _records.Reset();
 }
 
+// The mode has no damage formula: every kind of record rates as a miss of 0 damage, so the battle hears of nothing.
 void DamageSystem::Apply(const std::shared_ptr<DamageData>& record) {
-    const bool endsTurn = record->DamageTarget && record->IsCharacter && !record->IsRage && record->IsCustom;
-    if (endsTurn)
-        _completedAttacker = record->Author;
-    if (endsTurn || !record->DamageTarget)
+    if (!record->DamageTarget) {
         _level.CombatData.DamageData.Remove(record);
+        return;
+    }
+    constexpr float Damage = 0.0f;
+    if (record->IsCharacter && !record->IsRage && record->IsCustom) {
+        _level.CombatData.DamageData.Remove(record);
+        ComboAttackCheck(*record, CharacterState::TurnEnd);
+    }
+    DamageCheckEvent(*record, ElementalDamageMultiplier(Damage));
 }
 
-EventsSpawnSystem::EventsSpawnSystem(const TemplateRegistry& events, Node& spawnPoint)
-    : _events(events), _spawnPoint(spawnPoint) {}
+void DamageSystem::DamageCheckEvent(const DamageData& record, float damage) {
+    if (damage <= 0.0f || !record.DamageTarget)
+        return;
+    BattleContext& context = _level.BattleContext;
+    Unit& target = *record.DamageTarget;
+    if (_targetIsEnemy) {
+        if (!record.IsMagic)
+            context.OnEnemyDamageTakenByHand.Raise(target, record);
+        context.OnEnemyDamageTaken.Raise(target, record);
+    }
+    context.OnDamageTaken.Raise(target);
+    if (!_targetIsEnemy && record.IsRage)
+        context.OnCharacterRageDamageTaken.Raise(target);
+}
+
+EventsSpawnSystem::EventsSpawnSystem(LevelData& level, const TemplateRegistry& events, Node& spawnPoint)
+    : _level(level), _events(events), _spawnPoint(spawnPoint) {}
 
 CoreBaseEvent* EventsSpawnSystem::SpawnEvent(const std::string& viewType) {
     const NodeTemplate* sample = _events.Find(viewType);
     if (!sample)
         return nullptr;
-    _activeEvent = sample->Instantiate(*_spawnPoint).Get<CoreBaseEvent>();
-    return _activeEvent.Get();
+    Handle<CoreBaseEvent>& active = _level.EventsManager.ActiveEvent;
+    active = sample->Instantiate(*_spawnPoint).Get<CoreBaseEvent>();
+    return active.Get();
 }
 
 void EventsSpawnSystem::HideEvent() {
-    if (_activeEvent)
-        _activeEvent->GetNode().Destroy();
+    if (const Handle<CoreBaseEvent>& active = _level.EventsManager.ActiveEvent)
+        active->GetNode().Destroy();
 }
 
 void WavesSystem::Start() {
@@ -100,5 +125,8 @@ Task<> CharacterHealthSystem::SwitchFlagRoutine() {
     co_await _scheduler.Delay(1.0);
     _combat.IsHealActive = false;
 }
+
+CharactersTimeSystem::CharactersTimeSystem(LevelData& level)
+    : _speed(level.TimeConfig.TimeMultiplierChanged.Subscribe([](float) {})) {}
 
 } // namespace Ember

@@ -6,6 +6,7 @@
 #include "Engine/Base/Task.h"
 #include "Game/Gameplay/Level/CombatRecords.h"
 #include "Game/Gameplay/Systems/SystemsManager.h"
+#include "Game/Unused/Views/CharacterData.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ namespace Ember {
 class BackgroundParallax;
 class CoreBaseEvent;
 class DamagePanel;
+class EnemyDamage;
 class IViewManager;
 class Node;
 class Scheduler;
@@ -49,6 +51,7 @@ public:
 
     void OnUpdate() override;
     void Dispose() override { _timers.StopAll(); }
+    void ShowCoreWindow(bool win);
 
 private:
     LevelData& _level;
@@ -67,32 +70,45 @@ public:
     void OnUpdate() override;
     void Dispose() override;
 
-    /// Whose turn was ended last.
-    const UnitPtr& CompletedAttacker() const { return _completedAttacker; }
+    /// Who attacked last, and where that left their turn.
+    struct CompleteAttackData {
+        UnitPtr Author;
+        CharacterState State = CharacterState::None;
+    };
+    const CompleteAttackData& CompletedAttack() const { return _completeAttackData; }
+
+    float ElementalDamageMultiplier(float damage) const { return damage; }
+    void ComboAttackCheck(const DamageData& record, CharacterState state) {
+        _completeAttackData = {record.Author, state};
+    }
+    /// Tells the battle of a hit that did damage.
+    void DiedCheck(const DamageData& record, float damage) { DamageCheckEvent(record, damage); }
 
 private:
     void Apply(const std::shared_ptr<DamageData>& record);
+    void DamageCheckEvent(const DamageData& record, float damage);
 
     LevelData& _level;
     std::vector<Handle<DamagePanel>> _panelsPool;
-    UnitPtr _completedAttacker;
+    CompleteAttackData _completeAttackData;
+    bool _targetIsEnemy = false; // the older mode never hit its enemies through this system
     TimerUtil _timers;
     Subscription _records;
 };
 
-/// Puts scene events on the road.
+/// Puts scene events on the road. The level's event hub tells which one is on show.
 class EventsSpawnSystem : public ISystem {
 public:
-    EventsSpawnSystem(const TemplateRegistry& events, Node& spawnPoint);
+    EventsSpawnSystem(LevelData& level, const TemplateRegistry& events, Node& spawnPoint);
 
     /// Null for an unknown kind of event.
     CoreBaseEvent* SpawnEvent(const std::string& viewType);
     void HideEvent();
 
 private:
+    LevelData& _level;
     const TemplateRegistry& _events;
     Handle<Node> _spawnPoint;
-    Handle<CoreBaseEvent> _activeEvent;
 };
 
 /// Follows the number of the wave.
@@ -125,12 +141,30 @@ public:
     void SwitchFlag() { _routine = SwitchFlagRoutine(); }
     void Dispose() override;
 
+    /// Keeps a life-steal label for the next heal. The older mode never showed one, so none waits to be hidden.
+    void ReturnToPool(EnemyDamage& label) { _lifeStealPool.emplace_back(label); }
+    std::size_t PooledLabels() const { return _lifeStealPool.size(); }
+    // The older mode neither buffed nor healed through this system.
+    void AddBuff(Unit&) {}
+    void HealView(const HealData&) {}
+    void Heal(const HealData&) {}
+
 private:
     Task<> SwitchFlagRoutine();
 
     CombatData& _combat;
     Scheduler& _scheduler;
+    std::vector<Handle<EnemyDamage>> _lifeStealPool;
     Task<> _routine;
+};
+
+/// Was to keep the characters' animations at the battle's speed: it hears every change and does nothing with it.
+class CharactersTimeSystem : public ISystem {
+public:
+    explicit CharactersTimeSystem(LevelData& level);
+
+private:
+    Subscription _speed;
 };
 
 } // namespace Ember

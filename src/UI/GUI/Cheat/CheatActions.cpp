@@ -21,17 +21,9 @@ namespace Ember {
 namespace {
 
 constexpr double SecondsBeforeQuit = 1.0;
-constexpr double SecondsBeforeResult = 1.0;
 
 bool IsSpeed(float speed) {
     return std::isfinite(speed) && speed >= 0.0f;
-}
-
-// Bound to the scene: a battle that is left in the meantime shows no result.
-Task<> ShowResultAfter(Task<> delay, Handle<BaseCoreSceneBehaviour> scene, bool win) {
-    co_await delay;
-    if (scene)
-        scene->ShowResult(win, true);
 }
 
 } // namespace
@@ -121,8 +113,8 @@ void CheatActions::ShowResult(bool win) const {
     if (!scene)
         return;
     scene->SetPause(true);
-    scene->Tasks().Run(
-        ShowResultAfter(_use.Scheduler.Delay(SecondsBeforeResult), Handle<BaseCoreSceneBehaviour>(scene), win));
+    // As the player's leaving does: the window opens a second later.
+    scene->ShowResult(win, true);
 }
 
 void CheatActions::WinWave() const {
