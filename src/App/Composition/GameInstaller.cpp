@@ -80,6 +80,8 @@ void GameInstaller::InstallGameControllers() {
 }
 
 void GameInstaller::SetPaused(bool isPaused) {
+    if (isPaused && Shop)
+        Log::Guard([this] { Shop->Chests.OnApplicationPause(); });
     Log::Guard([&] { Core.Application.OnApplicationPause(isPaused); });
 }
 

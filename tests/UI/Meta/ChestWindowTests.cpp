@@ -90,6 +90,28 @@ TEST_F(ChestWindows, APaidChestIsOpenedOnceWhicheverWayThePlayerLeaves) {
     EXPECT_EQ(meta.Keys(CurrencyType::Hero_Keys), 5);
 }
 
+TEST_F(ChestWindows, APauseSavesThePaidChestOpenedAndTheTapStillShowsIt) {
+    const int before = meta.Shards();
+    Buy("UnitX1");
+    // A paused game may never come back: what the save holds then is all there is.
+    meta.game->SetPaused(true);
+    const std::unique_ptr<UserData> saved = meta.game.ReadSave();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->UserCurrencyData.GetValue(CurrencyType::Unit_Keys), 24);
+    const int granted = MetaWindowsFixture::Shards(*saved) - before;
+    EXPECT_GT(granted, 0);
+
+    meta.game->SetPaused(false);
+    EXPECT_TRUE(meta.game.IsShown("TapHint"));
+    OpenChest();
+    EXPECT_EQ(meta.Shards() - before, granted);
+    EXPECT_EQ(TileShards(), granted);
+    meta.game.Tap("UnitX1");
+    meta.game.Run(0.5f);
+    EXPECT_EQ(meta.Keys(CurrencyType::Unit_Keys), 23);
+    EXPECT_THAT(meta.game.Errors(), IsEmpty());
+}
+
 TEST_F(ChestWindows, BuyingAgainClosesANewChest) {
     Buy("UnitX1");
     OpenChest();

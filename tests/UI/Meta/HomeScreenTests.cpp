@@ -223,7 +223,8 @@ TEST_F(HomeScreen, EachVisitIdlesTheVillageAndDisposesItsServicesOnceWhenItEnds)
 
 TEST_F(HomeScreen, ATutorialMayAskForATabsAnimationAndAnythingElseIsIgnored) {
     Open();
-    auto& scene = *game->View.SceneFlow.GetSceneController<MetaSceneBehaviour>();
+    // As the tutorial reaches it: through the scene controller of the open scene.
+    auto& scene = dynamic_cast<ITutorialActionController&>(*game->View.SceneFlow.GetCurrentScene());
     for (const char* action : {"open_metaBottom_Shop", "open_metaBottom", "open_metaBottom_Nowhere", "", "close"})
         EXPECT_TRUE(scene.CustomTutorialAction(action).IsDone()) << action;
     EXPECT_EQ(Bar().ActiveTab().Get(), MetaTabs::Home);

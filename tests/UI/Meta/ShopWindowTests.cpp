@@ -41,6 +41,27 @@ TEST_P(ShopOffers, FollowTheKeys) {
 INSTANTIATE_TEST_SUITE_P(Shop, ShopOffers,
                          testing::Values(Offer{0, false, false}, Offer{9, true, false}, Offer{10, true, true}));
 
+TEST(Shop, AnOfferIsSoldFromItsUnlockLevelOnWhateverTheKeys) {
+    MetaWindowsFixture meta(40, 40);
+    // The player has won one level and plays the second: unit chests from the second level, hero chests from the third.
+    std::string gacha = meta.game.Content.Read("configs/meta_gacha.json");
+    for (const char* level : {"2", "3"})
+        gacha.replace(gacha.find("\"LevelUnlock\": 1"), 16, fmt::format("\"LevelUnlock\": {}", level));
+    meta.game.Content.Write("configs/meta_gacha.json", gacha);
+    meta.Restart();
+    meta.Open(Window::ShopWindow);
+    for (const char* offer : {"UnitX1", "UnitX10"})
+        EXPECT_FALSE(meta.game.IsShown(fmt::format("{}/Locked", offer))) << offer;
+    for (const char* offer : {"HeroX1", "HeroX10"})
+        EXPECT_TRUE(meta.game.IsShown(fmt::format("{}/Locked", offer))) << offer;
+    EXPECT_EQ(meta.game.Text("HeroX10/Price"), "40/10");
+    meta.game.Tap("HeroX10");
+    meta.game.Run(1);
+    EXPECT_EQ(meta.Keys(CurrencyType::Hero_Keys), 40);
+    EXPECT_FALSE(meta.game->View.Views.IsShowing(Window::ChestWindow));
+    EXPECT_THAT(meta.game.Errors(), IsEmpty());
+}
+
 TEST(Shop, ABalanceChangeWhileOpenUpdatesTheOffers) {
     MetaWindowsFixture meta(0, 0);
     meta.Open(Window::ShopWindow);

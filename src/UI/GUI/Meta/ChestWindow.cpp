@@ -132,7 +132,7 @@ void ChestWindowService::ShowOffers() {
 void ChestWindowService::OnOpenChestClick() {
     ChestWindow* window = _window.Get();
     // One payment, one opening: a second tap, or a tap on a chest that nobody paid for, opens nothing.
-    if (!window || _isOpened || !_owed)
+    if (!window || _isOpened || (!_owed && !_grantedUnseen))
         return;
     _isOpened = true;
     window->SetOpened(true);
@@ -140,7 +140,7 @@ void ChestWindowService::OnOpenChestClick() {
 }
 
 Task<> ChestWindowService::TryOpenChest(std::uint64_t opening) {
-    if (!GrantOwed()) {
+    if (!std::exchange(_grantedUnseen, false) && !GrantOwed()) {
         if (ChestWindow* window = _window.Get(); window && opening == _opening) {
             _isOpened = false;
             window->SetOpened(false);
@@ -275,11 +275,17 @@ void ChestWindowService::Dispose() {
     ClearTiles();
     _rewardCounts.Clear();
     GrantOwed();
+    _grantedUnseen = false;
     _isOpened = false;
 }
 
 void ChestWindowService::OnApplicationQuit() {
     GrantOwed();
+}
+
+void ChestWindowService::OnApplicationPause() {
+    if (_owed && GrantOwed())
+        _grantedUnseen = true;
 }
 
 void ChestWindowService::ClearTiles() {

@@ -83,7 +83,8 @@ private:
 /// Rolls and grants the contents of bought chests, and lays them out on the chest window.
 ///
 /// A payment is an opening: from the moment the keys are spent the chest is owed, and whatever ends the window
-/// before the player taps it (the close button, another tab, quitting) opens it unseen.
+/// before the player taps it (the close button, another tab, quitting) opens it unseen. A pause grants it too, since
+/// the game may be ended without a word while it is paused; the tap then only shows what was granted.
 class ChestWindowService : public BaseService {
 public:
     struct Services {
@@ -109,6 +110,8 @@ public:
     void Dispose() override;
     /// Opens what is owed before the game ends.
     void OnApplicationQuit();
+    /// Grants what is owed before the pause saves, and keeps it for the tap to show.
+    void OnApplicationPause();
 
     void OnOpenChestClick();
     void OnClickAgain();
@@ -137,6 +140,7 @@ private:
     Handle<ChestWindow> _window;
     ChestWindowArgs _args;
     std::optional<ChestWindowArgs> _owed;
+    bool _grantedUnseen = false; // granted at a pause, while the chest was still closed
     Subscriptions _subs;
     ChestOffers _offers;
     bool _isOpened = false;
