@@ -65,6 +65,27 @@ TEST_F(SettingsPanel, ALanguageChosenClosesTheListAndIsMarkedAlsoWhenStoredByNam
     EXPECT_EQ(FaceOf("ja"), Theme::Cream);
 }
 
+TEST_F(SettingsPanel, ALanguageWhoseTableFailsToLoadIsStillChosenAndStored) {
+    game.Content.Write("locale/ja.bytes", "not a table");
+    Open();
+    game.Tap("LanguagesButton");
+    game.Tap("Language_ja");
+    game.Run(0.2f);
+    EXPECT_FALSE(game.IsShown("Language_ja"));
+    EXPECT_EQ(game.User().CurrentLanguage(), "ja");
+    EXPECT_EQ(game->Engine.Preferences.GetString("Language"), "ja");
+    EXPECT_EQ(game->View.Locale.CurrentLanguage, "ja");
+    // The texts are what the localisation gives for a language without its table.
+    EXPECT_NE(game.Text("SoundRow/Caption"), "効果音");
+    game.Tap("LanguagesButton");
+    EXPECT_EQ(FaceOf("ja"), Theme::Gold);
+    EXPECT_EQ(FaceOf("en"), Theme::Cream);
+
+    game.Restart();
+    game.WaitForScene(Scene::Meta);
+    EXPECT_EQ(game.User().CurrentLanguage(), "ja");
+}
+
 TEST_F(SettingsPanel, CopyingTwiceQuicklyCopiesOnceAndTheVersionNamesItsParts) {
     Open();
     const std::string id = game.User().StatisticData.UserId;
