@@ -1,6 +1,9 @@
 #include "App/Composition/MetaProgressServices.h"
+#include "App/Composition/TutorialServices.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Tutorial/TutorialSignals.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Support/GameDriver.h"
 #include "UI/GUI/Meta/OpenIconWindow.h"
@@ -15,9 +18,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* ThreeLocations = R"({"Locations": [
-  {"Index": 0, "LevelConfig": "0", "ResourceGroup": "location1"},
-  {"Index": 1, "LevelConfig": "0", "ResourceGroup": "location1"},
-  {"Index": 2, "LevelConfig": "0", "ResourceGroup": "location1"}]})";
+  {"Index": 0, "LevelConfig": "0", "LocationPrefab": "location_forest", "ResourceGroup": "location1"},
+  {"Index": 1, "LevelConfig": "0", "LocationPrefab": "location_forest", "ResourceGroup": "location1"},
+  {"Index": 2, "LevelConfig": "0", "LocationPrefab": "location_forest", "ResourceGroup": "location1"}]})";
 
 struct EndOfContent : testing::Test {
     EndOfContent() {
@@ -85,6 +88,38 @@ TEST_F(EndOfContent, NothingShowsBeforeTheLocationOrWhileTheQuestsAreDue) {
     EXPECT_THAT(game.Machine.Facilities.OpenedLinks, IsEmpty());
 }
 
+TEST_F(EndOfContent, AfterABattleAVersionThatHasSeenItKeepsItAwayAndATutorialAlwaysDoes) {
+    game.Options.SkipTutorials = false;
+    game.Content.Write("configs/tutorials.json", R"({"Tutorials": [{"id": "waiting",
+        "startConditions": [{"type": "custom", "eventName": "go"}],
+        "steps": [{"completeCondition": {"type": "customEvent", "target": "done"}}]}]})");
+    game.Options.EditNewPlayer = [this](UserData& user) {
+        user.GameData.CurrentLocationIndex = 2;
+        user.GameData.ShowedForVersions = {game->Engine.Version.GetIntAppVersion()};
+    };
+    // The first home screen after the start shows it whatever the version.
+    game.Start();
+    ASSERT_TRUE(WindowShown());
+    game->View.Views.HideActiveWindow();
+    game.Run(1.0f);
+
+    game.Await(game->Core.Levels.LoadNextLevel());
+    game.Await(game->View.SceneFlow.SwitchSceneAsync(Scene::Core));
+    game.Await(game->View.SceneFlow.SwitchSceneAsync(Scene::Meta));
+    EXPECT_FALSE(WindowShown());
+
+    game->Engine.Signals.Fire(TutorialStartSignal{"go"});
+    game.Step();
+    ASSERT_TRUE(game->Tutorial->Controller.IsTutorialActive());
+    game->MetaProgress->CompletedGame.Check(true);
+    EXPECT_FALSE(WindowShown());
+    game->Engine.Signals.Fire(TutorialSignal{"done"});
+    game.Step();
+    ASSERT_FALSE(game->Tutorial->Controller.IsTutorialActive());
+    game->MetaProgress->CompletedGame.Check(true);
+    EXPECT_TRUE(WindowShown());
+}
+
 TEST_F(EndOfContent, TheSurveyWalksThroughItsFiveWindows) {
     game.Start();
     game.Run(1.5f);
@@ -97,6 +132,10 @@ TEST_F(EndOfContent, TheSurveyWalksThroughItsFiveWindows) {
     ASSERT_TRUE(game->View.Views.IsShowing(Window::SurveyRateWindow));
     game.Tap("Star3");
     EXPECT_EQ(game->MetaProgress->CompletedGame.Star(), 3);
+    std::vector<std::string> stars;
+    for (int star = 1; star <= 5; ++star)
+        stars.push_back(game.Get(fmt::format("Star{}", star)).Get<Image>().Picture->Name);
+    EXPECT_THAT(stars, ElementsAre("icon_star", "icon_star", "icon_star", "icon_star_empty", "icon_star_empty"));
     game.Tap("ActionButton");
     game.Run(1.5f);
     ASSERT_TRUE(game->View.Views.IsShowing(Window::SurveyPositiveFeedback));
@@ -171,6 +210,14 @@ TEST_F(UnlockWindow, TheIconBreaksFreeAndFliesToItsTab) {
     game.Run(1.0f);
     EXPECT_TRUE(game.Logs.Contains("opened Upgrades"));
     EXPECT_FALSE(game->View.Views.IsShowing(Window::OpenIconWindow));
+    EXPECT_THAT(started, ElementsAre("open_upgrades"));
+
+    // Another tab lands the same way and starts no tutorial.
+    game->View.Views.Show(Window::OpenIconWindow, {.Argument = OpenIconItem{.MetaTab = MetaTabs::Shop}});
+    game.Run(1.0f);
+    game.Tap("CloseButton");
+    game.Run(1.5f);
+    EXPECT_TRUE(game.Logs.Contains("opened Shop"));
     EXPECT_THAT(started, ElementsAre("open_upgrades"));
     EXPECT_THAT(game.Errors(), IsEmpty());
 }

@@ -91,14 +91,21 @@ TEST_F(HomePanels, ALevelWithoutARewardShowsNoNumberAndOneThatCannotBePaidPaysNo
 
 TEST_F(HomePanels, TheGoldCounterCountsToEachNewBalance) {
     Open(1);
-    const std::int64_t gold = Gold(game.User());
-    game.User().UserCurrencyData.Add(CurrencyData(1000), "", RewardSource::NONE);
-    game.Run(0.25f);
-    const std::int64_t halfway = std::stoll(game.Text("Gold/Value"));
-    EXPECT_GT(halfway, gold);
-    EXPECT_LT(halfway, gold + 1000);
-    game.Run(0.3f);
-    EXPECT_EQ(game.Text("Gold/Value"), std::to_string(gold + 1000));
+    // Up, down, and far beyond the whole numbers that a float holds.
+    for (const std::int64_t change : {1000LL, -40LL, 3'000'000'100LL, 200LL, -300LL}) {
+        const std::int64_t gold = Gold(game.User());
+        UserCurrencyData& balance = game.User().UserCurrencyData;
+        if (change > 0)
+            balance.Add(CurrencyData(CurrencyType::Soft, change), "", RewardSource::NONE);
+        else
+            ASSERT_TRUE(balance.SpendMoney(CurrencyData(CurrencyType::Soft, -change), "", 0, RewardSource::NONE));
+        game.Run(0.25f);
+        const std::int64_t halfway = std::stoll(game.Text("Gold/Value"));
+        EXPECT_GT(halfway, std::min(gold, gold + change)) << change;
+        EXPECT_LT(halfway, std::max(gold, gold + change)) << change;
+        game.Run(0.3f);
+        EXPECT_EQ(game.Text("Gold/Value"), std::to_string(gold + change)) << change;
+    }
 }
 
 TEST_F(HomePanels, TheTopPanelsShowRankPowerStageAndBestWave) {

@@ -29,6 +29,21 @@ protected:
     }
 
     Color FaceOf(const char* code) const { return game.Get(fmt::format("Language_{}", code)).Get<Image>().Tint; }
+    /// Taps the language in the open list; the list closes and the choice is stored everywhere.
+    void Choose(const std::string& code) {
+        game.Tap("Language_" + code);
+        game.Run(0.2f);
+        EXPECT_FALSE(game.IsShown("Language_" + code));
+        EXPECT_EQ(game.User().CurrentLanguage(), code);
+        EXPECT_EQ(game->Engine.Preferences.GetString("Language"), code);
+        EXPECT_EQ(game->View.Locale.CurrentLanguage, code);
+    }
+    /// Opens the list, where the chosen language is marked.
+    void ExpectMarked(const char* chosen, const char* other) {
+        game.Tap("LanguagesButton");
+        EXPECT_EQ(FaceOf(chosen), Theme::Gold);
+        EXPECT_EQ(FaceOf(other), Theme::Cream);
+    }
     bool IsTappable(const char* button) const { return game.Get(button).Get<Button>().Interactable; }
 
     GameDriver game{{.CompletedLevels = 1}};
@@ -49,20 +64,24 @@ TEST_F(SettingsPanel, ALanguageChosenClosesTheListAndIsMarkedAlsoWhenStoredByNam
     Open("Japanese");
     game.Run(0.1f);
     EXPECT_FALSE(game.IsShown("Language_ja"));
-    game.Tap("LanguagesButton");
-    EXPECT_EQ(FaceOf("ja"), Theme::Gold);
-    EXPECT_EQ(FaceOf("en"), Theme::Cream);
-
-    game.Tap("Language_pt");
-    game.Run(0.2f);
-    EXPECT_FALSE(game.IsShown("Language_pt"));
-    EXPECT_EQ(game.User().CurrentLanguage(), "pt");
-    EXPECT_EQ(game->Engine.Preferences.GetString("Language"), "pt");
-    EXPECT_EQ(game->View.Locale.CurrentLanguage, "pt");
+    ExpectMarked("ja", "en");
+    Choose("pt");
     EXPECT_EQ(game.Text("SoundRow/Caption"), "Som");
+    ExpectMarked("pt", "ja");
+}
+
+TEST_F(SettingsPanel, ALanguageWhoseTableFailsToLoadIsStillChosenAndStored) {
+    game.Content.Write("locale/ja.bytes", "not a table");
+    Open();
     game.Tap("LanguagesButton");
-    EXPECT_EQ(FaceOf("pt"), Theme::Gold);
-    EXPECT_EQ(FaceOf("ja"), Theme::Cream);
+    Choose("ja");
+    // The texts are what the localisation gives for a language without its table.
+    EXPECT_NE(game.Text("SoundRow/Caption"), "効果音");
+    ExpectMarked("ja", "en");
+
+    game.Restart();
+    game.WaitForScene(Scene::Meta);
+    EXPECT_EQ(game.User().CurrentLanguage(), "ja");
 }
 
 TEST_F(SettingsPanel, CopyingTwiceQuicklyCopiesOnceAndTheVersionNamesItsParts) {

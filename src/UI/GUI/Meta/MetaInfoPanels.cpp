@@ -22,11 +22,13 @@ MetaValuePanel::MetaValuePanel(Node& node, TextLabel& value, UserData& state)
 
 void MetaValuePanel::MetaValueChanged(std::int64_t oldValue, std::int64_t newValue) {
     // Each count writes on its own updates; a newer one does not stop an older one.
+    // The tween runs over the share of the way, so that a balance beyond a float's whole numbers counts in steps of
+    // one as well.
     const Sequence count = Tweens::Of(*this).NewSequence(*this);
-    count.Append(Tweens::Of(*this).Between(
-        *this, static_cast<float>(oldValue), static_cast<float>(newValue), CountSeconds,
-        [this](float value) { _metaValueText.SetText(std::to_string(std::llround(value))); }));
-    // The last update lands on the exact balance, which a float may not hold.
+    count.Append(Tweens::Of(*this).Between(*this, 0.0f, 1.0f, CountSeconds, [this, oldValue, newValue](float share) {
+        const double way = static_cast<double>(newValue) - static_cast<double>(oldValue);
+        _metaValueText.SetText(std::to_string(oldValue + std::llround(way * share)));
+    }));
     count.OnComplete([this, newValue] { _metaValueText.SetText(std::to_string(newValue)); });
 }
 
