@@ -1,3 +1,4 @@
+#include "Engine/Ui/Slider.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,35 @@ TEST_F(CollectionWindows, RemovingAndAddingFollowTheCaptionAndTheHeroes) {
     Tap("HeroTab");
     Tap("HeroList/Card_warden");
     EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup/ChooseButton"));
+}
+
+TEST_F(CollectionWindows, ACardShowsItsShardsTowardsTheNextLevel) {
+    struct Case {
+        int level, shards;
+        const char* count; // none: hidden
+        float progress;
+        bool full, upgrade, notCollected;
+    };
+    // The bomber needs 2 shards at level 1, 4 at level 2 and none at level 10, its last.
+    for (const Case& with : {Case{1, 0, "0/2", 0.0f, false, false, true}, Case{1, 1, "1/2", 0.5f, false, false, false},
+                             Case{1, 2, "2/2", 1.0f, true, true, false}, Case{2, 0, "0/4", 0.0f, false, false, false},
+                             Case{10, 3, nullptr, 1.0f, true, false, false}}) {
+        UserCardData& card = Card("bomber");
+        card.Level = with.level;
+        card.ShardsCount = with.shards;
+        meta.game->View.Views.Get<CollectionWindow>(Window::CollectionWindow)
+            ->Template()
+            .UnitCollectionView.AddCard(card);
+        const std::string at = fmt::format("level {} with {} shards", with.level, with.shards);
+        if (with.count)
+            EXPECT_EQ(meta.game.Text("UnitList/Card_bomber/Shards/Label"), with.count) << at;
+        else
+            EXPECT_FALSE(meta.game.IsShown("UnitList/Card_bomber/Shards/Label")) << at;
+        EXPECT_FLOAT_EQ(meta.game.Get("UnitList/Card_bomber/Shards").Get<Slider>().Value(), with.progress) << at;
+        EXPECT_EQ(meta.game.IsShown("UnitList/Card_bomber/Shards/Filled"), with.full) << at;
+        EXPECT_EQ(meta.game.IsShown("UnitList/Card_bomber/UpgradeIcon"), with.upgrade) << at;
+        EXPECT_EQ(meta.game.IsShown("UnitList/Card_bomber/Picture/NotCollected"), with.notCollected) << at;
+    }
 }
 
 TEST_F(CollectionWindows, TheLastCardOfTheDeckStays) {
