@@ -80,12 +80,24 @@ TEST_F(CollectionWindows, RemovingAndAddingFollowTheCaptionAndTheHeroes) {
     Tap("DeckMiniPopup/ChooseButton");
     EXPECT_EQ(meta.game.Text("UnitsCount"), "Units 4/5");
     EXPECT_EQ(Service().CurrentState(), State::View);
+    // The ranger's recipe asks for the archer.
+    EXPECT_TRUE(meta.game.IsShown("Heroes/Card_warden"));
+    EXPECT_FALSE(meta.game.IsShown("Heroes/Card_ranger"));
 
     Tap("UnitList/Card_archer");
     EXPECT_TRUE(meta.game.IsShown("CollectionMiniPopup/ChooseEnabled"));
     Tap("CollectionMiniPopup/ChooseButton");
     EXPECT_EQ(meta.game.Text("UnitsCount"), "Units 5/5");
     EXPECT_THAT(DeckIds(), testing::Contains("archer"));
+    EXPECT_TRUE(meta.game.IsShown("Heroes/Card_ranger"));
+
+    // A hero without shards is hidden until the deck completes its recipe.
+    ASSERT_EQ(Card("berserker").ShardsCount, 0);
+    EXPECT_FALSE(meta.game.IsShown("Heroes/Card_berserker"));
+    Service().ReplaceCardsInDeck(Card("bomber"), Card("archer"));
+    Service().ReplaceCardsInDeck(Card("assassin"), Card("slinger"));
+    EXPECT_TRUE(meta.game.IsShown("Heroes/Card_berserker"));
+    EXPECT_FALSE(meta.game.IsShown("Heroes/Card_ranger"));
 
     // A hero's popups offer no choice.
     Tap("HeroTab");
@@ -120,6 +132,37 @@ TEST_F(CollectionWindows, ACardShowsItsShardsTowardsTheNextLevel) {
         EXPECT_EQ(meta.game.IsShown("UnitList/Card_bomber/UpgradeIcon"), with.upgrade) << at;
         EXPECT_EQ(meta.game.IsShown("UnitList/Card_bomber/Picture/NotCollected"), with.notCollected) << at;
     }
+}
+
+TEST_F(CollectionWindows, TheLargePopupShowsWhatTheNextLevelAddsUntilTheLast) {
+    const auto open = [this](const char* card) {
+        Tap(card);
+        Tap("CollectionMiniPopup/UpgradeButton");
+        EXPECT_EQ(Service().CurrentState(), State::BigPopup) << card;
+    };
+    open("UnitList/Card_bomber");
+    EXPECT_THAT(meta.game.Texts("BigPopup/Health"), ElementsAre("Health", "150", "+18"));
+    // The next level adds no defence.
+    EXPECT_THAT(meta.game.Texts("BigPopup/Defense"), ElementsAre("Defense", "1"));
+    EXPECT_TRUE(meta.game.IsShown("BigPopup/AbilityPanel"));
+    Tap("BigPopup/CloseButton");
+
+    Card("bomber").Level = 10;
+    open("UnitList/Card_bomber");
+    for (const char* stat : {"Health", "Attack", "Defense", "AttackSpeed", "MoveSpeed", "AttackRange"})
+        EXPECT_FALSE(meta.game.IsShown(fmt::format("BigPopup/{}/Upgrade", stat))) << stat;
+    EXPECT_TRUE(meta.game.IsShown("BigPopup/UpgradeFinished"));
+    const std::int64_t gold = meta.Keys(CurrencyType::Soft);
+    Tap("BigPopup/UpgradeButton");
+    EXPECT_EQ(Card("bomber").Level, 10);
+    EXPECT_EQ(meta.Keys(CurrencyType::Soft), gold);
+    EXPECT_FALSE(meta.game.IsShown("BigPopup/Warning"));
+    Tap("BigPopup/CloseButton");
+
+    // The cannoneer has no ability to show.
+    Tap("UnitList/Card_cannoneer");
+    Tap("CollectionMiniPopup/UpgradeButton");
+    EXPECT_FALSE(meta.game.IsShown("BigPopup/AbilityPanel"));
 }
 
 TEST_F(CollectionWindows, TheLastCardOfTheDeckStays) {
