@@ -1,5 +1,7 @@
 #include "App/Composition/MetaProgressServices.h"
 #include "Core/Tutorial/TutorialSignals.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Slider.h"
 #include "Support/GameDriver.h"
 #include "UI/GUI/Meta/LevelUpPanel.h"
 
@@ -57,6 +59,35 @@ TEST_F(UpgradesScreen, ATapBuysOnceAndIsSaved) {
     EXPECT_FALSE(game->View.Views.IsShowing(Window::UpgradesWindow));
     EXPECT_EQ(tutorialSignals.size(), 2u);
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+TEST_F(UpgradesScreen, AFrameCountsThePurchaseUpAndFades) {
+    Open();
+    const float health = game.User().Unit.BaseStatsData.Get(StatName::MaxHealth);
+    const auto alpha = [this] { return game.Get("UpgradeFrame0").Get<CanvasGroup>().Alpha; };
+    game.Tap("HealthCard");
+    EXPECT_TRUE(game.IsShown("UpgradeFrame0/stat_health"));
+    EXPECT_FALSE(game.IsShown("UpgradeFrame0/stat_attack"));
+    game.Run(0.1f);
+    EXPECT_GT(alpha(), 0.9f);
+    game.Run(0.9f);
+    EXPECT_EQ(game.Text("UpgradeFrame0/StatValue"), fmt::format("{}", health + 10));
+    EXPECT_EQ(game.Text("UpgradeFrame0/StatNewValue"), "0");
+    game.Run(0.4f);
+    EXPECT_EQ(alpha(), 0.0f);
+}
+
+TEST_F(UpgradesScreen, TheMarksAndTheSliderCountThirtyPurchasesARank) {
+    game.Options.EditNewPlayer = [](UserData& user) {
+        user.UpgradesData = {.CurrentLevel = 2, .AttackLevel = 4, .HpLevel = 3, .DefLevel = 1};
+    };
+    Open();
+    EXPECT_THAT(std::vector({game.Text("PrevLevelText"), game.Text("MiddleLevelText"), game.Text("NextLevelText")}),
+                testing::ElementsAre("60", "75", "90"));
+    EXPECT_FLOAT_EQ(game.Get("RankPanel/Slider").Get<Slider>().Value(), 5.0f / 30.0f);
+    // Past the last rank every card shows its maximum.
+    for (const char* card : {"HealthCard", "AttackCard", "DefenceCard"})
+        EXPECT_TRUE(game.IsShown(fmt::format("{}/MaxState", card))) << card;
 }
 
 TEST_F(UpgradesScreen, AHoldWaitsHalfASecondThenRepeatsUntilTheStatIsComplete) {

@@ -1,7 +1,10 @@
 #include "Game/Meta/StatsController.h"
 
 #include "Core/User/IUserController.h"
+#include "Engine/Base/Names.h"
 #include "Game/Meta/UpgradesController.h"
+
+#include <algorithm>
 
 namespace Ember {
 
@@ -19,11 +22,12 @@ float StatsController::GetPower(const StatTable& baseStats) const {
 
 OrderedMap<StatName, Observable<float>*> StatsController::GetAllStats(StatTable& baseStats) const {
     OrderedMap<StatName, Observable<float>*> stats;
-    for (StatName stat : UpgradesController::Stats) {
+    for (StatName stat : EnumValues<StatName>()) {
         if (!baseStats.Contains(stat))
             continue;
         Observable<float>& value = baseStats.At(stat);
-        value.Set(value.Get() + _upgrades.GetStatValue(stat));
+        if (std::ranges::find(UpgradesController::Stats, stat) != UpgradesController::Stats.end())
+            value.Set(value.Get() + _upgrades.GetStatValue(stat));
         stats.Set(stat, &value);
     }
     return stats;

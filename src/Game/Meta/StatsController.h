@@ -16,7 +16,7 @@ public:
     /// The three stats that can be bought: base plus upgrades.
     OrderedMap<StatName, float> GetAllStatsValues(const StatTable& baseStats) const;
     float GetPower(const StatTable& baseStats) const;
-    /// Adds the upgrades to the given table's own values, and gives the table's stats.
+    /// Adds the upgrades to the given table's own values, and gives every stat of the table.
     OrderedMap<StatName, Observable<float>*> GetAllStats(StatTable& baseStats) const;
 
     /// Of the saved hero.

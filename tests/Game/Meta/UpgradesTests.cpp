@@ -81,6 +81,15 @@ TEST_F(Upgrades, APurchaseCountsAddsAndSpends) {
     // Past its column a stat adds nothing but still costs the price.
     EXPECT_EQ(upgrades.IncreaseStatLevel(KnockBackReduction), 0);
     EXPECT_EQ(Gold(), 970);
+
+    // The full table: the given values take the upgrades, and a stat that cannot be bought comes along unchanged.
+    StatTable& base = _users.User().Unit.BaseStatsData;
+    base.Set(KnockBackReduction, 5.0f);
+    const OrderedMap<StatName, Observable<float>*> all = _stats->GetAllStats(base);
+    EXPECT_EQ(all.size(), 4u);
+    EXPECT_EQ(all.At(KnockBackReduction), &base.At(KnockBackReduction));
+    EXPECT_EQ(base.Get(MaxHealth), 120.0f);
+    EXPECT_EQ(base.Get(KnockBackReduction), 5.0f);
 }
 
 TEST_F(Upgrades, TheLastPurchaseOfARankGrantsItsBonus) {

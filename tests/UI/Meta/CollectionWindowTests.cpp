@@ -1,3 +1,4 @@
+#include "Engine/Ui/Slider.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -79,17 +80,89 @@ TEST_F(CollectionWindows, RemovingAndAddingFollowTheCaptionAndTheHeroes) {
     Tap("DeckMiniPopup/ChooseButton");
     EXPECT_EQ(meta.game.Text("UnitsCount"), "Units 4/5");
     EXPECT_EQ(Service().CurrentState(), State::View);
+    // The ranger's recipe asks for the archer.
+    EXPECT_TRUE(meta.game.IsShown("Heroes/Card_warden"));
+    EXPECT_FALSE(meta.game.IsShown("Heroes/Card_ranger"));
 
     Tap("UnitList/Card_archer");
     EXPECT_TRUE(meta.game.IsShown("CollectionMiniPopup/ChooseEnabled"));
     Tap("CollectionMiniPopup/ChooseButton");
     EXPECT_EQ(meta.game.Text("UnitsCount"), "Units 5/5");
     EXPECT_THAT(DeckIds(), testing::Contains("archer"));
+    EXPECT_TRUE(meta.game.IsShown("Heroes/Card_ranger"));
+
+    // A hero without shards is hidden until the deck completes its recipe.
+    ASSERT_EQ(Card("berserker").ShardsCount, 0);
+    EXPECT_FALSE(meta.game.IsShown("Heroes/Card_berserker"));
+    Service().ReplaceCardsInDeck(Card("bomber"), Card("archer"));
+    Service().ReplaceCardsInDeck(Card("assassin"), Card("slinger"));
+    EXPECT_TRUE(meta.game.IsShown("Heroes/Card_berserker"));
+    EXPECT_FALSE(meta.game.IsShown("Heroes/Card_ranger"));
 
     // A hero's popups offer no choice.
     Tap("HeroTab");
     Tap("HeroList/Card_warden");
     EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup/ChooseButton"));
+}
+
+TEST_F(CollectionWindows, ACardShowsItsShardsTowardsTheNextLevel) {
+    struct Case {
+        int level, shards;
+        const char* count; // none: hidden
+        float progress;
+        bool full, upgrade, notCollected;
+    };
+    // The bomber needs 2 shards at level 1, 4 at level 2 and none at level 10, its last.
+    for (const Case& with : {Case{1, 0, "0/2", 0.0f, false, false, true}, Case{1, 1, "1/2", 0.5f, false, false, false},
+                             Case{1, 2, "2/2", 1.0f, true, true, false}, Case{2, 0, "0/4", 0.0f, false, false, false},
+                             Case{10, 3, nullptr, 1.0f, true, false, false}}) {
+        UserCardData& card = Card("bomber");
+        card.Level = with.level;
+        card.ShardsCount = with.shards;
+        meta.game->View.Views.Get<CollectionWindow>(Window::CollectionWindow)
+            ->Template()
+            .UnitCollectionView.AddCard(card);
+        const std::string at = fmt::format("level {} with {} shards", with.level, with.shards);
+        if (with.count)
+            EXPECT_EQ(meta.game.Text("UnitList/Card_bomber/Shards/Label"), with.count) << at;
+        else
+            EXPECT_FALSE(meta.game.IsShown("UnitList/Card_bomber/Shards/Label")) << at;
+        EXPECT_FLOAT_EQ(meta.game.Get("UnitList/Card_bomber/Shards").Get<Slider>().Value(), with.progress) << at;
+        EXPECT_EQ(meta.game.IsShown("UnitList/Card_bomber/Shards/Filled"), with.full) << at;
+        EXPECT_EQ(meta.game.IsShown("UnitList/Card_bomber/UpgradeIcon"), with.upgrade) << at;
+        EXPECT_EQ(meta.game.IsShown("UnitList/Card_bomber/Picture/NotCollected"), with.notCollected) << at;
+    }
+}
+
+TEST_F(CollectionWindows, TheLargePopupShowsWhatTheNextLevelAddsUntilTheLast) {
+    const auto open = [this](const char* card) {
+        Tap(card);
+        Tap("CollectionMiniPopup/UpgradeButton");
+        EXPECT_EQ(Service().CurrentState(), State::BigPopup) << card;
+    };
+    open("UnitList/Card_bomber");
+    EXPECT_THAT(meta.game.Texts("BigPopup/Health"), ElementsAre("Health", "150", "+18"));
+    // The next level adds no defence.
+    EXPECT_THAT(meta.game.Texts("BigPopup/Defense"), ElementsAre("Defense", "1"));
+    EXPECT_TRUE(meta.game.IsShown("BigPopup/AbilityPanel"));
+    Tap("BigPopup/CloseButton");
+
+    Card("bomber").Level = 10;
+    open("UnitList/Card_bomber");
+    for (const char* stat : {"Health", "Attack", "Defense", "AttackSpeed", "MoveSpeed", "AttackRange"})
+        EXPECT_FALSE(meta.game.IsShown(fmt::format("BigPopup/{}/Upgrade", stat))) << stat;
+    EXPECT_TRUE(meta.game.IsShown("BigPopup/UpgradeFinished"));
+    const std::int64_t gold = meta.Keys(CurrencyType::Soft);
+    Tap("BigPopup/UpgradeButton");
+    EXPECT_EQ(Card("bomber").Level, 10);
+    EXPECT_EQ(meta.Keys(CurrencyType::Soft), gold);
+    EXPECT_FALSE(meta.game.IsShown("BigPopup/Warning"));
+    Tap("BigPopup/CloseButton");
+
+    // The cannoneer has no ability to show.
+    Tap("UnitList/Card_cannoneer");
+    Tap("CollectionMiniPopup/UpgradeButton");
+    EXPECT_FALSE(meta.game.IsShown("BigPopup/AbilityPanel"));
 }
 
 TEST_F(CollectionWindows, TheLastCardOfTheDeckStays) {

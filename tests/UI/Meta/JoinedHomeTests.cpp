@@ -46,6 +46,13 @@ protected:
     }
     MetaTabs ActiveTab() const { return Bar().ActiveTab().Get(); }
     bool Showing(Window window) const { return game->View.Views.IsShowing(window); }
+    /// Through the settings, over whatever is open.
+    void ChooseLanguage(std::string_view code) {
+        Tap("SettingsButton");
+        Tap("LanguagesButton");
+        Tap(fmt::format("Language_{}", code));
+        Tap("CloseSettingsButton", 1);
+    }
     /// Pays for a hero chest and leaves it closed.
     void BuyChest() {
         Tap("ShopTab", 1);
@@ -167,25 +174,47 @@ TEST_F(JoinedHome, TheWindowsWorkAgainOnTheNextVisitAfterTheirServicesWereDispos
 
 TEST_F(JoinedHome, ALanguageChosenOverAWindowReachesItsCaptions) {
     Open();
-    const auto choose = [this](const char* code) {
-        Tap("SettingsButton");
-        Tap("LanguagesButton");
-        Tap(std::string("Language_") + code);
-        Tap("CloseSettingsButton", 1);
-    };
     Tap("ShopTab", 1);
-    choose("ja");
+    ChooseLanguage("ja");
     EXPECT_THAT(game.Texts("UnitX1"), testing::Contains("開ける x1"));
     EXPECT_THAT(game.Texts("ShopTab"), testing::Contains("ショップ"));
 
     Tap("CollectionTab", 1);
-    choose("pt");
+    ChooseLanguage("pt");
     EXPECT_EQ(game.Text("UnitsCount"), "Unidades 5/5");
     EXPECT_EQ(game.Text("Deck/Card_archer/Level"), "Nível 1");
     EXPECT_EQ(game.Text("UnitList/Card_bomber/Level"), "Nível 1");
     for (const std::string& text : game.Texts())
         EXPECT_FALSE(text.starts_with("レベル") || text.starts_with("ユニット") || text.starts_with("発見済み"))
             << text;
+}
+
+TEST_F(JoinedHome, AnOpenCardPopupFollowsTheLanguageAsOneOpenedInIt) {
+    Open();
+    Tap("CollectionTab", 1);
+    struct Case {
+        const char* open;  // what is tapped, in order
+        const char* popup; // what stays open over the language change
+        const char* code;
+    };
+    for (const Case& with :
+         {Case{"Deck/Card_archer", "DeckMiniPopup", "pt"}, Case{"UnitList/Card_bomber", "BigPopup", "ja"}}) {
+        const auto open = [&] {
+            Tap(with.open, 0.3f);
+            if (std::string_view(with.popup) == "BigPopup")
+                Tap("CollectionMiniPopup/UpgradeButton", 0.3f);
+            return game.Texts(with.popup);
+        };
+        const std::vector<std::string> before = open();
+        ChooseLanguage(with.code);
+        ASSERT_TRUE(game.IsShown(with.popup)) << with.popup;
+        const std::vector<std::string> changed = game.Texts(with.popup);
+        EXPECT_NE(changed, before) << with.popup;
+
+        Tap(std::string_view(with.popup) == "BigPopup" ? "BigPopup/CloseButton" : "DeckMiniPopup/Card", 0.3f);
+        ASSERT_FALSE(game.IsShown(with.popup)) << with.popup;
+        EXPECT_EQ(changed, open()) << with.popup;
+    }
 }
 
 TEST_F(JoinedHome, FindingShardsMovesTheBarToTheShop) {

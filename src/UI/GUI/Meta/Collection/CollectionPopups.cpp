@@ -46,7 +46,20 @@ void CollectionMiniPopup::Setup(MiniPopupData data) {
     }
     for (TextLabel* price : _parts.UpgradePrices)
         price->SetNumber(_data.UpgradePrice);
-    _parts.UnitName.SetText(_data.UnitName);
+    _parts.UnitName.SetText(NameText());
+}
+
+void CollectionMiniPopup::TranslateTerms() {
+    if (!_data.Card)
+        return;
+    _parts.CardView.TranslateTerms();
+    _parts.UnitName.SetText(NameText());
+}
+
+std::string CollectionMiniPopup::NameText() const {
+    if (!_data.NameTerm.empty())
+        return LocalizationExtensions::Localize(_data.NameTerm);
+    return _data.Card ? _data.Card->UnitId : std::string{};
 }
 
 void CollectionMiniPopup::OnChoose() {
@@ -95,8 +108,14 @@ void AbilityPanel::Setup(IResourceManager& resources, const std::vector<const IA
 }
 
 void AbilityPanel::OnSelectAbility(const IAbility& ability) {
+    _selected = &ability;
     _parts.AbilityName.SetText(LocalizationExtensions::Localize(ability.NameKey));
     _parts.AbilityDescription.SetText(LocalizationExtensions::Localize(ability.DescriptionKey));
+}
+
+void AbilityPanel::TranslateTerms() {
+    if (_selected)
+        OnSelectAbility(*_selected);
 }
 
 CollectionBigPopup::CollectionBigPopup(Node& node, Parts parts, IResourceManager& resources)
@@ -122,7 +141,10 @@ Task<> CollectionBigPopup::Fill(Data data) {
     _parts.MiniPopupData.Setup(std::move(card));
 
     _parts.PopupPanel.SetActive(false);
-    _parts.Description.SetText(data.Description);
+    _terms = {.Description = std::move(data.DescriptionTerm),
+              .Rarity = data.CardLook ? data.CardLook->LocaleKey : std::string{},
+              .UpgradeState = data.UpgradeState};
+    WriteTexts();
     using enum CollectionUpgradeState;
     _parts.UpgradeEnabled.SetActive(data.UpgradeState == UpgradeEnabled);
     _parts.NotEnoguhGoldForUpgrade.SetActive(data.UpgradeState == NotEnoughGold);
@@ -130,13 +152,8 @@ Task<> CollectionBigPopup::Fill(Data data) {
     _parts.UpgradeFinished.SetActive(data.UpgradeState == UpgradeFinished);
     _parts.PopupFragmentIcon.GetNode().SetActive(data.UpgradeState == NotEnoughFragments);
     _parts.PopupGoldIcon.GetNode().SetActive(data.UpgradeState == NotEnoughGold);
-    if (data.UpgradeState == NotEnoughFragments)
-        _parts.PopupText.SetText(LocalizationExtensions::Localize("cards_insufficient_cards"));
-    else if (data.UpgradeState == NotEnoughGold)
-        _parts.PopupText.SetText(LocalizationExtensions::Localize("gui_noMoney"));
 
     ShowStats(data);
-    _parts.RarityText.SetText(data.CardLook ? LocalizationExtensions::Localize(data.CardLook->LocaleKey) : "");
     _onFindCardsClick = data.OnFindCards;
     _onCloseClick = data.OnClose;
 
@@ -159,6 +176,24 @@ Task<> CollectionBigPopup::Fill(Data data) {
             _parts.Flair.Tint = *tint;
     }
     _parts.AbilityPanel.Setup(_resources, data.Abilities);
+}
+
+void CollectionBigPopup::WriteTexts() const {
+    const auto translated = [](const std::string& term) {
+        return term.empty() ? std::string{} : LocalizationExtensions::Localize(term);
+    };
+    _parts.Description.SetText(translated(_terms.Description));
+    _parts.RarityText.SetText(translated(_terms.Rarity));
+    if (_terms.UpgradeState == CollectionUpgradeState::NotEnoughFragments)
+        _parts.PopupText.SetText(LocalizationExtensions::Localize("cards_insufficient_cards"));
+    else if (_terms.UpgradeState == CollectionUpgradeState::NotEnoughGold)
+        _parts.PopupText.SetText(LocalizationExtensions::Localize("gui_noMoney"));
+}
+
+void CollectionBigPopup::TranslateTerms() {
+    _parts.MiniPopupData.TranslateTerms();
+    WriteTexts();
+    _parts.AbilityPanel.TranslateTerms();
 }
 
 void CollectionBigPopup::ShowStats(const Data& data) {

@@ -18,7 +18,7 @@ struct UnitCardVisual;
 struct MiniPopupData {
     UserCardData* Card = nullptr;
     const MetaCardView* Source = nullptr; // the tapped view, whose pictures the popup shows
-    std::string UnitName;
+    std::string NameTerm;                 // the unit's name, translated where it is shown; none shows the unit's id
     int UpgradePrice = 0;
     int ShardsTarget = 0;
     bool InCollection = false;
@@ -49,8 +49,12 @@ public:
     void OnUpgrade();
     /// Puts the panel beside the card, inside the popup's own rectangle.
     void MoveTo(const Node& card);
+    /// Writes the name and the card's level again, in the current language.
+    void TranslateTerms();
 
 private:
+    std::string NameText() const;
+
     Parts _parts;
     MiniPopupData _data;
 };
@@ -78,9 +82,12 @@ public:
 
     void Setup(IResourceManager& resources, const std::vector<const IAbility*>& abilities);
     void OnSelectAbility(const IAbility& ability);
+    /// Writes the selected ability's name and description again, in the current language.
+    void TranslateTerms();
 
 private:
     Parts _parts;
+    const IAbility* _selected = nullptr; // one of the configuration's, which outlive every view
     std::vector<Handle<AbilityIcon>> _views;
     Subscriptions _subs;
 };
@@ -109,7 +116,7 @@ public:
         MiniPopupData Card;
         const CardLevelConfig* Stats = nullptr;         // none when the card's row is missing
         const CardLevelConfig* UpgradedStats = nullptr; // none at the last level
-        std::string Description;
+        std::string DescriptionTerm;
         CollectionUpgradeState UpgradeState{};
         std::function<void()> OnFindCards, OnClose;
         std::vector<std::string> RecipePictures;
@@ -126,9 +133,19 @@ public:
     void OnFindCardsClick();
     void OnCloseClick();
     void ShowWarningPopup();
+    /// Writes every text of the popup again, in the current language.
+    void TranslateTerms();
 
 private:
+    /// What the popup's own texts are made of, kept so that a new language can write them again.
+    struct Terms {
+        std::string Description;
+        std::string Rarity;
+        CollectionUpgradeState UpgradeState{};
+    };
+
     Task<> Fill(Data data);
+    void WriteTexts() const;
     Task<> HideWarningLater();
     void ShowStats(const Data& data);
     Task<std::shared_ptr<const Sprite>> LoadSprite(std::string address);
@@ -136,6 +153,7 @@ private:
     Parts _parts;
     IResourceManager& _resources;
     std::function<void()> _onFindCardsClick, _onCloseClick;
+    Terms _terms;
     std::uint64_t _fill = 0;
     std::vector<AssetHandle> _handles; // of the pictures shown
     Task<> _filling;

@@ -104,6 +104,11 @@ void CollectionWindowService::TranslateTerms(const CollectionWindow& window) con
              &parts.DeckView, &parts.DeckHeroesView, &parts.UnitCollectionView, &parts.HeroCollectionView})
         view->TranslateTerms();
     ShowFoundCaptions(parts);
+    // An open popup follows the language at once; a hidden one is written anew when it opens.
+    parts.CollectionMiniPopup.TranslateTerms();
+    parts.DeckMiniPopup.TranslateTerms();
+    parts.BigPopup.TranslateTerms();
+    parts.BigPopupHero.TranslateTerms();
 }
 
 void CollectionWindowService::Dispose() {
@@ -210,9 +215,9 @@ CollectionWindowService::ChooseState CollectionWindowService::CollectionChooseSt
     return _use.Deck.CanCardBeAdded(card) ? ChooseState::Enabled : ChooseState::Locked;
 }
 
-std::string CollectionWindowService::NameOf(const UserCardData& card) const {
+std::string CollectionWindowService::NameTermOf(const UserCardData& card) const {
     const UnitLocalizeConfig* terms = _use.Model.UnitsLocalizeConfig.Configs.Find(card.UnitId);
-    return terms ? LocalizationExtensions::Localize(terms->NameKey) : card.UnitId;
+    return terms ? terms->NameKey : std::string{};
 }
 
 void CollectionWindowService::FillMiniPopup(CollectionMiniPopup& popup, UserCardData& card, const MetaCardView& view,
@@ -220,7 +225,7 @@ void CollectionWindowService::FillMiniPopup(CollectionMiniPopup& popup, UserCard
     const CardUpgrade upgrade = _use.Collection.GetUpgradeState(card.UnitId);
     popup.Setup({.Card = &card,
                  .Source = &view,
-                 .UnitName = NameOf(card),
+                 .NameTerm = NameTermOf(card),
                  .UpgradePrice = upgrade.Cost.LevelUPGold,
                  .ShardsTarget = upgrade.Cost.LevelUPFragment,
                  .InCollection = inCollection,
@@ -294,7 +299,7 @@ void CollectionWindowService::SetupBigPopup(UserCardData& card, const MetaCardVi
         return;
     CollectionBigPopup::Data data{.Card = {.Card = &card,
                                            .Source = &view,
-                                           .UnitName = NameOf(card),
+                                           .NameTerm = NameTermOf(card),
                                            .UpgradePrice = row.LevelUPGold,
                                            .ShardsTarget = row.LevelUPFragment,
                                            .InCollection = inCollection,
@@ -315,7 +320,7 @@ void CollectionWindowService::SetupBigPopup(UserCardData& card, const MetaCardVi
         data.Card.OnUpgrade = [this](UserCardData& chosen) { UpgradeDeckCard(chosen); };
     }
     if (const UnitLocalizeConfig* terms = _use.Model.UnitsLocalizeConfig.Configs.Find(card.UnitId))
-        data.Description = LocalizationExtensions::Localize(terms->DescriptionKey);
+        data.DescriptionTerm = terms->DescriptionKey;
 
     // A picture that the configuration lacks is left out, and the rest of the popup is shown.
     const auto portraitOf = [this, &data](const std::string& unitId) {

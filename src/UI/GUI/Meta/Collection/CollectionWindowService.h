@@ -74,7 +74,8 @@ private:
     /// False, and the large popup warns, when the card cannot be upgraded now.
     bool TryUpgrade(UserCardData& card);
     void UpdateHeroes() const;
-    std::string NameOf(const UserCardData& card) const;
+    /// Empty when the configuration has no name for the card.
+    std::string NameTermOf(const UserCardData& card) const;
     std::vector<UserCardData*> DeckCards() const;
 
     Services _use;
