@@ -101,7 +101,6 @@ private:
     Task<> ClearAfter(float seconds);
     void InnerClear();
     void RefreshHoles();
-    float PointerScale() const;
 
     Parts _parts;
     CameraManager* _cameraManager;

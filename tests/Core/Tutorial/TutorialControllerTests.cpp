@@ -164,6 +164,38 @@ TEST_F(Tutorials, AfterASuccessAnArrowPointsAtItsElementUntilTheNextPress) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+/// A panel's part that takes a second over what a step asks of it.
+class SlowAction : public Component, public ITutorialActionController {
+public:
+    using Component::Component;
+
+    Task<> CustomTutorialAction(std::string parameter) override {
+        Asked.push_back(std::move(parameter));
+        co_await GetScheduler().Delay(1.0f);
+    }
+
+    std::vector<std::string> Asked;
+};
+
+TEST_F(Tutorials, ACustomActionReachesItsPanelsHookAndTheStepWaitsForIt) {
+    Start(OnSignal("asking", "go",
+                   R"({"completeCondition": {"type": "customEvent", "target": "ActionComplete"},
+                       "action": {"type": "customAction", "target": "metaBottomPanel", "param": "wave"}},
+                      {"completeCondition": {"type": "customEvent", "target": "ActionComplete"},
+                       "action": {"type": "customAction", "target": "nowhere", "param": "wave"}})"));
+    auto& hook = game->View.Views.Get(UiPanel::MetaBottomPanel)->GetNode().Add<SlowAction>();
+    StartSignal("go");
+    game.Run(0.5f);
+    EXPECT_EQ(Current(), "asking_0");
+    EXPECT_THAT(hook.Asked, testing::ElementsAre("wave"));
+    game.Run(0.7f);
+    // A name that is no window, scene or panel does nothing and still says it is through.
+    EXPECT_EQ(Current(), "");
+    EXPECT_THAT(hook.Asked, testing::ElementsAre("wave"));
+    EXPECT_THAT(Completed(), Contains("asking"));
+    EXPECT_FALSE(Logged("Tutorial error"));
+}
+
 TEST(TutorialNameComparison, TheFirstLettersAreComparedWithoutTheirCaseAndTheRestExactly) {
     EXPECT_TRUE(CompareString("shopWindow", "ShopWindow"));
     EXPECT_TRUE(CompareString("ShopWindow", "shopWindow"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Tutorial/TutorialHooks.h"
 #include "Core/View/BaseViewerController.h"
 #include "Engine/Base/Lazy.h"
 
@@ -21,7 +22,7 @@ class VirtualCameraManager;
 /// The home screen's scene: the village with its idling units. Its panels are the view manager's `Meta` set.
 ///
 /// The meta services of one visit are disposed together when the scene goes.
-class MetaSceneBehaviour : public BaseViewerController {
+class MetaSceneBehaviour : public BaseViewerController, public ITutorialActionController {
 public:
     struct Dependencies {
         ISceneFlowManager& SceneFlow;
@@ -43,7 +44,7 @@ public:
     Task<> Hide() override;
 
     /// Understands "open_metaBottom_" followed by a tab's name.
-    Task<> CustomTutorialAction(std::string parameter);
+    Task<> CustomTutorialAction(std::string parameter) override;
 
     std::size_t ServiceCount() const { return _services.size(); }
 
