@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Painter.h"
 #include "Engine/Ui/UiTweens.h"
@@ -264,12 +265,27 @@ void TutorialPointerHandler::OnStart() {
     _tutorialPointerClickHandler = GetNode().Find<ITutorialPointerClickHandler>();
 }
 
+void TutorialPointerHandler::OnPointerDown(const PointerEvent& event) {
+    if (_tutorialPointerDownHandler && _parentCanvasGroup && _parentCanvasGroup->Interactable)
+        _tutorialPointerDownHandler->OnPointerDown(event);
+}
+
+void TutorialPointerHandler::OnPointerUp(const PointerEvent& event) {
+    if (_tutorialPointerUpHandler)
+        _tutorialPointerUpHandler->OnPointerUp(event);
+}
+
+void TutorialPointerHandler::OnPointerClick(const PointerEvent& event) {
+    if (_tutorialPointerClickHandler && _parentCanvasGroup && _parentCanvasGroup->Interactable)
+        _tutorialPointerClickHandler->OnPointerClick(event);
+}
+
 void TutorialPointerHandler::TutorialPointerDown(const PointerEvent& event) {
     if (_inMove)
         return;
     if (!_startPos)
         _startPos = RectOf(GetNode()).AnchoredPosition;
-    if (_tutorialPointerDownHandler && (!_parentCanvasGroup || _parentCanvasGroup->Interactable))
+    if (_tutorialPointerDownHandler)
         _tutorialPointerDownHandler->OnPointerDown(event);
 }
 
@@ -283,7 +299,7 @@ void TutorialPointerHandler::TutorialPointerUp(const PointerEvent& event) {
 }
 
 void TutorialPointerHandler::TutorialPointerClick(const PointerEvent& event) {
-    if (_tutorialPointerClickHandler && (!_parentCanvasGroup || _parentCanvasGroup->Interactable))
+    if (_tutorialPointerClickHandler)
         _tutorialPointerClickHandler->OnPointerClick(event);
 }
 
@@ -295,12 +311,12 @@ void TutorialPointerHandler::ResetPosition() {
 }
 
 void TutorialPointerEventSender::OnPointerDown(const PointerEvent& event) {
-    if (auto* control = GetNode().Find<PointerHandler>())
+    if (auto* control = GetNode().Find<Control>())
         control->OnPointerDown(event);
 }
 
 void TutorialPointerEventSender::OnPointerUp(const PointerEvent& event) {
-    if (auto* control = GetNode().Find<PointerHandler>())
+    if (auto* control = GetNode().Find<Control>())
         control->OnPointerUp(event);
 }
 

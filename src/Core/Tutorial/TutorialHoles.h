@@ -179,11 +179,12 @@ public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
-/// Passes an element's pointer events on to its tutorial handlers; in reset mode it takes the element back to where it
-/// was first pressed, once it is let go. The element's own controls call its entry points.
-class TutorialPointerHandler : public Component {
+/// Passes an element's pointer events on to its tutorial handlers: presses and clicks only while the group above it
+/// lets the element be used, releases always. The element's own bindings call the entry points, where reset mode
+/// takes the element back to where it was first pressed once it is let go.
+class TutorialPointerHandler : public PointerHandler {
 public:
-    using Component::Component;
+    using PointerHandler::PointerHandler;
 
     void EnableResetable(bool resetable) { _resetable = resetable; }
     bool IsResetable() const { return _resetable; }
@@ -191,6 +192,10 @@ public:
     void TutorialPointerDown(const PointerEvent& event);
     void TutorialPointerUp(const PointerEvent& event);
     void TutorialPointerClick(const PointerEvent& event);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     void OnStart() override;
@@ -207,7 +212,7 @@ private:
     bool _resetable = false;
 };
 
-/// Hands tutorial pointer presses to the control on its node.
+/// Hands tutorial pointer presses to the control on its node, such as a button.
 class TutorialPointerEventSender : public Component,
                                    public ITutorialPointerDownHandler,
                                    public ITutorialPointerUpHandler {

@@ -272,3 +272,56 @@ TEST(TutorialHoles, AreSizedByTheFileOrByTheLargestPartOfTheTargetAndFollowIt) {
 
 } // namespace
 } // namespace Ember
+
+namespace Ember {
+namespace {
+
+/// What reaches an element's tutorial side of its pointer events.
+class PointerLog : public Component,
+                   public ITutorialPointerDownHandler,
+                   public ITutorialPointerUpHandler,
+                   public ITutorialPointerClickHandler {
+public:
+    using Component::Component;
+
+    void OnPointerDown(const PointerEvent&) override { Events += "down "; }
+    void OnPointerUp(const PointerEvent&) override { Events += "up "; }
+    void OnPointerClick(const PointerEvent&) override { Events += "click "; }
+
+    std::string Events;
+};
+
+TEST(TutorialPointerHandler, PassesPressesOnWhileItsGroupAllowsAndTakesTheElementBackInResetMode) {
+    Scheduler clock;
+    World world(clock);
+    Node& canvas = world.Root().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    auto& group = canvas.Add<CanvasGroup>();
+    Node& element = AddRect(canvas, "Element", Placement::Centered({200, 100}));
+    auto& log = element.Add<PointerLog>();
+    auto& handler = element.Add<TutorialPointerHandler>();
+    world.Step();
+
+    const PointerEvent event;
+    for (const bool interactable : {true, false}) {
+        group.Interactable = interactable;
+        log.Events.clear();
+        handler.OnPointerDown(event);
+        handler.OnPointerUp(event);
+        handler.OnPointerClick(event);
+        EXPECT_EQ(log.Events, interactable ? "down up click " : "up ") << interactable;
+    }
+
+    handler.EnableResetable(true);
+    handler.TutorialPointerDown(event);
+    RectOf(element).AnchoredPosition = {300, 40};
+    handler.TutorialPointerUp(event);
+    handler.TutorialPointerDown(event); // while it moves back
+    for (int frame = 0; frame < 40; ++frame)
+        world.Step();
+    EXPECT_EQ(RectOf(element).AnchoredPosition, Vec2(0.0f));
+    EXPECT_EQ(log.Events, "up down up ");
+}
+
+} // namespace
+} // namespace Ember
