@@ -264,6 +264,11 @@ TEST(TutorialHoles, AreSizedByTheFileOrByTheLargestPartOfTheTargetAndFollowIt) {
         EXPECT_EQ(shapes[0].Feather, std::min(c.Feather, std::min(c.Size.x, c.Size.y) * 0.5f));
     }
 
+    // Put on a layer of its own, the target covers its widest part around its own middle.
+    const Rect box = TutorialGuiHole::SetLayerRecursively(target, 7, false);
+    EXPECT_EQ(box, Rect::FromCenter({540, 1200}, {340, 120}));
+    EXPECT_EQ(target.Children().front()->Layer(), 7);
+
     TutorialGuiHole& followed = holeOf(GuiHighlight{}, false);
     RectOf(target).AnchoredPosition = {100, -50};
     world.Step();
