@@ -5,6 +5,7 @@
 #include "Core/Tutorial/TutorialNames.h"
 #include "Core/User/UserData.h"
 #include "Engine/Base/SignalBus.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/Button.h"
 #include "Support/GameDriver.h"
 
@@ -162,6 +163,20 @@ TEST_F(Tutorials, AfterASuccessAnArrowPointsAtItsElementUntilTheNextPress) {
     game.Run(0.3f);
     EXPECT_FALSE(game.IsShown("ArrowContainer"));
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(Tutorials, ABubbleWithoutAnchorsStandsOnItsPointOfTheScreenAndOneForTheCameraHasNoTail) {
+    Start(OnSignal("telling", "go", R"({"completeCondition": {"type": "soft"},
+        "highlights": [{"type": "gui", "target": "camera", "bubbleLocaleId": "tutorial_merge", "useAnchors": false,
+                        "bubbleOffset": {"x": 100, "y": -300}}]})"));
+    StartSignal("go");
+    game.Run(1.0f);
+    ASSERT_TRUE(game.IsShown("TutorialBubble/Body"));
+    const Vec2 middle = game->Engine.World.System<Screen>().Size * 0.5f;
+    const Vec2 at = game.PointOf("TutorialBubble");
+    EXPECT_NEAR(at.x, middle.x + 100, 1.0f);
+    EXPECT_NEAR(at.y, middle.y - 300, 1.0f);
+    EXPECT_FALSE(game.IsShown("TutorialBubble/Body/Tail"));
 }
 
 /// A panel's part that takes a second over what a step asks of it.
