@@ -165,6 +165,44 @@ TEST_F(Tutorials, AfterASuccessAnArrowPointsAtItsElementUntilTheNextPress) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST_F(Tutorials, AStartConditionHoldsOnlyWhenEachOfItsTestsPasses) {
+    struct Case {
+        const char* Condition; // members beside the event's name
+        bool Starts;
+    };
+    const std::vector<Case> cases{
+        {R"("currentScene": "Meta")", true},
+        {R"("currentScene": "meta")", false}, // the scene's exact name
+        {R"("currentScene": "Core")", false},
+        {R"("tutorialNotCompleted": "never")", true},
+        {R"("tutorialCompleted": "never")", false},
+        {R"("maxInstallVersion": -1)", true},
+        {R"("maxInstallVersion": 6)", true},
+        {R"("maxInstallVersion": 5)", false},
+        {R"("customStartCondition": {"type": "OpenIconsController", "param": "Shop"})", true},
+        {R"("customStartCondition": {"type": "OpenIconsController", "param": "Upgrades"})", false},
+        {R"("customStartCondition": {"type": "Nobody", "param": "Shop"})", false},
+    };
+    std::string file;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        file += fmt::format(
+            R"({}{{"id": "case{}", "isRepeating": true, "steps": [{{"completeCondition": {{"type": "soft"}}, {}}}],
+                                "startConditions": [{{"type": "custom", "eventName": "Go{}", {}}}]}})",
+            i ? "," : "", i, Dimmed, i, cases[i].Condition);
+    }
+    Start(file);
+    game.User().StatisticData.installVersion = 6;
+    game.User().OpenTabsData = OpenTabsData{{MetaTabs::Shop}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        StartSignal(fmt::format("go{}", i)); // names compare without the case of their first letter
+        EXPECT_EQ(Current(), cases[i].Starts ? fmt::format("case{}_0", i) : "") << cases[i].Condition;
+        game.Run(0.5f);
+        Controller().StopTutorial();
+        game.Step();
+    }
+    EXPECT_THAT(Completed(), IsEmpty()); // a repeating tutorial is never recorded
+}
+
 TEST_F(Tutorials, ABubbleWithoutAnchorsStandsOnItsPointOfTheScreenAndOneForTheCameraHasNoTail) {
     Start(OnSignal("telling", "go", R"({"completeCondition": {"type": "soft"},
         "highlights": [{"type": "gui", "target": "camera", "bubbleLocaleId": "tutorial_merge", "useAnchors": false,
