@@ -203,6 +203,33 @@ TEST_F(Tutorials, AStartConditionHoldsOnlyWhenEachOfItsTestsPasses) {
     EXPECT_THAT(Completed(), IsEmpty()); // a repeating tutorial is never recorded
 }
 
+TEST_F(Tutorials, ARepeatingOneStartsAgainUnlessOncePerLaunchAndALostConnectionEndsOneThatAsksForIt) {
+    const std::string step = fmt::format(R"({{"completeCondition": {{"type": "soft"}}, {}}})", Dimmed);
+    Start(OnSignal("again", "again", step, R"(, "isRepeating": true)") + "," +
+          OnSignal("once", "once", step, R"(, "isRepeating": true, "oneInGameSession": true)") + "," +
+          OnSignal("online", "online", step, R"(, "disableTutorialOnLostInternet": true)"));
+    // Each is started twice: the first time always, the second only without its once-per-launch flag.
+    for (const auto& [signal, second] : {std::pair("again", "again_0"), std::pair("once", "")}) {
+        for (const std::string& expected : {fmt::format("{}_0", signal), std::string(second)}) {
+            StartSignal(signal);
+            EXPECT_EQ(Current(), expected) << signal;
+            game.Run(0.5f);
+            Controller().StopTutorial();
+            game.Step();
+        }
+    }
+    EXPECT_THAT(Completed(), IsEmpty());
+
+    StartSignal("online");
+    game.Run(0.5f);
+    game->Server.Server.InternetStateChanged.Raise(true);
+    EXPECT_EQ(Current(), "online_0");
+    game->Server.Server.InternetStateChanged.Raise(false);
+    EXPECT_EQ(Current(), "");
+    EXPECT_THAT(Completed(), Contains("online"));
+    EXPECT_TRUE(Logged("Tutorial error: online"));
+}
+
 TEST_F(Tutorials, ABubbleWithoutAnchorsStandsOnItsPointOfTheScreenAndOneForTheCameraHasNoTail) {
     Start(OnSignal("telling", "go", R"({"completeCondition": {"type": "soft"},
         "highlights": [{"type": "gui", "target": "camera", "bubbleLocaleId": "tutorial_merge", "useAnchors": false,
