@@ -230,6 +230,30 @@ TEST_F(Tutorials, ARepeatingOneStartsAgainUnlessOncePerLaunchAndALostConnectionE
     EXPECT_TRUE(Logged("Tutorial error: online"));
 }
 
+TEST_F(Tutorials, ASearchForATargetWaitsForItsShowUntilItsTimeAndNamesOnlyANameThatIsNothing) {
+    Start("");
+    TutorialGUIHelper& helper = game->Tutorial->Helper;
+    const Task<Handle<BaseViewerController>> limited = helper.FindGuiTarget("rewardWindow", 2.0f);
+    const Task<Handle<BaseViewerController>> patient = helper.FindGuiTarget("rewardWindow", 0.0f);
+    const Task<Handle<BaseViewerController>> nothing = helper.FindGuiTarget("nowhere", 2.0f);
+    EXPECT_TRUE(nothing.IsDone());
+    EXPECT_FALSE(nothing.Result());
+    EXPECT_TRUE(Logged("No found UIController for nowhere"));
+    game.Run(1.5f);
+    EXPECT_FALSE(limited.IsDone());
+    game.Run(1.0f);
+    ASSERT_TRUE(limited.IsDone());
+    EXPECT_FALSE(limited.Result());
+    EXPECT_FALSE(Logged("No found UIController for rewardWindow"));
+
+    game->View.Views.Show(Window::RewardWindow);
+    game.Step();
+    EXPECT_FALSE(patient.IsDone()); // made, but still showing
+    ASSERT_TRUE(game.RunUntil([&] { return patient.IsDone(); }, 5.0f));
+    EXPECT_TRUE(patient.Result());
+    EXPECT_EQ(patient.Result().Get(), game->View.Views.Get(Window::RewardWindow));
+}
+
 TEST_F(Tutorials, ABubbleWithoutAnchorsStandsOnItsPointOfTheScreenAndOneForTheCameraHasNoTail) {
     Start(OnSignal("telling", "go", R"({"completeCondition": {"type": "soft"},
         "highlights": [{"type": "gui", "target": "camera", "bubbleLocaleId": "tutorial_merge", "useAnchors": false,
