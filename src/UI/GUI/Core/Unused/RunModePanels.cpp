@@ -144,7 +144,7 @@ void CoreProgressBar::UpdateRoundText(int round) {
     _progressText.SetText(fmt::format("{} {}/{}", _roundLocale, round, _roundsLimit));
 }
 
-Task<> CoreTutorHelper::CustomTutorialAction(std::string parameter) {
+Task<> CoreTutorHelper::CustomTutorialAction(std::string_view parameter) {
     if (parameter == "ShowTop") {
         TweenFade(_top, 1.0f, OverlayFade);
     } else if (parameter == "ShowBottom") {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Tutorial/TutorialHooks.h"
+#include "Core/Tutorial/ITutorialWindowTarget.h"
 #include "Core/View/BaseUIController.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
@@ -81,13 +81,13 @@ private:
 };
 
 /// Hint overlays at the top and the bottom of the screen that tutorial steps fade in and out.
-class CoreTutorHelper : public BaseUIController, public ITutorialActionController {
+class CoreTutorHelper : public BaseUIController {
 public:
     CoreTutorHelper(Node& node, CanvasGroup& top, CanvasGroup& bottom)
         : BaseUIController(node), _top(top), _bottom(bottom) {}
 
     /// "ShowTop", "ShowBottom" or "HideBottom", as written; anything else does nothing. The fades run on.
-    Task<> CustomTutorialAction(std::string parameter) override;
+    Task<> CustomTutorialAction(std::string_view parameter);
 
 private:
     CanvasGroup &_top, &_bottom;
