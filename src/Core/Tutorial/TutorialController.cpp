@@ -19,6 +19,7 @@
 #include "Engine/Data/Preferences.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -40,6 +41,14 @@ auto OnView(Id id, bool onClose) {
         const auto* ui = As<Condition>(condition);
         return ui && ui->onClose == onClose && CompareString(ui->id, EnumName(id));
     };
+}
+
+/// A node's scale as its canvas draws it: the arrow's own canvas already gives the canvas's scale.
+Vec3 ScaleInCanvas(const Node& node) {
+    const Canvas* canvas = node.FindInParents<Canvas>();
+    const float canvasScale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const Mat4 matrix = FrameOf(node).Matrix;
+    return Vec3(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))) / canvasScale;
 }
 
 } // namespace
@@ -367,6 +376,7 @@ Task<> TutorialController::AddAfterTutorialArrow(AfterTutorialPointerConfig conf
         _logger.LogError("{}", error.what());
         co_return;
     }
+    container->SetLocalScale(container->LocalScale() * ScaleInCanvas(controller->GetNode()));
     auto& autohide = container->Add<AutohideArrowPresenter>();
     autohide.SetCheckObject(*element);
     const ShownPointer pointer{*config.pointer, *element};

@@ -144,8 +144,10 @@ private:
     void ArmTap(StepKey key);
     void handler_softDelegateClick(StepKey key);
     Task<> ShowHighlight(std::shared_ptr<StepHighlight> highlight, int additionalDelayMs, StepKey key);
-    void ShowBubble(const StepHighlight& highlight, Vec2 screenPoint, float delay, StepKey key);
-    Task<> ShowBubbleAfter(std::shared_ptr<const StepHighlight> highlight, Vec2 screenPoint, float delay, StepKey key);
+    /// A bubble for no target in particular (the camera's) has no tail.
+    void ShowBubble(const StepHighlight& highlight, Vec2 screenPoint, float delay, StepKey key, bool hasTarget = true);
+    Task<> ShowBubbleAfter(std::shared_ptr<const StepHighlight> highlight, Vec2 screenPoint, float delay, StepKey key,
+                           bool hasTarget);
     Task<bool> SafeDelay(float seconds, StepKey key);
     Task<> TimeOutTutorial(float seconds, StepKey key);
     void SendStepAction(const char* action, int index) const;

@@ -39,13 +39,14 @@ TutorialGUIHelper::TutorialGUIHelper(Services services) : _use(std::move(service
 Task<Handle<BaseViewerController>> TutorialGUIHelper::FindGuiTarget(std::string target, float timeoutSeconds) {
     const double start = _use.Clock.Now();
     Handle<BaseViewerController> result;
+    // A panel or window that does not show in time is no result and no warning; the caller decides.
     if (const auto panel = TryConvertJsonToUiElementName<UiPanel>(target))
-        result = co_await AwaitShown(&_use.Views, &_use.Clock, *panel, start, timeoutSeconds);
-    else if (const auto window = TryConvertJsonToUiElementName<Window>(target))
-        result = co_await AwaitShown(&_use.Views, &_use.Clock, *window, start, timeoutSeconds);
-    else if (TryConvertJsonToUiElementName<Scene>(target))
+        co_return co_await AwaitShown(&_use.Views, &_use.Clock, *panel, start, timeoutSeconds);
+    if (const auto window = TryConvertJsonToUiElementName<Window>(target))
+        co_return co_await AwaitShown(&_use.Views, &_use.Clock, *window, start, timeoutSeconds);
+    if (TryConvertJsonToUiElementName<Scene>(target))
         result = _use.SceneFlow.GetCurrentScene();
-    else
+    if (!result)
         _logger.LogWarn("No found UIController for {}", target);
     co_return result;
 }

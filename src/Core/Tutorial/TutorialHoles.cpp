@@ -2,7 +2,9 @@
 
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Painter.h"
 #include "Engine/Ui/UiTweens.h"
 
@@ -17,15 +19,19 @@ constexpr float HardEdge = 1.5f;         // screen pixels of smoothing on the ed
 constexpr int BandSteps = 6;             // grid lines across a soft border or a rounded corner
 constexpr float AdditionalAlpha = 0.35f; // of a new soft hole
 
-/// Negative inside.
-float RoundedRectDistance(Vec2 point, const HoleShape& shape) {
+/// Negative inside; for an ellipse, near its edge.
+float EdgeDistance(Vec2 point, const HoleShape& shape) {
+    if (shape.Elliptic) {
+        const Vec2 half = glm::max(shape.HalfSize, Vec2(1e-3f));
+        return (glm::length((point - shape.Center) / half) - 1.0f) * std::min(half.x, half.y);
+    }
     const Vec2 q = glm::abs(point - shape.Center) - shape.HalfSize + Vec2(shape.Radius);
     return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - shape.Radius;
 }
 
 /// 0 where the hole is clear, up to 1 where the dimming is whole.
 float Coverage(Vec2 point, const HoleShape& shape, float dimAlpha) {
-    const float distance = RoundedRectDistance(point, shape);
+    const float distance = EdgeDistance(point, shape);
     if (shape.Feather <= 0.0f)
         return dimAlpha * std::clamp((distance + HardEdge) / (2.0f * HardEdge), 0.0f, 1.0f);
     const float t = std::clamp(distance / shape.Feather + 1.0f, 0.0f, 1.0f);
@@ -44,7 +50,8 @@ std::vector<float> GridLines(const std::vector<HoleShape>& shapes, int axis, flo
     std::vector<float> lines{min, max};
     for (const HoleShape& shape : shapes) {
         const float low = shape.Center[axis] - shape.HalfSize[axis], high = shape.Center[axis] + shape.HalfSize[axis];
-        const float band = std::min(std::max(shape.Feather, shape.Radius), shape.HalfSize[axis]);
+        const float band = shape.Elliptic ? shape.HalfSize[axis]
+                                          : std::min(std::max(shape.Feather, shape.Radius), shape.HalfSize[axis]);
         lines.insert(lines.end(), {low - HardEdge, high + HardEdge});
         AddLines(lines, low, low + band);
         AddLines(lines, high - band, high);
@@ -109,6 +116,7 @@ std::vector<HoleShape> TutorialBaseHole::ScreenShapes() const {
     const TutorialSoftMask::Material& material = _softMask.GetMaterial();
     for (const HolePart& part : _combine) {
         HoleShape shape{_center, part.Size * 0.5f * _scale, part.Radius * _scale};
+        shape.Elliptic = part.Elliptic;
         if (sprite) {
             shape.Feather = std::min(sprite->Feather * CanvasScale(), std::min(shape.HalfSize.x, shape.HalfSize.y));
             shape.Radius = std::max(shape.Radius, shape.Feather);
@@ -150,6 +158,22 @@ Vec2 TutorialGuiHole::GetBounds(const Node& target) {
     };
     widen(target);
     return size;
+}
+
+Rect TutorialGuiHole::SetLayerRecursively(Node& object, int layer, bool opaqueImages) {
+    object.SetLayerRecursively(layer);
+    std::optional<Rect> box;
+    object.Visit([&](Node& node) {
+        if (opaqueImages) {
+            if (auto* image = node.Find<Image>())
+                image->Tint.A = 1.0f;
+        }
+        if (!node.Find<RectTransform>())
+            return;
+        const Rect part = RectOf(node).ScreenRect();
+        box = box ? Rect{glm::min(box->Min, part.Min), glm::max(box->Max, part.Max)} : part;
+    });
+    return box.value_or(Rect{});
 }
 
 void TutorialGuiHole::buildGUIHighlight(Node& target) {
@@ -264,12 +288,27 @@ void TutorialPointerHandler::OnStart() {
     _tutorialPointerClickHandler = GetNode().Find<ITutorialPointerClickHandler>();
 }
 
+void TutorialPointerHandler::OnPointerDown(const PointerEvent& event) {
+    if (_tutorialPointerDownHandler && _parentCanvasGroup && _parentCanvasGroup->Interactable)
+        _tutorialPointerDownHandler->OnPointerDown(event);
+}
+
+void TutorialPointerHandler::OnPointerUp(const PointerEvent& event) {
+    if (_tutorialPointerUpHandler)
+        _tutorialPointerUpHandler->OnPointerUp(event);
+}
+
+void TutorialPointerHandler::OnPointerClick(const PointerEvent& event) {
+    if (_tutorialPointerClickHandler && _parentCanvasGroup && _parentCanvasGroup->Interactable)
+        _tutorialPointerClickHandler->OnPointerClick(event);
+}
+
 void TutorialPointerHandler::TutorialPointerDown(const PointerEvent& event) {
     if (_inMove)
         return;
     if (!_startPos)
         _startPos = RectOf(GetNode()).AnchoredPosition;
-    if (_tutorialPointerDownHandler && (!_parentCanvasGroup || _parentCanvasGroup->Interactable))
+    if (_tutorialPointerDownHandler)
         _tutorialPointerDownHandler->OnPointerDown(event);
 }
 
@@ -283,7 +322,7 @@ void TutorialPointerHandler::TutorialPointerUp(const PointerEvent& event) {
 }
 
 void TutorialPointerHandler::TutorialPointerClick(const PointerEvent& event) {
-    if (_tutorialPointerClickHandler && (!_parentCanvasGroup || _parentCanvasGroup->Interactable))
+    if (_tutorialPointerClickHandler)
         _tutorialPointerClickHandler->OnPointerClick(event);
 }
 
@@ -295,12 +334,12 @@ void TutorialPointerHandler::ResetPosition() {
 }
 
 void TutorialPointerEventSender::OnPointerDown(const PointerEvent& event) {
-    if (auto* control = GetNode().Find<PointerHandler>())
+    if (auto* control = GetNode().Find<Control>())
         control->OnPointerDown(event);
 }
 
 void TutorialPointerEventSender::OnPointerUp(const PointerEvent& event) {
-    if (auto* control = GetNode().Find<PointerHandler>())
+    if (auto* control = GetNode().Find<Control>())
         control->OnPointerUp(event);
 }
 

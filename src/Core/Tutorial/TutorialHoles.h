@@ -15,10 +15,11 @@ namespace Ember {
 class Camera;
 class OrderOverride;
 
-/// One shape of a hole, centred on the hole: a rounded rectangle in the hole's own units.
+/// One shape of a hole, centred on the hole: a rounded rectangle, or an ellipse, in the hole's own units.
 struct HolePart {
     Vec2 Size{0.0f};
     float Radius = 0.0f;
+    bool Elliptic = false;
 };
 
 /// A soft border as the dimming draws it: clear deep inside, dim at the edge of the hole.
@@ -44,6 +45,8 @@ public:
     void SetColor(Color tint);
     void SetAlpha(float alpha) { _material.Alpha = alpha; }
     void SetDarkerVal(float darker) { _material.Darker = darker; }
+    /// Only the alpha of "_Color".
+    void SetSharedColorAlpha(float alpha) { _material.Tint.A = alpha; }
     Tween DoAlpha(float alpha, float duration, float delay);
     /// Drops the sprite, so the border is drawn no more.
     void ClearSprite() { _sprite.reset(); }
@@ -70,6 +73,7 @@ struct HoleShape {
     float Feather = 0.0f; // 0 for a hard edge
     float Veil = 0.0f;    // the soft mask's extra alpha inside
     float Darker = 0.0f;
+    bool Elliptic = false; // an ellipse within the half size, with no corners
 };
 
 /// The parts of a hole and where they lie. All parts share the hole's centre and scale.
@@ -91,6 +95,11 @@ public:
     std::vector<HoleShape> ScreenShapes() const;
     const std::vector<HolePart>& Parts() const { return _combine; }
     TutorialSoftMask& SoftMask() const { return _softMask; }
+
+    /// An ellipse of the half width and half height given; no highlight shape asks for one.
+    static HolePart createEllipse(float halfWidth, float halfHeight) {
+        return {Vec2(halfWidth, halfHeight) * 2.0f, 0.0f, true};
+    }
 
 protected:
     void BuildPart(HolePart part, Vec2 screenCenter, float screenScale);
@@ -123,6 +132,9 @@ public:
 
     /// The largest width and the largest height of the node and all below it, in the node's own units.
     static Vec2 GetBounds(const Node& target);
+    /// Puts the node and all below it on a draw layer, optionally with every image made opaque; answers the screen box
+    /// that their rectangles cover, each around its own middle.
+    static Rect SetLayerRecursively(Node& object, int layer, bool opaqueImages);
 
 protected:
     void OnDestroy() override;
@@ -179,11 +191,12 @@ public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
-/// Passes an element's pointer events on to its tutorial handlers; in reset mode it takes the element back to where it
-/// was first pressed, once it is let go. The element's own controls call its entry points.
-class TutorialPointerHandler : public Component {
+/// Passes an element's pointer events on to its tutorial handlers: presses and clicks only while the group above it
+/// lets the element be used, releases always. The element's own bindings call the entry points, where reset mode
+/// takes the element back to where it was first pressed once it is let go.
+class TutorialPointerHandler : public PointerHandler {
 public:
-    using Component::Component;
+    using PointerHandler::PointerHandler;
 
     void EnableResetable(bool resetable) { _resetable = resetable; }
     bool IsResetable() const { return _resetable; }
@@ -191,6 +204,10 @@ public:
     void TutorialPointerDown(const PointerEvent& event);
     void TutorialPointerUp(const PointerEvent& event);
     void TutorialPointerClick(const PointerEvent& event);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     void OnStart() override;
@@ -207,7 +224,7 @@ private:
     bool _resetable = false;
 };
 
-/// Hands tutorial pointer presses to the control on its node.
+/// Hands tutorial pointer presses to the control on its node, such as a button.
 class TutorialPointerEventSender : public Component,
                                    public ITutorialPointerDownHandler,
                                    public ITutorialPointerUpHandler {

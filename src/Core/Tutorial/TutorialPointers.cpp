@@ -18,6 +18,8 @@ constexpr float ArrowRetreat = 150.0f;
 constexpr float HandFadeIn = 0.2f, HandFadeOut = 0.3f;
 constexpr float HandSwing = 20.0f;
 constexpr float BubbleHide = 0.2f;
+constexpr float BubbleCorner = 32.0f, BubbleTailDrop = 18.0f; // reference pixels of the bubble's plate
+constexpr float BubbleTailLean = 40.0f;                       // degrees
 
 Vec3 Turned(float degrees) {
     return {0.0f, 0.0f, degrees};
@@ -240,7 +242,7 @@ void BubblePresenterWithoutCharacter::PrepareLinks() {
 }
 
 void BubblePresenterWithoutCharacter::ShowBubble(Vec3 position, const std::string& text, bool useAnchors, bool onlyText,
-                                                 float onlyTextWidth, float targetY) {
+                                                 float onlyTextWidth, std::optional<Vec2> target) {
     _bubbleShown = true;
     TextLabel& label = _parts.Text;
     label.SetText(_localeController.TryGetTranslation(text).value_or(text));
@@ -269,18 +271,28 @@ void BubblePresenterWithoutCharacter::ShowBubble(Vec3 position, const std::strin
     show.SetId(_seqId);
     TweenFade(label, 1.0f, 0.5f);
 
+    // With anchors only the height follows the target, and the template keeps the bubble's horizontal place; without,
+    // the position is a point of the screen.
     if (useAnchors)
         rect.AnchoredPosition = {rect.AnchoredPosition.x, position.y};
     else
-        rect.AnchoredPosition = Vec2(position);
+        rect.SetScreenPosition(Vec2(position));
     if (_parts.Tail) {
-        // The tail points at the target, below the bubble or above it; a bubble over its target needs none.
-        const bool below = targetY <= rect.AnchoredPosition.y;
-        _parts.Tail->SetActive(!onlyText && std::abs(targetY - rect.AnchoredPosition.y) > rect.Size().y * 0.5f);
-        _parts.Tail->SetLocalRotation(FromEulerDegrees(Turned(below ? 0.0f : 180.0f)));
+        // The tail points at the target, below the bubble or above it: it slides along the edge towards it as far as
+        // the rounded corners allow and leans the rest of the way. A bubble over its target, or for none, needs none.
+        const Vec2 from = rect.AnchoredPosition;
+        const Vec2 to = target.value_or(from);
+        const bool below = to.y <= from.y;
+        _parts.Tail->SetActive(!onlyText && std::abs(to.y - from.y) > rect.Size().y * 0.5f);
         RectTransform& tail = RectOf(*_parts.Tail);
+        const float reach = std::max(0.0f, (rect.Size().x - tail.Size().x) * 0.5f - BubbleCorner);
+        const float along = std::clamp(to.x - from.x, -reach, reach);
+        const float beyond = std::max(1.0f, std::abs(to.y - from.y) - rect.Size().y * 0.5f);
+        const float lean =
+            std::clamp(glm::degrees(std::atan2(to.x - from.x - along, beyond)), -BubbleTailLean, BubbleTailLean);
+        _parts.Tail->SetLocalRotation(FromEulerDegrees(Turned(below ? lean : 180.0f - lean)));
         tail.AnchorMin = tail.AnchorMax = {0.5f, below ? 0.0f : 1.0f};
-        tail.AnchoredPosition = {0.0f, below ? -18.0f : 18.0f};
+        tail.AnchoredPosition = {along, below ? -BubbleTailDrop : BubbleTailDrop};
     }
 }
 

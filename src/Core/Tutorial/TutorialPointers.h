@@ -5,6 +5,7 @@
 #include "Engine/Text/TextStyle.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,9 +145,11 @@ public:
     BubblePresenterWithoutCharacter(Node& node, Parts parts, const LocaleController& locale)
         : BaseUIController(node), _parts(std::move(parts)), _localeController(locale) {}
 
-    /// `position` is in the overlay's reference pixels from its middle. A term that is not known is shown as it is.
+    /// `position` is in the overlay's reference pixels from its middle with `useAnchors`, else a point of the screen;
+    /// `target`, what the tail points at, is always in the overlay's reference pixels; without one there is no tail. A
+    /// term that is not known is shown as it is.
     void ShowBubble(Vec3 position, const std::string& text, bool useAnchors, bool onlyText, float onlyTextWidth,
-                    float targetY);
+                    std::optional<Vec2> target);
     /// Ends 0.2 s later.
     Task<> HideBubble();
     Task<> Hide() override { return HideBubble(); }

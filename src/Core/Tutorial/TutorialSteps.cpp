@@ -236,7 +236,7 @@ Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> highligh
 
     if (auto gui = std::dynamic_pointer_cast<GuiHighlight>(highlight)) {
         if (gui->target == "camera") {
-            ShowBubble(*gui, _use.Scene.System<Screen>().Size * 0.5f, bubbleWait, key);
+            ShowBubble(*gui, _use.Scene.System<Screen>().Size * 0.5f, bubbleWait, key, false);
             co_return;
         }
         const Handle<Node> element = co_await _use.Helper.FindGuiElement(gui->target, gui->element, gui->searchTimeout);
@@ -268,23 +268,24 @@ Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> highligh
     }
 }
 
-void TutorialController::ShowBubble(const StepHighlight& highlight, Vec2 screenPoint, float delay, StepKey key) {
+void TutorialController::ShowBubble(const StepHighlight& highlight, Vec2 screenPoint, float delay, StepKey key,
+                                    bool hasTarget) {
     if (highlight.bubbleLocaleId.empty())
         return;
     // The bubble keeps its own copy: the step's highlight may be read again by a later run.
     auto copy = std::make_shared<StepHighlight>(highlight);
-    _tasks.Run(ShowBubbleAfter(std::move(copy), screenPoint, delay, key));
+    _tasks.Run(ShowBubbleAfter(std::move(copy), screenPoint, delay, key, hasTarget));
 }
 
 Task<> TutorialController::ShowBubbleAfter(std::shared_ptr<const StepHighlight> highlight, Vec2 screenPoint,
-                                           float delay, StepKey key) {
+                                           float delay, StepKey key, bool hasTarget) {
     if (!co_await SafeDelay(delay, key))
         co_return;
     TutorialViewController& overlay = *_tutorialViewController;
     const Vec2 target = RectOf(overlay.Root()).ScreenToLocal(screenPoint);
     const Vec2 at = (highlight->useAnchors ? target : screenPoint) + highlight->bubbleOffset;
     overlay.ShowBubbleWithoutCharacter(at, highlight->bubbleLocaleId, highlight->useAnchors, highlight->bubbleOnlyText,
-                                       highlight->onlyTextWidth, target.y);
+                                       highlight->onlyTextWidth, hasTarget ? std::optional(target) : std::nullopt);
 }
 
 } // namespace Ember

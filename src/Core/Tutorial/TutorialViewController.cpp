@@ -208,7 +208,8 @@ void TutorialViewController::ShowHand(const ShownPointer& hand) {
 }
 
 void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std::string& text, bool useAnchors,
-                                                        bool onlyText, float onlyTextWidth, float targetY) {
+                                                        bool onlyText, float onlyTextWidth,
+                                                        std::optional<Vec2> target) {
     if (const Handle<BubblePresenterWithoutCharacter> old = std::exchange(_bubbleWithoutCharacter, {}))
         _hides.Run([](Handle<BubblePresenterWithoutCharacter> bubble) -> Task<> {
             co_await bubble->HideBubble();
@@ -218,7 +219,7 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
     auto& bubble =
         _parts.BubbleWithoutCharacterPrefab.Instantiate(_parts.UiElementParent).Get<BubblePresenterWithoutCharacter>();
     _bubbleWithoutCharacter = bubble;
-    bubble.ShowBubble(Vec3(position, 0.0f), text, useAnchors, onlyText, onlyTextWidth, targetY);
+    bubble.ShowBubble(Vec3(position, 0.0f), text, useAnchors, onlyText, onlyTextWidth, target);
 }
 
 void TutorialViewController::ShowTapToContinue() {

@@ -53,9 +53,11 @@ public:
     Task<> ShowGeometryHighlight(std::shared_ptr<const GeometryHighlight> highlight, Vec3 position, float scale,
                                  float delay);
     void ShowPointers(float delay);
-    /// `position` is in the overlay's reference pixels from its middle.
+    /// `position` is in the overlay's reference pixels from its middle with `useAnchors`, else a point of the screen;
+    /// `target`, what the bubble's tail points at, is always in the overlay's reference pixels; without one the bubble
+    /// has no tail.
     void ShowBubbleWithoutCharacter(Vec2 position, const std::string& text, bool useAnchors, bool onlyText,
-                                    float onlyTextWidth, float targetY);
+                                    float onlyTextWidth, std::optional<Vec2> target);
     void ShowTapToContinue();
     void ShowGameObjectInTutorial(const NodeTemplate& sample);
     /// Pointers and bubble go at once; holes, markers and step objects after the delay.
@@ -99,7 +101,6 @@ private:
     Task<> ClearAfter(float seconds);
     void InnerClear();
     void RefreshHoles();
-    float PointerScale() const;
 
     Parts _parts;
     CameraManager* _cameraManager;

@@ -90,6 +90,27 @@ protected:
     std::vector<std::string> followed;
 };
 
+/// What a step shows points at what it lifts for a tap: the hand touches it, the arrow aims into it and the bubble's
+/// tail stands over or under it.
+void ExpectPointersOnTarget(TutorialPlayer& game, const std::string& step) {
+    const std::vector<Node*> targets = game.Overlay().HighlightedTargets();
+    if (targets.empty())
+        return;
+    const Rect target = RectOf(*targets.front()).ScreenRect();
+    if (const Node* hand = game.Find("TutorialHand/HandImage")) {
+        const Rect touch = target.Intersection(RectOf(const_cast<Node&>(*hand)).ScreenRect());
+        EXPECT_FALSE(touch.IsEmpty()) << step << ": the hand is off its target";
+    }
+    if (game.IsShown("TutorialArrow/Arrow"))
+        EXPECT_TRUE(target.Contains(game.PointOf("TutorialArrow"))) << step << ": the arrow aims beside its target";
+    if (game.IsShown("TutorialBubble/Body/Tail")) {
+        const float tail = game.PointOf("TutorialBubble/Body/Tail").x;
+        EXPECT_TRUE(tail >= target.Min.x && tail <= target.Max.x)
+            << step << ": the bubble's tail at x " << tail << " is beside its target, " << target.Min.x << " to "
+            << target.Max.x;
+    }
+}
+
 const std::vector<std::string> AllSteps{"firstCoreTutorial_0",  "firstCoreTutorial_1",   "firstCoreTutorial_2",
                                         "secondCoreTutorial_0", "levelRewardTutorial_0", "chestTutorial_0",
                                         "chestTutorial_1",      "cardUpgradeTutorial_0", "cardUpgradeTutorial_1"};
@@ -100,7 +121,7 @@ TEST_F(GameTutorials, ANewPlayerGetsThroughEveryTutorialAndPlaysOnForManySeeds) 
         followed.clear();
         TutorialPlayer game({.Seed = seed});
         game.Start();
-        Play(game);
+        Play(game, [&](const std::string& step) { ExpectPointersOnTarget(game, step); });
         EXPECT_EQ(followed, AllSteps);
         ExpectAllThrough(game);
         const auto save = game.ReadSave();

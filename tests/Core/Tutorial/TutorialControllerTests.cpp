@@ -5,6 +5,7 @@
 #include "Core/Tutorial/TutorialNames.h"
 #include "Core/User/UserData.h"
 #include "Engine/Base/SignalBus.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/Button.h"
 #include "Support/GameDriver.h"
 
@@ -164,6 +165,141 @@ TEST_F(Tutorials, AfterASuccessAnArrowPointsAtItsElementUntilTheNextPress) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST_F(Tutorials, AStartConditionHoldsOnlyWhenEachOfItsTestsPasses) {
+    struct Case {
+        const char* Condition; // members beside the event's name
+        bool Starts;
+    };
+    const std::vector<Case> cases{
+        {R"("currentScene": "Meta")", true},
+        {R"("currentScene": "meta")", false}, // the scene's exact name
+        {R"("currentScene": "Core")", false},
+        {R"("tutorialNotCompleted": "never")", true},
+        {R"("tutorialCompleted": "never")", false},
+        {R"("maxInstallVersion": -1)", true},
+        {R"("maxInstallVersion": 6)", true},
+        {R"("maxInstallVersion": 5)", false},
+        {R"("customStartCondition": {"type": "OpenIconsController", "param": "Shop"})", true},
+        {R"("customStartCondition": {"type": "OpenIconsController", "param": "Upgrades"})", false},
+        {R"("customStartCondition": {"type": "Nobody", "param": "Shop"})", false},
+    };
+    std::string file;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        file += fmt::format(
+            R"({}{{"id": "case{}", "isRepeating": true, "steps": [{{"completeCondition": {{"type": "soft"}}, {}}}],
+                                "startConditions": [{{"type": "custom", "eventName": "Go{}", {}}}]}})",
+            i ? "," : "", i, Dimmed, i, cases[i].Condition);
+    }
+    Start(file);
+    game.User().StatisticData.installVersion = 6;
+    game.User().OpenTabsData = OpenTabsData{{MetaTabs::Shop}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        StartSignal(fmt::format("go{}", i)); // names compare without the case of their first letter
+        EXPECT_EQ(Current(), cases[i].Starts ? fmt::format("case{}_0", i) : "") << cases[i].Condition;
+        game.Run(0.5f);
+        Controller().StopTutorial();
+        game.Step();
+    }
+    EXPECT_THAT(Completed(), IsEmpty()); // a repeating tutorial is never recorded
+}
+
+TEST_F(Tutorials, ARepeatingOneStartsAgainUnlessOncePerLaunchAndALostConnectionEndsOneThatAsksForIt) {
+    const std::string step = fmt::format(R"({{"completeCondition": {{"type": "soft"}}, {}}})", Dimmed);
+    Start(OnSignal("again", "again", step, R"(, "isRepeating": true)") + "," +
+          OnSignal("once", "once", step, R"(, "isRepeating": true, "oneInGameSession": true)") + "," +
+          OnSignal("online", "online", step, R"(, "disableTutorialOnLostInternet": true)"));
+    // Each is started twice: the first time always, the second only without its once-per-launch flag.
+    for (const auto& [signal, second] : {std::pair("again", "again_0"), std::pair("once", "")}) {
+        for (const std::string& expected : {fmt::format("{}_0", signal), std::string(second)}) {
+            StartSignal(signal);
+            EXPECT_EQ(Current(), expected) << signal;
+            game.Run(0.5f);
+            Controller().StopTutorial();
+            game.Step();
+        }
+    }
+    EXPECT_THAT(Completed(), IsEmpty());
+
+    StartSignal("online");
+    game.Run(0.5f);
+    game->Server.Server.InternetStateChanged.Raise(true);
+    EXPECT_EQ(Current(), "online_0");
+    game->Server.Server.InternetStateChanged.Raise(false);
+    EXPECT_EQ(Current(), "");
+    EXPECT_THAT(Completed(), Contains("online"));
+    EXPECT_TRUE(Logged("Tutorial error: online"));
+}
+
+TEST_F(Tutorials, ASearchForATargetWaitsForItsShowUntilItsTimeAndNamesOnlyANameThatIsNothing) {
+    Start("");
+    TutorialGUIHelper& helper = game->Tutorial->Helper;
+    const Task<Handle<BaseViewerController>> limited = helper.FindGuiTarget("rewardWindow", 2.0f);
+    const Task<Handle<BaseViewerController>> patient = helper.FindGuiTarget("rewardWindow", 0.0f);
+    const Task<Handle<BaseViewerController>> nothing = helper.FindGuiTarget("nowhere", 2.0f);
+    EXPECT_TRUE(nothing.IsDone());
+    EXPECT_FALSE(nothing.Result());
+    EXPECT_TRUE(Logged("No found UIController for nowhere"));
+    game.Run(1.5f);
+    EXPECT_FALSE(limited.IsDone());
+    game.Run(1.0f);
+    ASSERT_TRUE(limited.IsDone());
+    EXPECT_FALSE(limited.Result());
+    EXPECT_FALSE(Logged("No found UIController for rewardWindow"));
+
+    game->View.Views.Show(Window::RewardWindow);
+    game.Step();
+    EXPECT_FALSE(patient.IsDone()); // made, but still showing
+    ASSERT_TRUE(game.RunUntil([&] { return patient.IsDone(); }, 5.0f));
+    EXPECT_TRUE(patient.Result());
+    EXPECT_EQ(patient.Result().Get(), game->View.Views.Get(Window::RewardWindow));
+}
+
+TEST_F(Tutorials, ABubbleWithoutAnchorsStandsOnItsPointOfTheScreenAndOneForTheCameraHasNoTail) {
+    Start(OnSignal("telling", "go", R"({"completeCondition": {"type": "soft"},
+        "highlights": [{"type": "gui", "target": "camera", "bubbleLocaleId": "tutorial_merge", "useAnchors": false,
+                        "bubbleOffset": {"x": 100, "y": -300}}]})"));
+    StartSignal("go");
+    game.Run(1.0f);
+    ASSERT_TRUE(game.IsShown("TutorialBubble/Body"));
+    const Vec2 middle = game->Engine.World.System<Screen>().Size * 0.5f;
+    const Vec2 at = game.PointOf("TutorialBubble");
+    EXPECT_NEAR(at.x, middle.x + 100, 1.0f);
+    EXPECT_NEAR(at.y, middle.y - 300, 1.0f);
+    EXPECT_FALSE(game.IsShown("TutorialBubble/Body/Tail"));
+}
+
+/// A panel's part that takes a second over what a step asks of it.
+class SlowAction : public Component, public ITutorialActionController {
+public:
+    using Component::Component;
+
+    Task<> CustomTutorialAction(std::string parameter) override {
+        Asked.push_back(std::move(parameter));
+        co_await GetScheduler().Delay(1.0f);
+    }
+
+    std::vector<std::string> Asked;
+};
+
+TEST_F(Tutorials, ACustomActionReachesItsPanelsHookAndTheStepWaitsForIt) {
+    Start(OnSignal("asking", "go",
+                   R"({"completeCondition": {"type": "customEvent", "target": "ActionComplete"},
+                       "action": {"type": "customAction", "target": "metaBottomPanel", "param": "wave"}},
+                      {"completeCondition": {"type": "customEvent", "target": "ActionComplete"},
+                       "action": {"type": "customAction", "target": "nowhere", "param": "wave"}})"));
+    auto& hook = game->View.Views.Get(UiPanel::MetaBottomPanel)->GetNode().Add<SlowAction>();
+    StartSignal("go");
+    game.Run(0.5f);
+    EXPECT_EQ(Current(), "asking_0");
+    EXPECT_THAT(hook.Asked, testing::ElementsAre("wave"));
+    game.Run(0.7f);
+    // A name that is no window, scene or panel does nothing and still says it is through.
+    EXPECT_EQ(Current(), "");
+    EXPECT_THAT(hook.Asked, testing::ElementsAre("wave"));
+    EXPECT_THAT(Completed(), Contains("asking"));
+    EXPECT_FALSE(Logged("Tutorial error"));
+}
+
 TEST(TutorialNameComparison, TheFirstLettersAreComparedWithoutTheirCaseAndTheRestExactly) {
     EXPECT_TRUE(CompareString("shopWindow", "ShopWindow"));
     EXPECT_TRUE(CompareString("ShopWindow", "shopWindow"));
@@ -232,10 +368,68 @@ TEST(TutorialHoles, AreSizedByTheFileOrByTheLargestPartOfTheTargetAndFollowIt) {
         EXPECT_EQ(shapes[0].Feather, std::min(c.Feather, std::min(c.Size.x, c.Size.y) * 0.5f));
     }
 
+    // Put on a layer of its own, the target covers its widest part around its own middle.
+    const Rect box = TutorialGuiHole::SetLayerRecursively(target, 7, false);
+    EXPECT_EQ(box, Rect::FromCenter({540, 1200}, {340, 120}));
+    EXPECT_EQ(target.Children().front()->Layer(), 7);
+
     TutorialGuiHole& followed = holeOf(GuiHighlight{}, false);
     RectOf(target).AnchoredPosition = {100, -50};
     world.Step();
     EXPECT_EQ(followed.ScreenShapes()[0].Center, Vec2(640, 1150));
+}
+
+} // namespace
+} // namespace Ember
+
+namespace Ember {
+namespace {
+
+/// What reaches an element's tutorial side of its pointer events.
+class PointerLog : public Component,
+                   public ITutorialPointerDownHandler,
+                   public ITutorialPointerUpHandler,
+                   public ITutorialPointerClickHandler {
+public:
+    using Component::Component;
+
+    void OnPointerDown(const PointerEvent&) override { Events += "down "; }
+    void OnPointerUp(const PointerEvent&) override { Events += "up "; }
+    void OnPointerClick(const PointerEvent&) override { Events += "click "; }
+
+    std::string Events;
+};
+
+TEST(TutorialPointerHandler, PassesPressesOnWhileItsGroupAllowsAndTakesTheElementBackInResetMode) {
+    Scheduler clock;
+    World world(clock);
+    Node& canvas = world.Root().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    auto& group = canvas.Add<CanvasGroup>();
+    Node& element = AddRect(canvas, "Element", Placement::Centered({200, 100}));
+    auto& log = element.Add<PointerLog>();
+    auto& handler = element.Add<TutorialPointerHandler>();
+    world.Step();
+
+    const PointerEvent event;
+    for (const bool interactable : {true, false}) {
+        group.Interactable = interactable;
+        log.Events.clear();
+        handler.OnPointerDown(event);
+        handler.OnPointerUp(event);
+        handler.OnPointerClick(event);
+        EXPECT_EQ(log.Events, interactable ? "down up click " : "up ") << interactable;
+    }
+
+    handler.EnableResetable(true);
+    handler.TutorialPointerDown(event);
+    RectOf(element).AnchoredPosition = {300, 40};
+    handler.TutorialPointerUp(event);
+    handler.TutorialPointerDown(event); // while it moves back
+    for (int frame = 0; frame < 40; ++frame)
+        world.Step();
+    EXPECT_EQ(RectOf(element).AnchoredPosition, Vec2(0.0f));
+    EXPECT_EQ(log.Events, "up down up ");
 }
 
 } // namespace
