@@ -59,7 +59,9 @@ bool BattlePlayer::Play() {
         Deploy();
         if (_waves == 0)
             _session.Milestone(fmt::format("level-{}-arranged", _game.User().MaxCompletedLevel + 1));
-        _session.Tap("StartButton", 0.2f);
+        // The first battle's tutorial presses Start itself.
+        if (IsDeploying())
+            _session.Tap("StartButton", 0.2f);
         _session.Wait([this] { return !Services().Rules.Deployment.InDeploymentStage(); }, 5.0f, "the wave to start");
         ++_waves;
         _session.Wait([this] { return _game.IsShown("CoreCompletedRound") || _game.IsShown("ContinueButton"); },
@@ -87,10 +89,14 @@ void BattlePlayer::WaitForDeployment() {
     _game.Run(1.0f); // the camera comes to rest
 }
 
+bool BattlePlayer::IsDeploying() const {
+    return Services().Rules.Deployment.InDeploymentStage();
+}
+
 void BattlePlayer::Deploy() {
     _session.Tutor().FollowAll(1.0f);
     _idleMoves = 0;
-    for (int moves = 0; moves < MostMoves; ++moves) {
+    for (int moves = 0; moves < MostMoves && IsDeploying(); ++moves) {
         if (_session.Tutor().Follow())
             continue;
         const int before = Fingerprint();
@@ -100,6 +106,8 @@ void BattlePlayer::Deploy() {
         if (Fingerprint() == before && ++_idleMoves > 5)
             throw _session.Stalled("moves on the field change nothing");
     }
+    if (!IsDeploying())
+        return;
     Arrange();
     // A drop that came back where it started counts as a tap, which shows the group's card; a player closes it.
     // The card stays open while hidden, faded out.

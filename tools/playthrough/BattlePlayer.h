@@ -23,7 +23,9 @@ public:
     int Heroes() const { return _heroes; }
 
 private:
+    /// Until the tutorial or the player starts the wave.
     void Deploy();
+    bool IsDeploying() const;
     bool TrySummon();
     bool TryMerge();
     bool TryUpgrade();

@@ -8,6 +8,9 @@
 #include "Engine/Data/Json.h"
 #include "Engine/Data/Preferences.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Ember {
 namespace {
 
@@ -20,6 +23,11 @@ std::string LoadDeviceIdentifier(Preferences& preferences) {
     if (preferences.GetString(DeviceIdKey).empty())
         preferences.SetString(DeviceIdKey, Guid::New().ToString());
     return preferences.GetString(DeviceIdKey);
+}
+
+/// The preferences may hold any number, damaged or from a long life: a count stops at the largest.
+int OneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
 }
 
 } // namespace
@@ -125,15 +133,19 @@ void StatisticDataAccess::UpdateLastActivityTime() {
 }
 
 void StatisticDataAccess::UpdateLastInGameTime() {
-    _sources.Prefs.SetInt(InGameKey, _earlierInGameSeconds + static_cast<int>(GetSessionMilliseconds() / 1000));
+    const std::int64_t seconds = std::int64_t{_earlierInGameSeconds} + GetSessionMilliseconds() / 1000;
+    _sources.Prefs.SetInt(InGameKey,
+                          static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max())));
 }
 
 void StatisticDataAccess::IncrementEnterCount() {
-    _sources.Prefs.SetInt(EnterCountKey, ++_enterCount);
+    _enterCount = OneMore(_enterCount);
+    _sources.Prefs.SetInt(EnterCountKey, _enterCount);
 }
 
 void StatisticDataAccess::IncrementSessionCount() {
-    _sources.Prefs.SetInt(SessionCountKey, ++_sessionCount);
+    _sessionCount = OneMore(_sessionCount);
+    _sources.Prefs.SetInt(SessionCountKey, _sessionCount);
 }
 
 void StatisticDataAccess::UpdateSessionKey() {

@@ -47,8 +47,14 @@ void SaveFile::ClearFolder() {
 }
 
 void SaveFile::MoveUnreadableAside() {
-    if (_holdsUnreadable && fs::exists(_path))
+    if (!_holdsUnreadable)
+        return;
+    if (fs::exists(_path))
         MoveAside(_path, "unreadable");
+    // The rehearsal of the last save that finished is the newest whole copy there is: the next save would write over
+    // it.
+    if (fs::exists(_tempPath))
+        MoveAside(_tempPath, "before-unreadable");
     _holdsUnreadable = false;
 }
 

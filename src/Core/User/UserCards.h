@@ -24,6 +24,8 @@ struct UserCardData {
     Ember::Rarity Rarity{};
     Ember::UnitType UnitType{};
 
+    /// An upgrade may spend every shard: a card past level 1 stays owned.
+    bool IsOwned() const { return ShardsCount > 0 || Level > 1; }
     bool operator==(const UserCardData& other) const { return UnitId == other.UnitId; }
 };
 BOOST_DESCRIBE_STRUCT(UserCardData, (), (UnitId, Level, ShardsCount, ShardsToNextLevel, Rarity, UnitType))

@@ -4,12 +4,28 @@
 #include "Engine/Base/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace Ember {
 
 namespace {
 
 constexpr int BufferFrames = 1024; // 23 ms
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library behind SDL's ALSA driver writes each failed step of opening a device to stderr, eight lines on a
+/// machine without a sound card. SDL reports the failure itself, which becomes our one line; the rest is silenced
+/// in the library that SDL loads, which we hold open until the device is closed. Without the library nothing is said.
+void* SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr)
+        return nullptr;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaMessage);
+    return alsa;
+}
 
 void FillBuffer(void* mixer, Uint8* buffer, int bytes) {
     const std::span samples(reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float));
@@ -18,7 +34,8 @@ void FillBuffer(void* mixer, Uint8* buffer, int bytes) {
 
 } // namespace
 
-AudioOutput::AudioOutput(AudioMixer& mixer) : _isInitialized(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+AudioOutput::AudioOutput(AudioMixer& mixer)
+    : _alsa(SilenceAlsa()), _isInitialized(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (_isInitialized) {
         SDL_AudioSpec format{};
         format.freq = AudioSampleRate;
@@ -39,6 +56,8 @@ AudioOutput::~AudioOutput() {
         SDL_CloseAudioDevice(_device);
     if (_isInitialized)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_alsa != nullptr)
+        dlclose(_alsa);
 }
 
 void AudioOutput::SetPaused(bool isPaused) {

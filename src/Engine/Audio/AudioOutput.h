@@ -18,6 +18,7 @@ public:
     void SetPaused(bool isPaused);
 
 private:
+    void* _alsa = nullptr; // the ALSA library, kept quiet while SDL may use it
     bool _isInitialized = false;
     std::uint32_t _device = 0;
 };

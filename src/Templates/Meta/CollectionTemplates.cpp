@@ -318,9 +318,10 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
                                 Theme::Dim.WithAlpha(0.6f));
     shade.BlocksPointers = true;
     Node& blocker = shade.GetNode();
-    Node& hint = kit.AddImage(blocker, "Hint", "bubble", Placement::At(Anchor::Top, {0, -24}, {820, 120})).GetNode();
+    // The arrow's tip stops at the shade's edge, short of the deck's shard counts.
+    Node& hint = kit.AddImage(blocker, "Hint", "bubble", Placement::At(Anchor::Top, {0, -76}, {820, 120})).GetNode();
     kit.AddLabel(hint, "Text", "cards_replace_hint", Theme::Body().Sized(38), Placement::Fill({24, 8, 24, 8}));
-    kit.AddIcon(hint, "Arrow", "icon_arrow", Placement::At(Anchor::Top, {0, 40}, Vec2(80)))
+    kit.AddIcon(hint, "Arrow", "icon_arrow", Placement::At(Anchor::Top, {0, 24}, Vec2(48)))
         .GetNode()
         .SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
     blocker.SetActive(false);

@@ -146,6 +146,19 @@ TEST_F(StatisticRecords, ComingBackIsANewSessionAndTimeAwayIsNotInGameTime) {
     EXPECT_EQ(Prefs.GetInt("InGameKey"), 15);
 }
 
+TEST_F(StatisticRecords, CountsFromDamagedPreferencesStopAtTheLargestNumber) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const char* key : {"EnterCount", "SessionCount", "InGameKey"})
+        Prefs.SetInt(key, Most);
+    StatisticDataAccess data{{Machine.WallClock, Prefs, Users, Patch, [] { return StatisticGroups{}; }, "app.id", 1}};
+    Machine.WallClock.Advance(10s);
+    data.IncrementEnterCount();
+    data.IncrementSessionCount();
+    data.UpdateLastInGameTime();
+    for (const char* key : {"EnterCount", "SessionCount", "InGameKey"})
+        EXPECT_EQ(Prefs.GetInt(key), Most) << key;
+}
+
 TEST_F(StatisticRecords, CardChangesAreReportedWithFreshSummaries) {
     UserGameData& game = Users.User().GameData;
     game.Collection.Units = {{"a", 2, 3, 4, Rarity::Common, UnitType::Unit}, {"b", 1}};

@@ -116,6 +116,17 @@ TEST_F(UserControllerThreads, UnreadableSavesAreKeptAside) {
     }
 }
 
+TEST_F(UserControllerThreads, TheLastWholeCopyOfADamagedSaveIsNotWrittenOver) {
+    Launch();
+    SaveLevel(4);
+    const std::string good = ReadFile(_save);
+    WriteFile(_save, good.substr(0, good.size() / 2));
+    EXPECT_EQ(Launch().MaxCompletedLevel, 0);
+    SaveLevel(1);
+    EXPECT_EQ(ReadFile(_folder / "temp.json.before-unreadable"), good);
+    EXPECT_EQ(SavedLevel(), 1);
+}
+
 TEST_F(UserControllerThreads, AnUnreadableSaveThatCannotBeMovedIsNotWrittenOver) {
     // A folder so deep that "state.json.new" still fits the longest path, but "state.json.unreadable" does not.
     constexpr std::size_t Length = PATH_MAX - sizeof("/state.json.new") - 2;

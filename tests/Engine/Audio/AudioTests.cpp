@@ -1,10 +1,12 @@
 #include "Engine/Audio/AudioOutput.h"
 #include "Support/Listening.h"
+#include "Support/LogCapture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -91,6 +93,19 @@ TEST_F(AudioTest, AMachineWithoutADeviceIsSilent) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         EXPECT_EQ(AudioOutput(Mixer).HasDevice(), hasDevice);
     }
+}
+
+// On a machine without a sound card, ALSA fails; on one with a card, it plays. Either way, the sound library prints
+// nothing of its own, and a failure is our one line.
+TEST_F(AudioTest, TheSoundSystemSaysNothingOnItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const LogCapture log;
+    testing::internal::CaptureStderr();
+    const bool hasDevice = AudioOutput(Mixer).HasDevice();
+    std::fflush(stderr);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_EQ(log.Count("No audio device"), hasDevice ? 0 : 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 using AudioThreads = AudioTest;

@@ -195,6 +195,17 @@ TEST_F(CollectionWindows, ACardIsUpgradedFromTheLargePopupAndSaved) {
     EXPECT_EQ(Card("swordsman").Level, 2);
 }
 
+TEST_F(CollectionWindows, ACardThatSpentEveryShardOnUpgradesIsStillFound) {
+    const std::string found = meta.game.Text("UnitTab/Found");
+    UserCardData& card = Card("swordsman");
+    ASSERT_GT(card.ShardsCount, 0);
+    card.ShardsCount = 0;
+    card.Level = 2;
+    meta.Restart();
+    meta.Open(Window::CollectionWindow);
+    EXPECT_EQ(meta.game.Text("UnitTab/Found"), found);
+}
+
 TEST_F(CollectionWindows, AnUpgradeWithoutGoldWarnsAndChangesNothing) {
     meta.game.User().UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft).SetValue(0);
     Card("swordsman").ShardsCount = 5;

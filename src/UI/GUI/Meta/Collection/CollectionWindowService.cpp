@@ -30,7 +30,7 @@ std::vector<UserCardData*> AllOf(CardList& cards) {
 }
 
 std::string FoundCaption(const CardList& cards) {
-    const auto owned = std::ranges::count_if(cards, [](const UserCardData& card) { return card.ShardsCount > 0; });
+    const auto owned = std::ranges::count_if(cards, &UserCardData::IsOwned);
     return fmt::format("{}: {}/{}", LocalizationExtensions::Localize("collections_caption_found"), owned, cards.size());
 }
 

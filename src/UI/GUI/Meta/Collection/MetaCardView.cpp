@@ -41,7 +41,7 @@ void MetaCardView::Setup(UserCardData& card, int shardsTarget, std::shared_ptr<c
         _parts.ShardsFilledProgress.SetActive(full);
         _parts.UpgradeIcon.SetActive(full);
     }
-    _parts.NotCollected.SetActive(card.ShardsCount == 0 && card.Level < 2);
+    _parts.NotCollected.SetActive(!card.IsOwned());
     _onClick = std::move(onClick);
     _parts.Highlight.SetActive(false);
 }
