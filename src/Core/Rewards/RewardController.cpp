@@ -3,10 +3,41 @@
 #include "Core/Resource/IResourceManager.h"
 #include "Core/User/IUserController.h"
 #include "Core/View/IViewManager.h"
+#include "Engine/Base/Log.h"
 
 #include <fmt/ranges.h>
 
 namespace Ember {
+namespace {
+
+class VisualRewardReleaser final : public IReleaseReward {
+public:
+    explicit VisualRewardReleaser(std::function<Task<>(RewardSource, float)> release) : _release(std::move(release)) {}
+
+    Task<> ReleaseDelayed(RewardSource source, float delay) override { return _release(source, delay); }
+
+private:
+    std::function<Task<>(RewardSource, float)> _release;
+};
+
+} // namespace
+
+std::unique_ptr<IReleaseReward>
+VisualRewardReleaserFactory::Create(std::function<Task<>(RewardSource source, float delay)> release) {
+    return std::make_unique<VisualRewardReleaser>(std::move(release));
+}
+
+RewardController::RewardController(IUserController& users, Presentation presentation)
+    : _users(users), _presentation(std::move(presentation)) {
+    if (!_users.HasUser()) {
+        Log::Warning("User currency data is null");
+        return;
+    }
+    UserCurrencyData& currencies = _users.User().UserCurrencyData;
+    _releasers.push_back(VisualRewardReleaserFactory::Create([&currencies](RewardSource source, float delay) {
+        return currencies.ReleaseDelayedCurrencies(source, delay);
+    }));
+}
 
 void RewardController::ApplyReward(const RewardModel& bundle, RewardSource source) {
     for (const RewardPtr& reward : bundle.rewards)
@@ -15,7 +46,8 @@ void RewardController::ApplyReward(const RewardModel& bundle, RewardSource sourc
 }
 
 void RewardController::ReleaseReward(RewardSource source, float delay) {
-    static_cast<void>(_users.User().UserCurrencyData.ReleaseDelayedCurrencies(source, delay));
+    for (const std::unique_ptr<IReleaseReward>& releaser : _releasers)
+        static_cast<void>(releaser->ReleaseDelayed(source, delay));
 }
 
 void RewardController::ApplyRewardWithWindow(const RewardModel& bundle, RewardSource source,

@@ -3,8 +3,11 @@
 #include "Core/Rewards/RewardVisuals.h"
 #include "Core/View/ViewIds.h"
 #include "Engine/Base/Lazy.h"
+#include "Engine/Base/Task.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace Ember {
 
@@ -22,6 +25,18 @@ struct RewardWindowOptions {
     Window OnCloseWindow = Window::Empty;
 };
 
+/// Lets a display catch up with what a source has given.
+class IReleaseReward {
+public:
+    virtual ~IReleaseReward() = default;
+    virtual Task<> ReleaseDelayed(RewardSource source, float delay) = 0;
+};
+
+struct VisualRewardReleaserFactory {
+    /// A releaser that runs `release`, and is done when its task is.
+    static std::unique_ptr<IReleaseReward> Create(std::function<Task<>(RewardSource source, float delay)> release);
+};
+
 /// The one place where rewards reach the player's state.
 class RewardController {
 public:
@@ -32,9 +47,9 @@ public:
         RewardVisualConfig Visuals;
     };
 
-    explicit RewardController(IUserController& users) : _users(users) {}
-    RewardController(IUserController& users, Presentation presentation)
-        : _users(users), _presentation(std::move(presentation)) {}
+    /// Releases the balances of the player who is loaded now; a state swapped in later is not followed.
+    explicit RewardController(IUserController& users) : RewardController(users, {}) {}
+    RewardController(IUserController& users, Presentation presentation);
 
     /// Applies every reward and saves. The displayed balance lags until `source` is released.
     void ApplyReward(const RewardModel& bundle, RewardSource source);
@@ -58,6 +73,7 @@ public:
 private:
     IUserController& _users;
     Presentation _presentation;
+    std::vector<std::unique_ptr<IReleaseReward>> _releasers;
 };
 
 } // namespace Ember

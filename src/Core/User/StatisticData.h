@@ -108,6 +108,10 @@ struct StatisticData {
     float GetAveragePurchaseValue() const { return averagePurchaseValue; }
     /// The price paid most often; of several, the highest.
     int GetMaxUsualStatisticPrice() const;
+    // The game sells nothing for money, so there are no single purchases to look back on.
+    int GetLastStatisticPriceValue(int /*count*/) const { return 0; }
+    bool ContainsPurchasedId(std::string_view /*id*/) const { return false; }
+    void Update() {}
 };
 BOOST_DESCRIBE_STRUCT(StatisticData, (),
                       (UserId, deviceId, installVersion, installSoftVersion, installTime, ltv, transactions,

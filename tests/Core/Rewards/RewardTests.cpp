@@ -3,6 +3,7 @@
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Data/Json.h"
 #include "Support/Fixture.h"
+#include "Support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +60,21 @@ TEST_F(Balances, RewardsAreSavedAtOnceButShownWhenTheirSourceIsReleased) {
 
     _money.Add(CurrencyData(5), "", RewardSource::NONE);
     EXPECT_THAT(_shown.back(), Pair(130, 135));
+}
+
+TEST_F(Balances, AControllerMadeBeforeThePlayerReleasesNothing) {
+    struct NoPlayer final : IUserController {
+        bool HasUser() const override { return false; }
+        UserData& User() const override { throw std::logic_error("no player"); }
+        Task<> SaveUserData() override { return {}; }
+    } noPlayer;
+    LogCapture log;
+    RewardController early(noPlayer);
+    EXPECT_EQ(log.Count("User currency data is null"), 1);
+    _money.Add(CurrencyData(10), "", RewardSource::REWARD_WINDOW);
+    early.ReleaseReward(RewardSource::REWARD_WINDOW, 0);
+    Step(1);
+    EXPECT_THAT(_shown, IsEmpty());
 }
 
 TEST_F(Balances, SpendingNeedsTheMoneyAndMayBeShownLate) {

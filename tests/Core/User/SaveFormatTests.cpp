@@ -1,3 +1,4 @@
+#include "Core/User/Unused/SiegeRecords.h"
 #include "Core/User/UserData.h"
 #include "Engine/Data/Json.h"
 #include "Support/Fixture.h"
@@ -100,6 +101,14 @@ TEST(SaveFormat, ComputedValuesFollowTheRecords) {
     EXPECT_THAT(ToJson(game), HasSubstr(R"("CompletedWavesSum":4,"IsAllLocationsCompleted":false)"));
     EXPECT_EQ(FromJson<StatisticData>(R"({"pricesCount": {"100": 2, "300": 2, "500": 1}})").GetMaxUsualStatisticPrice(),
               300);
+}
+
+TEST(SaveFormat, RecordsOutsideTheSaveReadAndWriteTheSameForm) {
+    const std::string siege = R"({"UnitId":"ram","ZoneId":7,"Level":2})";
+    EXPECT_EQ(ToJson(FromJson<DeployedSiegeData>(siege)), siege);
+    const auto attribution = FromJson<FacebookAttribution>(R"({"account_id": 9007199254740993, "is_instagram": true})");
+    EXPECT_EQ(attribution.account_id, 9007199254740993);
+    EXPECT_THAT(ToJson(attribution), testing::StartsWith(R"({"ad_id":0,"adgroup_id":0,)"));
 }
 
 } // namespace

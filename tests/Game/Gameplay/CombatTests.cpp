@@ -1,6 +1,9 @@
+#include "Game/Gameplay/Level/CombatRecords.h"
 #include "Game/Gameplay/Model/Projectile.h"
 #include "Game/Gameplay/Services/StatRules.h"
 #include "Support/Arena.h"
+
+#include <limits>
 
 namespace Ember {
 namespace {
@@ -125,6 +128,31 @@ TEST_F(Combat, WithoutWindUpOrCountdownAUnitHitsOnceAFrame) {
     Start();
     RunFrames(5);
     EXPECT_EQ(Lost(dummy), 100);
+}
+
+TEST_F(Combat, NoticesOfHealsHitsAndStatusesAreEqualByValueAndUnitsByIdentity) {
+    const UnitPtr one = Ours("sword", 0, 0).shared_from_this();
+    const UnitPtr other = Ours("sword", 1, 0).shared_from_this();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+
+    const HealData heal{.Heal = nan, .VFXType = VFXType::None, .ShowStatus = true, .Target = one};
+    EXPECT_EQ(heal, heal) << "not-a-number equals itself, so a notice can always be found again";
+    EXPECT_EQ(std::hash<HealData>()(heal), std::hash<HealData>()(HealData(heal)));
+    EXPECT_NE(heal, (HealData{.Heal = nan, .VFXType = VFXType::None, .ShowStatus = true, .Target = other}));
+    EXPECT_NE(heal, (HealData{.Heal = 1, .VFXType = VFXType::None, .ShowStatus = true, .Target = one}));
+
+    const DamageReceivedData hit{one, other, nan};
+    EXPECT_EQ(hit, (DamageReceivedData{one, other, nan}));
+    EXPECT_NE(hit, (DamageReceivedData{other, one, nan}));
+    EXPECT_EQ(std::hash<DamageReceivedData>()(hit), std::hash<DamageReceivedData>()({one, other, nan}));
+
+    ObservableList<StatusTask> statuses;
+    statuses.Add({one, ViewStatusType::Damage, nan});
+    statuses.Remove({one, ViewStatusType::Damage, nan});
+    EXPECT_TRUE(statuses.Items().empty());
+    EXPECT_EQ(StatusTask({one, ViewStatusType::Heal, -0.0f}), StatusTask({one, ViewStatusType::Heal, 0.0f}));
+    EXPECT_EQ(std::hash<StatusTask>()({one, ViewStatusType::Heal, -0.0f}),
+              std::hash<StatusTask>()({one, ViewStatusType::Heal, 0.0f}));
 }
 
 TEST(UnitStats, AreScaledAndRoundedUpUnlessTheMergeFactorIsZero) {

@@ -7,7 +7,9 @@
 #include "Game/Gameplay/Level/ObservableList.h"
 #include "Game/Gameplay/Model/BattleTypes.h"
 
+#include <cmath>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,28 @@
 namespace Ember {
 
 struct CardModel;
+
+namespace CombatRecordDetail {
+
+/// Records compare their floats so that not-a-number equals itself: a record always equals itself.
+inline bool SameFloat(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+/// Hashes that agree with SameFloat.
+inline std::size_t HashFloat(float value) {
+    return std::isnan(value) ? 0x7fc00000u : std::hash<float>()(value);
+}
+
+/// Folds the hashes of the members, in order, into one.
+template <class... Hashes>
+std::size_t HashAll(Hashes... hashes) {
+    std::size_t seed = 0;
+    ((seed ^= hashes + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2)), ...);
+    return seed;
+}
+
+} // namespace CombatRecordDetail
 
 /// One attack in flight. A projectile needs only its Author and Target; the rest serves the older run mode, as do all
 /// other records here.
@@ -56,7 +80,10 @@ struct DamageReceivedData {
     UnitPtr Target;
     float Damage = 0.0f;
 
-    bool operator==(const DamageReceivedData&) const = default;
+    /// Units by identity.
+    bool operator==(const DamageReceivedData& other) const {
+        return Author == other.Author && Target == other.Target && CombatRecordDetail::SameFloat(Damage, other.Damage);
+    }
 };
 
 struct HealData {
@@ -65,7 +92,10 @@ struct HealData {
     bool ShowStatus = false;
     UnitPtr Target;
 
-    bool operator==(const HealData&) const = default;
+    bool operator==(const HealData& other) const {
+        return CombatRecordDetail::SameFloat(Heal, other.Heal) && VFXType == other.VFXType &&
+               ShowStatus == other.ShowStatus && Target == other.Target;
+    }
 };
 
 struct DropData {
@@ -103,7 +133,10 @@ struct StatusTask {
     Ember::ViewStatusType ViewStatusType = Ember::ViewStatusType::Heal;
     float Value = 0.0f;
 
-    bool operator==(const StatusTask&) const = default;
+    bool operator==(const StatusTask& other) const {
+        return Character == other.Character && ViewStatusType == other.ViewStatusType &&
+               CombatRecordDetail::SameFloat(Value, other.Value);
+    }
 };
 
 /// Hits, heals and deaths that wait to be dealt with.
@@ -151,3 +184,30 @@ struct CardsManager {
 };
 
 } // namespace Ember
+
+template <>
+struct std::hash<Ember::DamageReceivedData> {
+    std::size_t operator()(const Ember::DamageReceivedData& data) const noexcept {
+        using namespace Ember::CombatRecordDetail;
+        return HashAll(std::hash<Ember::UnitPtr>()(data.Author), std::hash<Ember::UnitPtr>()(data.Target),
+                       HashFloat(data.Damage));
+    }
+};
+
+template <>
+struct std::hash<Ember::HealData> {
+    std::size_t operator()(const Ember::HealData& data) const noexcept {
+        using namespace Ember::CombatRecordDetail;
+        return HashAll(HashFloat(data.Heal), std::hash<Ember::VFXType>()(data.VFXType),
+                       std::hash<bool>()(data.ShowStatus), std::hash<Ember::UnitPtr>()(data.Target));
+    }
+};
+
+template <>
+struct std::hash<Ember::StatusTask> {
+    std::size_t operator()(const Ember::StatusTask& task) const noexcept {
+        using namespace Ember::CombatRecordDetail;
+        return HashAll(std::hash<Ember::UnitPtr>()(task.Character),
+                       std::hash<Ember::ViewStatusType>()(task.ViewStatusType), HashFloat(task.Value));
+    }
+};
