@@ -52,6 +52,21 @@ TEST_F(Combat, AShellHurtsEveryEnemyAroundWhereItsTargetStood) {
     EXPECT_EQ((std::vector{Lost(target), Lost(near), Lost(far), Lost(friendly)}), (std::vector{15, 15, 0, 0}));
 }
 
+TEST_F(Combat, AShotStillInTheAirWhenTheWaveEndsIsGoneBeforeTheNext) {
+    Unit& bow = Ours("dummy", 0, 0);
+    Unit& target = Theirs("dummy", 0, 60);
+    int hits = 0;
+    const Subscription counting = target.Damaged.Subscribe([&](Unit&) { ++hits; });
+    Start();
+    RunFrames(1);
+    Rules.Attacks.PerformDamage(bow, target, AttackType::Range, 99, {});
+    Slay(target);
+    Run(3.0f);
+    ASSERT_TRUE(State.IsIn(BattleState::Deploy)) << "the flight takes longer than the end of the wave";
+    EXPECT_TRUE(Level.ProjectilesManager.CharacterProjectiles.empty());
+    EXPECT_EQ(hits, 1) << "only the blow that slew it";
+}
+
 TEST_F(Combat, AreasCoverWhatTheirShapeAndTheVictimsBodyReach) {
     const HitArea circle{.Shape = AOEShape::Circle, .Radius = 2};
     const HitArea cone{.Shape = AOEShape::Sector, .Radius = 2, .Angle = 90};

@@ -85,5 +85,21 @@ TEST_F(GameTimers, AStateMayDisposeAndDropItsOwnMachineWhichEndsTheTicking) {
     EXPECT_EQ(Run(5), "t|t||||");
 }
 
+TEST_F(GameTimers, TellWhatIsLeftAndStepAStateOnlyWhileItsMachineRuns) {
+    Timers.RegisterDelayed(1.0f, Note('d'), "timed");
+    EXPECT_EQ(Timers.TryGetRemaining("timed"), std::nullopt) << "not before its first step";
+    Run(1);
+    EXPECT_EQ(Timers.TryGetRemaining("timed"), 0.75f);
+
+    const auto machine = std::make_shared<StateMachine<Step>>(Timers);
+    machine->AddState(Step::A, {.OnUpdate = Note('u')});
+    machine->Update();
+    machine->SetState(Step::A);
+    machine->Update();
+    machine->Dispose();
+    machine->Update();
+    EXPECT_EQ(Run(3), "u||d|");
+}
+
 } // namespace
 } // namespace Ember

@@ -7,48 +7,62 @@
 #include <cmath>
 
 namespace Ember {
+namespace {
+
+bool InCircle(Vec3 offset, float body, float radius) {
+    return glm::dot(offset, offset) <= (radius + body) * (radius + body);
+}
+
+} // namespace
 
 template <class Test>
-void AOEService::Collect(UnitTeam attackers, Vec3 centre, Test covers) {
+const std::vector<Unit*>& AOEService::Collect(UnitTeam attackers, Vec3 centre, Test covers) {
+    _targets.clear();
     for (const UnitPtr& unit : _level.Units) {
         if (unit->Team != attackers && covers(unit->Position - centre, unit->Radius))
             _targets.push_back(unit.get());
     }
+    return _targets;
 }
 
 const std::vector<Unit*>& AOEService::GetAoeTargets(const Unit& attacker, const HitArea& area) {
-    _targets.clear();
     const Vec3 centre = area.Centre.value_or(attacker.Position);
-    const auto inCircle = [&](Vec3 offset, float body) {
-        return glm::dot(offset, offset) <= (area.Radius + body) * (area.Radius + body);
-    };
-
     switch (area.Shape) {
     case AOEShape::Circle:
-        Collect(attacker.Team, centre, inCircle);
-        break;
-    case AOEShape::Sector: {
-        const Vec3 forward = attacker.Forward();
-        const float edge = std::cos(glm::radians(0.5f * area.Angle));
-        Collect(attacker.Team, centre, [&](Vec3 offset, float body) {
-            // Rounding must not put someone straight behind outside a full turn.
-            return inCircle(offset, body) && offset != Vec3(0.0f) &&
-                   std::max(-1.0f, glm::dot(glm::normalize(offset), forward)) >= edge;
-        });
-        break;
-    }
-    case AOEShape::Rectangle: {
-        const Quat toLocal = glm::inverse(attacker.Rotation);
-        Collect(attacker.Team, centre, [&](Vec3 offset, float body) {
-            const Vec3 local = toLocal * offset;
-            return std::abs(local.x) <= 0.5f * area.Width + body && std::abs(local.z) <= 0.5f * area.Length + body;
-        });
-        break;
-    }
+        return GetTargetsInRadius(attacker.Team, centre, area.Radius);
+    case AOEShape::Sector:
+        return GetTargetsInSector(attacker.Team, centre, attacker.Rotation, area.Radius, area.Angle);
+    case AOEShape::Rectangle:
+        return GetTargetsInRectangle(attacker.Team, centre, attacker.Rotation, area.Width, area.Length);
     case AOEShape::None:
         break;
     }
+    _targets.clear();
     return _targets;
+}
+
+const std::vector<Unit*>& AOEService::GetTargetsInRadius(UnitTeam team, Vec3 position, float radius) {
+    return Collect(team, position, [&](Vec3 offset, float body) { return InCircle(offset, body, radius); });
+}
+
+const std::vector<Unit*>& AOEService::GetTargetsInSector(UnitTeam team, Vec3 position, Quat rotation, float radius,
+                                                         float angleDegrees) {
+    const Vec3 forward = rotation * Vec3(0.0f, 0.0f, 1.0f);
+    const float edge = std::cos(glm::radians(0.5f * angleDegrees));
+    return Collect(team, position, [&](Vec3 offset, float body) {
+        // Rounding must not put someone straight behind outside a full turn.
+        return InCircle(offset, body, radius) && offset != Vec3(0.0f) &&
+               std::max(-1.0f, glm::dot(glm::normalize(offset), forward)) >= edge;
+    });
+}
+
+const std::vector<Unit*>& AOEService::GetTargetsInRectangle(UnitTeam team, Vec3 position, Quat rotation, float width,
+                                                            float length) {
+    const Quat toLocal = glm::inverse(rotation);
+    return Collect(team, position, [&](Vec3 offset, float body) {
+        const Vec3 local = toLocal * offset;
+        return std::abs(local.x) <= 0.5f * width + body && std::abs(local.z) <= 0.5f * length + body;
+    });
 }
 
 } // namespace Ember

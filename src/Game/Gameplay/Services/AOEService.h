@@ -27,12 +27,22 @@ class AOEService {
 public:
     explicit AOEService(const LevelData& level) : _level(level) {}
 
-    /// The units of the other team, the fallen too. The list is good until the next query.
+    /// The units of the other team, the fallen too, in the level's order. Each query refills the one list, which is
+    /// good until the next. A shape of None covers nobody.
     const std::vector<Unit*>& GetAoeTargets(const Unit& attacker, const HitArea& area);
+
+    const std::vector<Unit*>& GetTargetsInRadius(UnitTeam team, Vec3 position, float radius);
+    /// Around the facing of the rotation, in three dimensions. Someone standing on the position has no direction and
+    /// is left out.
+    const std::vector<Unit*>& GetTargetsInSector(UnitTeam team, Vec3 position, Quat rotation, float radius,
+                                                 float angleDegrees);
+    /// Centred on the position: half the length ahead along the facing and half behind. Height does not count.
+    const std::vector<Unit*>& GetTargetsInRectangle(UnitTeam team, Vec3 position, Quat rotation, float width,
+                                                    float length);
 
 private:
     template <class Test>
-    void Collect(UnitTeam attackers, Vec3 centre, Test covers);
+    const std::vector<Unit*>& Collect(UnitTeam attackers, Vec3 centre, Test covers);
 
     const LevelData& _level;
     std::vector<Unit*> _targets;

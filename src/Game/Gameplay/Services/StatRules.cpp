@@ -23,6 +23,10 @@ void DamageService::ApplyDamage(IUnitStats& target, int damage) {
     target.Health = std::max(0, target.Health - std::max(damage - target.Defense, 1));
 }
 
+void DamageService::ApplyDamage(Unit& target, const Unit& author) {
+    ApplyDamage(target.Stats, author.Stats.Attack);
+}
+
 void HealService::Heal(Unit& unit, int amount) const {
     _log.Log("{} healing {}", unit.Id, amount);
     unit.Stats.Health = std::min(unit.Stats.Health + amount, unit.Stats.MaxHealth);

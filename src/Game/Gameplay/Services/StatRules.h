@@ -11,6 +11,8 @@ namespace Ember {
 struct DamageService {
     /// A hit takes at least 1 health, and none below 0.
     static void ApplyDamage(IUnitStats& target, int damage);
+    /// A hit of the author's present attack.
+    static void ApplyDamage(Unit& target, const Unit& author);
 };
 
 /// Healing, up to the health that a unit started with.

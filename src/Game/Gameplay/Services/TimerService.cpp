@@ -106,7 +106,7 @@ void TimerService::Kill(const std::string& entryId, bool isOnlyActive) {
 
 void TimerService::Pause(const std::string& entryId, bool isPaused) {
     if (AbstractTimerEntry* timer = FindActive(entryId))
-        timer->IsPaused = isPaused;
+        timer->SetPause(isPaused);
 }
 
 std::optional<float> TimerService::TryGetRemaining(const std::string& entryId) const {

@@ -22,7 +22,10 @@ public:
     virtual void Reset() = 0;
     virtual void Update(float timeDelta) = 0;
     float RemainingTime() const { return _remaining; }
+    /// Fired for the last time, or killed.
+    bool IsCompleted() const { return !IsAlive; }
     void Kill() { IsAlive = false; }
+    void SetPause(bool isPaused) { IsPaused = isPaused; }
 
     bool IsAlive = true; // until it has fired for the last time or is killed
     bool IsPaused = false;

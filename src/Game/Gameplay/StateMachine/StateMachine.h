@@ -27,6 +27,7 @@ struct StateBase {
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
     std::function<T()> GetNextState; // asked as the state ends; without a successor the state stays
+    std::function<void()> OnUpdate;  // for whoever steps the machine; the battle's machines move by time and events
 };
 
 /// For a state whose successor is always the same.
@@ -43,6 +44,8 @@ public:
     explicit StateMachine(TimerService& timers) : _handOver(timers) {}
 
     void AddState(T key, StateBase<T> state) { _states.insert_or_assign(key, std::move(state)); }
+    /// The key must have a state.
+    StateBase<T>& GetState(T key) { return _states.at(key); }
     T GetCurrentState() const { return _currentState; }
 
     /// Ignored for the current state, and from inside a change of state.
@@ -57,6 +60,13 @@ public:
     }
 
     void StopTimers() override { _handOver.Cancel(); }
+
+    /// Steps the current state, unless it is being left or entered, or the machine is over.
+    void Update() {
+        if (const StateBase<T>* state = Find(_currentState);
+            state && state->OnUpdate && !_isTransitioning && !_isDisposed)
+            state->OnUpdate();
+    }
 
     void Dispose() override {
         _isDisposed = true;

@@ -18,8 +18,12 @@ Projectile* ProjectileCreateService::TryShoot(Unit& unit) {
     if (!unit.Target)
         return nullptr;
     unit.LastShootTime = _level.TimeConfig.CurrentTime();
-    Log::Info("Выстрел проджектайлом {} от {} в {}", unit.ProjectileType, unit.Id, unit.Target->Id);
-    return &CreateProjectile(unit, *unit.Target);
+    return &ShootProjectile(unit, *unit.Target);
+}
+
+Projectile& ProjectileCreateService::ShootProjectile(Unit& unit, Unit& target) {
+    Log::Info("Выстрел проджектайлом {} от {} в {}", unit.ProjectileType, unit.Id, target.Id);
+    return CreateProjectile(unit, target);
 }
 
 Projectile& ProjectileCreateService::CreateProjectile(Unit& author, Unit& target) {
@@ -68,14 +72,18 @@ void ProjectileMoveSystem::UpdateProjectiles(ProjectilesManager::List& projectil
 
         const std::unique_ptr<Projectile> landed = std::move(projectiles[i]);
         projectiles.erase(projectiles.begin() + static_cast<std::ptrdiff_t>(i));
-        if (landed->Hit)
-            landed->Hit(*landed);
+        ProcessProjectileHit(*landed);
         if (landed->AfterHitVfx != VFXType::None) {
             _level.VFXManager.AddVFX({.Type = landed->AfterHitVfx,
                                       .Position = landed->TargetPosition,
                                       .HideDuration = LandingEffectDuration});
         }
     }
+}
+
+void ProjectileMoveSystem::ProcessProjectileHit(const Projectile& projectile) {
+    if (projectile.Hit)
+        projectile.Hit(projectile);
 }
 
 void ProjectileMoveSystem::RemoveProjectiles() {

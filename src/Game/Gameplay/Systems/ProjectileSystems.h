@@ -19,8 +19,10 @@ public:
     ProjectileCreateService(LevelData& level, const SystemModel& model, IBattleStage& stage)
         : _level(level), _model(model), _stage(stage) {}
 
-    /// At the unit's target; without one, nothing is fired.
+    /// At the unit's target, noting the time of the shot; without a target, nothing is fired.
     Projectile* TryShoot(Unit& unit);
+    /// Logs the shot and fires it.
+    Projectile& ShootProjectile(Unit& unit, Unit& target);
     Projectile& CreateProjectile(Unit& author, Unit& target);
 
 private:
@@ -37,6 +39,9 @@ public:
     void Start() override;
     void OnUpdate() override;
     void Dispose() override;
+
+    /// Lands the projectile on its target, if anyone is waiting for it to land.
+    static void ProcessProjectileHit(const Projectile& projectile);
 
 private:
     void UpdateProjectiles(std::vector<std::unique_ptr<Projectile>>& projectiles, float shootTime);
