@@ -78,9 +78,19 @@ Task<> Runner::InitCoreSystemsAsync() {
     SetProgress(SceneReady);
 
     co_await consent;
+    // Once the loader has gone the player is in the game. A failure after that belongs to the scene, as in any later
+    // switch: it is logged, and the game plays on and keeps saving.
+    bool isSceneUp = false;
+    const Subscription loaderHidden = sceneFlow.LoaderHidden.Subscribe([&isSceneUp] { isSceneUp = true; });
     const Task<> firstScene = sceneFlow.ShowStartScene();
     statistics.Loading.SendLoadingEventByMode("showWorld");
-    co_await firstScene;
+    try {
+        co_await firstScene;
+    } catch (...) {
+        if (!isSceneUp)
+            throw;
+        Log::Exception();
+    }
 }
 
 void Runner::SendEnterPointOnce() {

@@ -113,6 +113,34 @@ TEST(StartUpTest, TheGameCanBeClosedAtAnyStepOfIt) {
     game.Start();
 }
 
+// A scene listener's failure ends the start-up only while the loader still covers the screen.
+TEST(StartUpTest, AFailureOnceTheFirstSceneIsUpLeavesTheGamePlayingAndSaving) {
+    const struct {
+        Event<Scene> ISceneFlowManager::* Event;
+        Runner::Status Status;
+    } cases[] = {{&ISceneFlowManager::OnAfterShow, Runner::Status::Failed},
+                 {&ISceneFlowManager::OnPreAfterShow, Runner::Status::Started}};
+    for (const auto& [event, status] : cases) {
+        GameDriver game({.CompletedLevels = 1, .BlankScenes = true});
+        Subscriptions listening;
+        game.Options.BeforeStart = [&listening, event](GameInstaller& composed) {
+            listening += (composed.View.SceneFlow.*event).Subscribe([](Scene) {
+                throw std::runtime_error("a careless listener");
+            });
+        };
+        game.Launch();
+        ASSERT_EQ(game.FinishStartUp(), status);
+        EXPECT_THAT(game.Errors(), Contains(HasSubstr("a careless listener")));
+        game.Run(1);
+        EXPECT_EQ(game.IsShown(FailureText), status == Runner::Status::Failed);
+
+        game.User().LevelTryCount = 7;
+        game->SetPaused(true);
+        const auto save = game.ReadSave();
+        EXPECT_EQ(save && save->LevelTryCount == 7, status == Runner::Status::Started);
+    }
+}
+
 struct Damage {
     const char* Name;
     const char* Path;

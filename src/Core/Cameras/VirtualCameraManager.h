@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Core/Cameras/ICameraManager.h"
 #include "Engine/Base/Math.h"
 
 namespace Ember {
 
-class Camera;
 class VirtualCamera;
 
 /// The cameras of the boot scene. They last as long as the game.
@@ -18,7 +18,7 @@ struct VirtualCameraConfig {
 };
 
 /// Chooses the view that the main camera moves to.
-class VirtualCameraManager {
+class VirtualCameraManager final : public ICameraManager {
 public:
     enum class CameraType { Deploy, ZoomedDeploy, Battle, Meta };
 
@@ -29,7 +29,7 @@ public:
     void TransitionToBattle() { SwitchToCamera(CameraType::Battle); }
     void TransitionToMeta() { SwitchToCamera(CameraType::Meta); }
 
-    Camera& MainCamera() const { return _config.MainCamera; }
+    Camera& MainCamera() const override { return _config.MainCamera; }
     VirtualCamera& BattleCamera() const { return _config.BattleCamera; }
     Camera& MetaPerspectiveCamera() const { return _config.MetaPerspectiveCamera; }
 

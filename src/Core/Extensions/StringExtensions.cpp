@@ -25,7 +25,11 @@ std::string ToLower(std::string text) {
 }
 
 bool IsNullOrWhitespace(std::string_view text) {
-    constexpr std::string_view Blanks[] = {" ", "\t", "\n", "\v", "\f", "\r", "\u00a0", "\u3000"};
+    // Every character that Unicode counts as white space.
+    constexpr std::string_view Blanks[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085",
+                                           "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+                                           "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u2028",
+                                           "\u2029", "\u202f", "\u205f", "\u3000"};
     while (!text.empty()) {
         const auto blank = std::ranges::find_if(Blanks, [text](std::string_view one) { return text.starts_with(one); });
         if (blank == std::end(Blanks)) {

@@ -17,9 +17,11 @@ public:
     static Task<> LoadModelsAsync(const LevelFile&, const SystemModel&) { return {}; }
     static void SetSeedModel(int) {}
 
-    /// None for an empty list.
+    /// None for an empty list. The only id of a list of one takes no draw.
     std::optional<std::string> GetRandomId(const std::vector<std::string>& ids) {
-        return ids.empty() ? std::nullopt : std::optional(GetRandomElementFromDictionary(ids));
+        if (ids.size() <= 1)
+            return ids.empty() ? std::nullopt : std::optional(ids.front());
+        return GetRandomElementFromDictionary(ids);
     }
 
     /// Throws for an empty table.

@@ -5,7 +5,8 @@
 
 namespace Ember::MD5 {
 
-/// The digest in upper case, as the statistics server expects it. Every character outside ASCII counts as "?".
+/// The digest in upper case, as the statistics server expects it. Each 16-bit unit of the text outside ASCII counts as
+/// "?", so a character beyond the basic plane gives two.
 std::string CreateMD5(std::string_view text);
 
 } // namespace Ember::MD5

@@ -1,6 +1,7 @@
 #include "Core/Factories/FactoryService.h"
 #include "Core/Factories/GameObjectFactory.h"
 #include "Core/Resource/ResourceManager.h"
+#include "Core/Server/IExpansionController.h"
 #include "Core/Server/ISoftUpdateController.h"
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Data/Files.h"
@@ -28,6 +29,28 @@ struct PatchInMemory final : ISoftUpdateController {
     Task<> InitAsync(bool) override { return {}; }
     int GetSoftUpdateVersion() const override { return 1; }
     void DropSoftUpdate() override {}
+};
+
+/// Every pack is there but those named missing.
+struct PacksInMemory final : IExpansionController {
+    std::set<ResourceGroup> Missing;
+    std::vector<ResourceGroup> Cleared;
+
+    Task<> Initialize() override { return {}; }
+    std::shared_ptr<RemotePacksStatus> GetAllDownloadInProgress() override { return nullptr; }
+    std::shared_ptr<RemotePacksStatus> DownloadsPacks(const std::vector<ResourceGroup>&) override { return nullptr; }
+    bool IsPackDownloaded(ResourceGroup group) const override { return !Missing.contains(group); }
+    bool IsPacksDownloaded(const std::vector<ResourceGroup>&) const override { return Missing.empty(); }
+    bool IsPackLocal(ResourceGroup) const override { return false; }
+    bool IsPackExist(std::string_view) const override { return true; }
+    void LoadAllExpansionLoaders() override {}
+    float GetPacksSize() const override { return 0.0f; }
+    float GetPacksSizeToLoad(const std::vector<ResourceGroup>&) const override { return 0.0f; }
+    bool EnoughMemory(float) const override { return true; }
+    Task<> DeletePacksCache(std::vector<ResourceGroup> groups) override {
+        Cleared.insert(Cleared.end(), groups.begin(), groups.end());
+        return {};
+    }
 };
 
 struct Marker : Component {
@@ -130,6 +153,43 @@ TEST_F(ResourceManagerTest, AFailedLoadEndsItsWaitAndIsTriedAgain) {
     EXPECT_FALSE(retried.LoadingTask.IsDone());
     Step(3);
     EXPECT_TRUE(retried.IsLoaded());
+}
+
+// A pack that is not on the disk is held like any group, and never loaded; a release may clear its download.
+TEST_F(ResourceManagerTest, APackThatIsNotThereIsHeldButNotLoaded) {
+    PacksInMemory packs;
+    ResourceManager resources{Clocks, Assets, Patch, Lazy<IExpansionController>(packs), EngineLogger(), Objects};
+    resources.InitAsync().Result();
+    const auto isLoaded = [&resources] { return resources.IsResourceGroupLoaded(vfx); };
+
+    resources.LoadGroup(vfx, ResourceSource::Levels);
+    Step(3);
+    resources.ReleaseGroup(vfx, ResourceSource::Levels);
+    Step(StepsPerSecond);
+    packs.Missing = {vfx};
+    const LocalResources request = resources.LoadGroup(vfx, ResourceSource::Location);
+    EXPECT_TRUE(request.ResourcesList.empty() && request.LoadingTask.IsDone());
+    EXPECT_TRUE(Logs.Contains("vfx stop release countdown timer source: Location"));
+    EXPECT_TRUE(Logs.Contains("vfx is not downloaded, please download it first"));
+    Step(11 * StepsPerSecond);
+    EXPECT_TRUE(isLoaded());
+
+    resources.ReleaseGroup(vfx, ResourceSource::Location, true);
+    Step(11 * StepsPerSecond);
+    EXPECT_FALSE(isLoaded());
+    EXPECT_THAT(packs.Cleared, ElementsAre(vfx));
+    EXPECT_EQ(resources.GetAssetByName<TextAsset>("spark", vfx), nullptr);
+    EXPECT_TRUE(Logs.Contains("Group vfx is not loaded via network"));
+    EXPECT_THAT(GroupsStarted(), ElementsAre("vfx"));
+
+    // Cleared with the record: the next release of the downloaded pack keeps its cache.
+    packs.Missing.clear();
+    resources.LoadGroup(vfx, ResourceSource::Levels);
+    Step(3);
+    resources.ReleaseGroup(vfx, ResourceSource::Levels);
+    Step(11 * StepsPerSecond);
+    EXPECT_FALSE(isLoaded());
+    EXPECT_THAT(packs.Cleared, ElementsAre(vfx));
 }
 
 TEST_F(ResourceManagerTest, AGetterLoadsItsGroupAtOnceAndForGood) {

@@ -66,9 +66,10 @@ TEST(UtilityTest, ARoundedBonusNeverVanishes) {
 TEST(UtilityTest, Texts) {
     EXPECT_EQ(MD5::CreateMD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(MD5::CreateMD5("aé語"), MD5::CreateMD5("a??"));
+    EXPECT_EQ(MD5::CreateMD5("a\U0001F525b"), MD5::CreateMD5("a??b"));
     EXPECT_EQ(StringExtensions::ToUpperFirstLetter("épico"), "Épico");
     EXPECT_EQ(StringExtensions::ToUpperFirstLetter("語x"), "語x");
-    EXPECT_TRUE(StringExtensions::IsNullOrWhitespace(" \t\u3000"));
+    EXPECT_TRUE(StringExtensions::IsNullOrWhitespace(" \t\u3000\u2009\u0085"));
     EXPECT_FALSE(StringExtensions::IsNullOrWhitespace(" a"));
     EXPECT_EQ(ResourceHelper::SimplifyName("a.b/c.d.json"), "c.d");
     EXPECT_EQ(ResourceHelper::ShortenName("x_a_y_a"), "x_y");
