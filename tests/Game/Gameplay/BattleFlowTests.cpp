@@ -66,6 +66,7 @@ TEST_F(BattleFlow, AWonWaveIsBookedThenTheBannerLeadsToTheNextDeployment) {
     Close();
     EXPECT_EQ(State.Wave.Get(), 1);
     EXPECT_EQ(Game.User().GameData.MaxCompletedWaves, 1);
+    EXPECT_EQ(Game.SavesRequested, 1) << "the best wave is saved at once";
     EXPECT_EQ(Currency(), 130);
     EXPECT_EQ(Rules.Deployment.GetStataString(), "sword_1_1_7/champion_1_1_0");
     EXPECT_EQ(Level.Units.size(), 3u);

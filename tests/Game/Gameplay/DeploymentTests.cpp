@@ -106,6 +106,12 @@ TEST_F(Deployment, ASummoningTakesOneGroupPerIngredientInTheOrderOfTheField) {
     Deploy("sword", 5, 2);
     Deploy("sword", 1, 2);
     Deploy("bow", 2);
+    const std::string before = Field();
+    int& heroLevel = Game.Collection.GetCardById("champion").Level;
+    heroLevel = 99;
+    EXPECT_ANY_THROW(Rules.Heroes.SpawnHero("champion"));
+    EXPECT_EQ(Field(), before) << "a hero that cannot be made takes nothing";
+    heroLevel = 1;
     EXPECT_TRUE(Rules.Heroes.SpawnHero("champion"));
     EXPECT_EQ(Field(), "champion_1_1_3/sword_1_1_0/sword_1_2_1/bow_1_1_2");
     EXPECT_EQ(Level.PlayerUnits.back()->Type, UnitType::Hero);

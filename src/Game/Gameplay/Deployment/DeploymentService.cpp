@@ -91,6 +91,9 @@ bool DeploymentService::TryDeployHero(const std::string& heroId, int level, cons
     if (!_inDeploymentStage)
         return false;
     Log::Info("TryDeployHero {}", heroId);
+    // A hero that cannot be made throws here, before it has cost the player anything.
+    if (!heroId.empty())
+        static_cast<void>(_use.Groups.CalcStats({.UnitId = heroId, .Level = level, .Type = UnitType::Hero}));
     for (const GroupPtr& group : consumed)
         RemoveGroupFromDeployment(group);
 
