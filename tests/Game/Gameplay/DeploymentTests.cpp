@@ -23,6 +23,11 @@ protected:
 };
 
 TEST_F(Deployment, ARollBuysADeckCardAtItsLevelOnTheFirstFreeZone) {
+    Game.Collection.GetCardById("sword").Level = Game.Collection.GetCardById("bow").Level = 99;
+    EXPECT_ANY_THROW(Rules.Gacha.RollGacha());
+    EXPECT_EQ(Currency(), 100) << "a group that cannot be made costs nothing";
+    EXPECT_EQ(State.UnitSummonCount, 0);
+
     Game.Collection.GetCardById("sword").Level = Game.Collection.GetCardById("bow").Level = 2;
     Deploy("dummy", 0);
     for (int i = 0; i < 11; ++i)
