@@ -91,6 +91,14 @@ TEST_F(Deployment, ASaleRefundsOnceAndLeavesNoPowerBehind) {
     EXPECT_TRUE(Game.Statistics.empty()) << "an empty field is not a lost wave";
 }
 
+TEST_F(Deployment, AWaveWonWithoutAStartLeavesNoZoneTakenByAGroupThatIsGone) {
+    Deploy("sword", 0);
+    State.CurrentBattleState.Set(BattleState::RoundReward); // as the developer's cheat does
+    ASSERT_EQ(State.Wave.Get(), 1);
+    EXPECT_EQ(Field(), "") << "nothing was saved at a Start";
+    EXPECT_EQ(Rules.PlayerField.TryGetEmptyActiveZone(), 0);
+}
+
 TEST_F(Deployment, DuringAWaveTheFieldTakesNoOrders) {
     const GroupPtr group = Deploy("bow", 0);
     Theirs("dummy", 0, 9);

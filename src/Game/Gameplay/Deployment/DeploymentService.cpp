@@ -242,9 +242,13 @@ void DeploymentService::SaveDeploymentToUserState() {
 }
 
 void DeploymentService::DeployOnSecondaryWaves() {
-    for (const auto& [id, placed] : _groupsToZones)
+    // A field that no wave has hidden is not built anew, so its zones are freed here.
+    for (const auto& [id, placed] : _groupsToZones) {
         _use.Stage.DestroyGroupView(*placed.Group);
+        _use.Field.GetZoneById(placed.ZoneId).IsTaken = false;
+    }
     _groupsToZones.Clear();
+    _isAnythingDeployed.Set(false);
 
     for (const DeployedUnitData& unit : _use.Saved.DeployedUnits)
         OnGroupDeployedOnZone(CreateUnits(unit.UnitId, unit.Level, unit.MergeLevel, unit.ZoneId), unit.ZoneId);
