@@ -34,7 +34,7 @@ BattleServices::BattleServices(GameInstaller& game)
       HealthBars(game.View.Views, game.Boot.VirtualCameras),
       Rules({Level, game.Core.Configs.SystemModel(), game.Core.Users.User(), game.Player->Collection, game.Player->Deck,
              game.Engine.Scheduler, game.Engine.Random, game.Engine.Signals, game.Engine.Logger, StatisticsOf(game),
-             Stage, Hud, HealthBars}),
+             Stage, Hud, HealthBars, [&users = game.Core.Users] { users.RequestSave(); }}),
       Deaths(Level, Stage.Animations, Rules.Timers),
       Drops(Level),
       Cameras(Level, game.Boot.VirtualCameras),

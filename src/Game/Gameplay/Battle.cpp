@@ -36,7 +36,7 @@ Battle::Battle(const BattleDependencies& game)
       Power(Level, Enemies),
       KillRewards(Level),
       Completion({Level, game.User, Timers, Power, Upgrades, game.SendStatistics}),
-      RoundRewards(Level, game.Model.GachaConfigs, game.User.GameData, game.Hud),
+      RoundRewards(Level, game.Model.GachaConfigs, game.User.GameData, game.Hud, game.RequestSave),
       Tutor(Level, game.User, Deployment, game.Signals, game.Scheduler),
       _collection(game.Collection),
       _deck(game.Deck) {

@@ -43,6 +43,8 @@ struct BattleDependencies {
     IBattleStage& Stage;
     IBattleHud& Hud;
     IHealthBars& HealthBars;
+    /// Queues a save of the player's state, which the battle changes only where it keeps a record across battles.
+    std::function<void()> RequestSave = [] {};
 };
 
 /// Every service and system of the battle rules, wired together. One instance fights any number of battles, each of

@@ -1,5 +1,6 @@
 #include "Core/Rewards/Rewards.h"
 #include "Support/Arena.h"
+#include "Support/LogCapture.h"
 
 namespace Ember {
 namespace {
@@ -66,6 +67,7 @@ TEST_F(BattleFlow, AWonWaveIsBookedThenTheBannerLeadsToTheNextDeployment) {
     Close();
     EXPECT_EQ(State.Wave.Get(), 1);
     EXPECT_EQ(Game.User().GameData.MaxCompletedWaves, 1);
+    EXPECT_EQ(Game.SavesRequested, 1) << "the best wave is saved at once";
     EXPECT_EQ(Currency(), 130);
     EXPECT_EQ(Rules.Deployment.GetStataString(), "sword_1_1_7/champion_1_1_0");
     EXPECT_EQ(Level.Units.size(), 3u);
@@ -73,6 +75,26 @@ TEST_F(BattleFlow, AWonWaveIsBookedThenTheBannerLeadsToTheNextDeployment) {
     EXPECT_EQ(OurHealth, 1000);
     EXPECT_EQ(Rules.Navigation.AgentCount(), 3u);
     EXPECT_EQ(UpgradesClosed, 2);
+}
+
+TEST_F(BattleFlow, AnEnemyThatCannotBeMadeIsLeftOutAndTheNextDeploymentStillBegins) {
+    const LogCapture logs;
+    WaveConfig second = Wave("bow", 1);
+    second.Units.push_back({"sword", 25, 1, 1}); // beyond the field
+    second.Units.push_back({"sword", 3, 0, 1});  // no such level
+    second.Units.push_back({"sword", 4, 1, 9});  // no such merge level
+    second.Heroes.push_back({"champion", 5, 99, 1});
+    Reopen({{}, second});
+    Deploy("sword", 0);
+    Start();
+    Run(2.6f);
+    ASSERT_TRUE(State.IsIn(BattleState::RoundReward));
+    Close();
+
+    EXPECT_TRUE(Rules.Deployment.InDeploymentStage());
+    EXPECT_EQ(Rules.Enemies.SpawnedEnemies().size(), 1u);
+    EXPECT_EQ(Level.EnemiesUnits.size(), 1u);
+    EXPECT_EQ(logs.Errors().size(), 4u);
 }
 
 TEST_F(BattleFlow, TheLastWaveEndsTheBattleWhoeverIsLeft) {

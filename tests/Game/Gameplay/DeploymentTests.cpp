@@ -23,6 +23,11 @@ protected:
 };
 
 TEST_F(Deployment, ARollBuysADeckCardAtItsLevelOnTheFirstFreeZone) {
+    Game.Collection.GetCardById("sword").Level = Game.Collection.GetCardById("bow").Level = 99;
+    EXPECT_ANY_THROW(Rules.Gacha.RollGacha());
+    EXPECT_EQ(Currency(), 100) << "a group that cannot be made costs nothing";
+    EXPECT_EQ(State.UnitSummonCount, 0);
+
     Game.Collection.GetCardById("sword").Level = Game.Collection.GetCardById("bow").Level = 2;
     Deploy("dummy", 0);
     for (int i = 0; i < 11; ++i)
@@ -86,6 +91,14 @@ TEST_F(Deployment, ASaleRefundsOnceAndLeavesNoPowerBehind) {
     EXPECT_TRUE(Game.Statistics.empty()) << "an empty field is not a lost wave";
 }
 
+TEST_F(Deployment, AWaveWonWithoutAStartLeavesNoZoneTakenByAGroupThatIsGone) {
+    Deploy("sword", 0);
+    State.CurrentBattleState.Set(BattleState::RoundReward); // as the developer's cheat does
+    ASSERT_EQ(State.Wave.Get(), 1);
+    EXPECT_EQ(Field(), "") << "nothing was saved at a Start";
+    EXPECT_EQ(Rules.PlayerField.TryGetEmptyActiveZone(), 0);
+}
+
 TEST_F(Deployment, DuringAWaveTheFieldTakesNoOrders) {
     const GroupPtr group = Deploy("bow", 0);
     Theirs("dummy", 0, 9);
@@ -106,6 +119,12 @@ TEST_F(Deployment, ASummoningTakesOneGroupPerIngredientInTheOrderOfTheField) {
     Deploy("sword", 5, 2);
     Deploy("sword", 1, 2);
     Deploy("bow", 2);
+    const std::string before = Field();
+    int& heroLevel = Game.Collection.GetCardById("champion").Level;
+    heroLevel = 99;
+    EXPECT_ANY_THROW(Rules.Heroes.SpawnHero("champion"));
+    EXPECT_EQ(Field(), before) << "a hero that cannot be made takes nothing";
+    heroLevel = 1;
     EXPECT_TRUE(Rules.Heroes.SpawnHero("champion"));
     EXPECT_EQ(Field(), "champion_1_1_3/sword_1_1_0/sword_1_2_1/bow_1_1_2");
     EXPECT_EQ(Level.PlayerUnits.back()->Type, UnitType::Hero);

@@ -190,6 +190,7 @@ TEST_F(BattleScene, TheFallenSinkOnlyEnemiesDropGoldAndTheNextWaveStartsClean) {
     EXPECT_FLOAT_EQ(body->Position().y, -3.0f);
 
     game.WaitForDeployment();
+    EXPECT_EQ(game.ReadSave()->GameData.MaxCompletedWaves, 1) << "the best wave is on the disk before the battle ends";
     EXPECT_FALSE(body);
     EXPECT_EQ(drops, static_cast<int>(enemies));
     EXPECT_EQ(Live<UnitView>().size(), game.Level().Units.size());

@@ -91,6 +91,9 @@ bool DeploymentService::TryDeployHero(const std::string& heroId, int level, cons
     if (!_inDeploymentStage)
         return false;
     Log::Info("TryDeployHero {}", heroId);
+    // A hero that cannot be made throws here, before it has cost the player anything.
+    if (!heroId.empty())
+        static_cast<void>(_use.Groups.CalcStats({.UnitId = heroId, .Level = level, .Type = UnitType::Hero}));
     for (const GroupPtr& group : consumed)
         RemoveGroupFromDeployment(group);
 
@@ -239,9 +242,13 @@ void DeploymentService::SaveDeploymentToUserState() {
 }
 
 void DeploymentService::DeployOnSecondaryWaves() {
-    for (const auto& [id, placed] : _groupsToZones)
+    // A field that no wave has hidden is not built anew, so its zones are freed here.
+    for (const auto& [id, placed] : _groupsToZones) {
         _use.Stage.DestroyGroupView(*placed.Group);
+        _use.Field.GetZoneById(placed.ZoneId).IsTaken = false;
+    }
     _groupsToZones.Clear();
+    _isAnythingDeployed.Set(false);
 
     for (const DeployedUnitData& unit : _use.Saved.DeployedUnits)
         OnGroupDeployedOnZone(CreateUnits(unit.UnitId, unit.Level, unit.MergeLevel, unit.ZoneId), unit.ZoneId);

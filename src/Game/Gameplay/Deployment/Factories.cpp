@@ -62,16 +62,17 @@ UnitPtr UnitFactory::Create(const DeploymentGroup& group, const IUnit& definitio
 GroupPtr UnitGroupFactory::CreateGroup(const UnitConfig& config, UnitTeam team, int level, int mergeLevel,
                                        Vec3 position) {
     const UnitMergeConfig& merge = config.MergeConfigs.At(mergeLevel);
-    const GroupPtr group = Announce({.CenterPosition = position,
-                                     .UnitCount = merge.Count,
-                                     .CellPosition = merge.CellPosition,
-                                     .UnitId = config.Id,
-                                     .Level = level,
-                                     .MergeLevel = mergeLevel,
-                                     .Team = team,
-                                     .SellPrice = merge.SellPrice,
-                                     .UpgradeType = config.UpgradeType});
-    Log::Info("Spawning unit {} with hp={}, attack={}", config.Id, group->Stats.Health, group->Stats.Attack);
+    DeploymentGroup made = Make({.CenterPosition = position,
+                                 .UnitCount = merge.Count,
+                                 .CellPosition = merge.CellPosition,
+                                 .UnitId = config.Id,
+                                 .Level = level,
+                                 .MergeLevel = mergeLevel,
+                                 .Team = team,
+                                 .SellPrice = merge.SellPrice,
+                                 .UpgradeType = config.UpgradeType});
+    Log::Info("Spawning unit {} with hp={}, attack={}", config.Id, made.Stats.Health, made.Stats.Attack);
+    const GroupPtr group = Announce(std::move(made));
 
     for (int i = 0; i < merge.Count; ++i) {
         const UnitPtr unit = _units.Create(*group, config, fmt::format("{}_{}", team, i),
@@ -85,13 +86,13 @@ GroupPtr UnitGroupFactory::CreateGroup(const UnitConfig& config, UnitTeam team, 
 }
 
 GroupPtr UnitGroupFactory::CreateHeroGroup(const HeroConfig& config, UnitTeam team, int level, Vec3 position) {
-    const GroupPtr group = Announce({.CenterPosition = position,
-                                     .UnitId = config.Id,
-                                     .Level = level,
-                                     .Team = team,
-                                     .Type = UnitType::Hero,
-                                     .SellPrice = config.MergeConfigs.At(1).SellPrice,
-                                     .UpgradeType = config.UpgradeType});
+    const GroupPtr group = Announce(Make({.CenterPosition = position,
+                                          .UnitId = config.Id,
+                                          .Level = level,
+                                          .Team = team,
+                                          .Type = UnitType::Hero,
+                                          .SellPrice = config.MergeConfigs.At(1).SellPrice,
+                                          .UpgradeType = config.UpgradeType}));
 
     const UnitPtr hero = _units.Create(*group, config, config.Id, position);
     _level.EventsManager.HeroCreated.Raise(*hero);
@@ -125,9 +126,13 @@ Vec3 UnitGroupFactory::CellPositionToWorldPos(Vec3 centre, CellPosition formatio
     return centre + Vec3(offset.x, 0.0f, offset.y);
 }
 
-GroupPtr UnitGroupFactory::Announce(DeploymentGroup group) {
+DeploymentGroup UnitGroupFactory::Make(DeploymentGroup group) {
     group.Stats = CalcStats(group);
     group.Id = _groupsIdCounter++;
+    return group;
+}
+
+GroupPtr UnitGroupFactory::Announce(DeploymentGroup group) {
     const auto made = std::make_shared<DeploymentGroup>(std::move(group));
     _level.EventsManager.DeploymentGroupCreated.Raise(made);
     return made;

@@ -40,6 +40,8 @@ public:
     static Vec3 CellPositionToWorldPos(Vec3 centre, CellPosition formation, int index);
 
 private:
+    /// With its stats and the next id.
+    DeploymentGroup Make(DeploymentGroup group);
     GroupPtr Announce(DeploymentGroup group);
 
     LevelData& _level;

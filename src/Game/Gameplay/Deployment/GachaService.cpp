@@ -34,8 +34,9 @@ void GachaService::RollGacha() {
                                     .Level = _use.Collection.GetCardById(unitId).Level,
                                     .MergeLevel = DrawMergeLevel(),
                                     .Zone = _use.Field.TryGetEmptyActiveZone()};
-    _use.Level.BattleGachaState.TrySpend(_use.Model.GachaConfigs.RollPrice);
     _use.Level.EventsManager.DeploymentRequested.Raise(request);
+    // Paid once the group stands: one that cannot be made throws above and costs nothing.
+    _use.Level.BattleGachaState.TrySpend(_use.Model.GachaConfigs.RollPrice);
     ++_use.Level.LevelState.UnitSummonCount;
     _use.Stage.TransitionToDeployment();
 }

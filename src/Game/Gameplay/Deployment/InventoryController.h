@@ -8,13 +8,22 @@
 
 namespace Ember {
 
+/// Numbers the records of units kept in reserve, from 0, never twice in one run of the game.
+class InventoryUnitFactory {
+public:
+    InventoryUnitConfig Create(std::string unitId, int level) { return {_idCounter++, std::move(unitId), level}; }
+
+private:
+    int _idCounter = 0;
+};
+
 /// Units kept in reserve, which are saved along with the deployment.
 class InventoryController {
 public:
     const std::vector<InventoryUnitConfig>& Inventory() const { return _inventory; }
 
     void AddUnitToInventory(std::string unitId, int level) {
-        const InventoryUnitConfig entry{_idCounter++, std::move(unitId), level};
+        const InventoryUnitConfig entry = _factory.Create(std::move(unitId), level);
         OnUnitAddedToInventory.Raise(entry);
         _inventory.push_back(entry);
     }
@@ -25,8 +34,8 @@ public:
     Event<const InventoryUnitConfig&> OnUnitAddedToInventory;
 
 private:
+    InventoryUnitFactory _factory;
     std::vector<InventoryUnitConfig> _inventory;
-    int _idCounter = 0;
 };
 
 } // namespace Ember

@@ -1,6 +1,7 @@
 #include "Game/Gameplay/Flow/BattleService.h"
 
 #include "Core/Model/SystemModel.h"
+#include "Engine/Base/Log.h"
 #include "Game/Gameplay/Deployment/DeploymentField.h"
 #include "Game/Gameplay/Deployment/Factories.h"
 #include "Game/Gameplay/Level/LevelData.h"
@@ -42,13 +43,24 @@ void BattleService::Spawn() {
     const int wave = _level.LevelState.Wave.Get();
     if (const auto* units = _level.LevelConfig.UnitsWithPositions.Find(wave)) {
         for (const UnitInfo& unit : *units)
-            _spawnedEnemies.push_back(_spawner.Spawn(unit.Name, unit.ZoneIndex, unit.Level, unit.MergeLevel));
+            Add(unit, [&] { return _spawner.Spawn(unit.Name, unit.ZoneIndex, unit.Level, unit.MergeLevel); });
     }
     if (const auto* heroes = _level.LevelConfig.HeroesWithPositions.Find(wave)) {
         for (const UnitInfo& hero : *heroes)
-            _spawnedEnemies.push_back(_spawner.SpawnHero(hero.Name, hero.ZoneIndex, hero.Level));
+            Add(hero, [&] { return _spawner.SpawnHero(hero.Name, hero.ZoneIndex, hero.Level); });
     }
-    std::erase(_spawnedEnemies, nullptr);
+}
+
+// An enemy that the level places on a zone the field does not have, or at a level or merge level that its unit does
+// not have, is left out: the rest of the wave is fought, and the deployment that follows the spawning still begins.
+void BattleService::Add(const UnitInfo& entry, const std::function<GroupPtr()>& spawn) {
+    try {
+        if (GroupPtr group = spawn())
+            _spawnedEnemies.push_back(std::move(group));
+    } catch (const std::exception& error) {
+        Log::Error("The enemy {} of wave {} on zone {} cannot be made: {}", entry.Name, entry.WaveIndex,
+                   entry.ZoneIndex, error.what());
+    }
 }
 
 } // namespace Ember

@@ -3,6 +3,7 @@
 #include "Game/Gameplay/Model/BattleTypes.h"
 #include "Game/Gameplay/Services/BaseService.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class DeploymentHUD;
 class IBattleStage;
 class UnitGroupFactory;
 struct SystemModel;
+struct UnitInfo;
 
 /// Makes enemies on the zones of their field. A name that the configuration does not have makes nothing.
 class SpawnService {
@@ -42,6 +44,7 @@ public:
 
 private:
     void Spawn();
+    void Add(const UnitInfo& entry, const std::function<GroupPtr()>& spawn);
 
     LevelData& _level;
     SpawnService& _spawner;

@@ -44,7 +44,11 @@ Task<> RoundRewardService::OnCloseRoundReward() {
     co_await _hud.HideRoundReward();
     LevelState& state = _level.LevelState;
     state.Wave.Set(state.Wave.Get() + 1);
-    _progress.MaxCompletedWaves = std::max(_progress.MaxCompletedWaves, state.Wave.Get());
+    // The best wave of the level is the player's to keep, also if the game is ended before the battle is.
+    if (state.Wave.Get() > _progress.MaxCompletedWaves) {
+        _progress.MaxCompletedWaves = state.Wave.Get();
+        _requestSave();
+    }
     Log::Info("Change battle state to deploy");
     state.CurrentBattleState.Set(BattleState::Deploy);
 }

@@ -4,6 +4,8 @@
 #include "Game/Gameplay/Model/BattleTypes.h"
 #include "Game/Gameplay/Services/BaseService.h"
 
+#include <functional>
+
 namespace Ember {
 
 class IBattleHud;
@@ -24,8 +26,9 @@ private:
 /// Shows the banner of a won wave, and begins the next deployment when it is gone.
 class RoundRewardService : public BaseService {
 public:
-    RoundRewardService(LevelData& level, const GachaConfigs& gacha, UserGameData& progress, IBattleHud& hud)
-        : _level(level), _gacha(gacha), _progress(progress), _hud(hud) {}
+    RoundRewardService(LevelData& level, const GachaConfigs& gacha, UserGameData& progress, IBattleHud& hud,
+                       std::function<void()> requestSave)
+        : _level(level), _gacha(gacha), _progress(progress), _hud(hud), _requestSave(std::move(requestSave)) {}
 
     void Init();
     void Dispose() override;
@@ -38,6 +41,7 @@ private:
     const GachaConfigs& _gacha;
     UserGameData& _progress;
     IBattleHud& _hud;
+    std::function<void()> _requestSave;
     bool _isBannerUp = false;
     TaskScope _tasks;
 };

@@ -20,7 +20,8 @@ HeadlessBattle::HeadlessBattle(const SystemModel& model, std::uint64_t seed, Bat
              .SendStatistics = [this](const ActionEvent& action) { Statistics.push_back(action); },
              .Stage = watchers.Stage ? *watchers.Stage : _emptyStage,
              .Hud = watchers.Hud ? *watchers.Hud : _emptyHud,
-             .HealthBars = watchers.HealthBars ? *watchers.HealthBars : _emptyHealthBars}) {
+             .HealthBars = watchers.HealthBars ? *watchers.HealthBars : _emptyHealthBars,
+             .RequestSave = [this] { RequestSave(); }}) {
     Collection.Init();
     Deck.Init();
 }

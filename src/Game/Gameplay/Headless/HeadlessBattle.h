@@ -39,7 +39,7 @@ struct LevelOutcome {
 };
 
 /// The battle rules with all that they need and no window, for tests, benchmarks and balancing. Its player starts with
-/// the default collection and deck, and is never saved.
+/// the default collection and deck, and is never saved: the saves that the battle asks for are only counted.
 class HeadlessBattle : IUserController {
 public:
     static constexpr int WaveFrameLimit = 600 * StepsPerSecond;
@@ -61,7 +61,10 @@ public:
 
 private:
     bool HasUser() const override { return true; }
-    Task<> SaveUserData() override { return {}; }
+    Task<> SaveUserData() override {
+        ++SavesRequested;
+        return {};
+    }
 
     const SystemModel& _model;
     std::unique_ptr<UserData> _user = std::make_unique<UserData>();
@@ -75,6 +78,7 @@ public:
     Ember::Random Random;
     SignalBus Signals;
     std::vector<ActionEvent> Statistics; // as they would have been sent
+    int SavesRequested = 0;
     CollectionController Collection;
     DeckController Deck;
     LevelData Level;
