@@ -198,6 +198,34 @@ TEST_F(Views, TheLoaderLockKeepsTapsFromTheInterface) {
     }
 }
 
+TEST_F(Views, AnyMixOfRequestsSettlesBackOnTheScenesPanels) {
+    const Window windows[] = {Window::SettingsPanel, Window::UpgradesWindow, Window::ShopWindow, Window::HeroWindow};
+    const WindowOptions requests[] = {
+        {}, {.BlockSwitchPanel = true}, {.ForceOpen = true}, {.WithHideCurrent = true}, {.DelaySec = 0.2f}};
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Random random(seed);
+        const auto any = [&random, &windows] { return windows[random.Range(0, std::ssize(windows))]; };
+        for (int step = 0; step < 60; ++step) {
+            if (const int choice = random.Range(0, std::ssize(requests) + 3); choice < std::ssize(requests))
+                views().Show(any(), requests[choice]);
+            else if (choice == std::ssize(requests))
+                views().Show(any(), {.WithHide = any()});
+            else if (choice == std::ssize(requests) + 1)
+                views().Hide(any());
+            else
+                views().HideActiveWindow();
+            game.Run(static_cast<float>(random.Range(0, 3)) * 0.05f);
+        }
+        while (game.RunUntil([this] { return views().OpenWindowsCount() > 0; }, 0.5f)) {
+            views().HideActiveWindow();
+            game.Run(0.1f);
+        }
+        ExpectHomeAsAtFirst();
+        EXPECT_FALSE(views().IsAnyWindowInQueue()) << seed;
+    }
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(ViewNames, OnlyTheFirstLetterIgnoresCase) {
     EXPECT_EQ(TryConvertJsonToUiElementName<Window>("shopWindow"), Window::ShopWindow);
     EXPECT_EQ(TryConvertJsonToUiElementName<UiPanel>("CoreUpgradesPanel"), UiPanel::CoreUpgradesPanel);
