@@ -1,0 +1,122 @@
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/ScrollView.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/TextLabel.h"
+#include "Support/GameDriver.h"
+#include "UI/GUI/Core/Unused/GachaScrollView.h"
+#include "UI/GUI/Core/Unused/ProgressViews.h"
+#include "UI/Unused/HealthBars/EnemyHealthBar.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The small HUD pieces that a battle template may carry and that nothing feeds, on a blank screen.
+class BattleSideWidgets : public testing::Test {
+protected:
+    void SetUp() override { Game.Start(); }
+    void TearDown() override { EXPECT_THAT(Game.Errors(), IsEmpty()); }
+
+    Node& NewRect(const std::string& name, const Placement& place = Placement::Fill()) {
+        return AddRect(Game->Boot.MainCanvas, name, place);
+    }
+    template <class T>
+    T& Add(Node& parent, const std::string& name) {
+        return AddRect(parent, name).Add<T>();
+    }
+    Slider& AddSlider(Node& parent, const std::string& name) {
+        Node& bar = AddRect(parent, name);
+        return bar.Add<Slider>(RectOf(AddRect(bar, "Fill")));
+    }
+
+    GameDriver Game{{.BlankScenes = true}};
+};
+
+TEST_F(BattleSideWidgets, ProgressBarsCountWholePercentsWithinTheirFrames) {
+    Node& root = NewRect("Bars");
+    TextLabel& progress = Add<TextLabel>(root, "Progress");
+    TextLabel& counter = Add<TextLabel>(root, "Counter");
+    Slider& first = AddSlider(root, "First");
+    Slider& second = AddSlider(root, "Second");
+    auto& boss = root.Add<DoubleProgressBar>(DoubleProgressBar::Parts{progress, counter, first, second});
+    EXPECT_FALSE(counter.GetNode().IsActive());
+    boss.SetProgress1(0.999f);
+    EXPECT_EQ(progress.GetText(), "99%");
+    EXPECT_EQ(first.Value(), 99.0f);
+    boss.SetProgress2(0.5f);
+    EXPECT_EQ(progress.GetText(), "50%");
+    EXPECT_EQ(second.Value(), 50.0f);
+
+    const LevelProgressbar level{Add<Image>(root, "Fill"), Add<TextLabel>(root, "Percent")};
+    std::vector<float> fills;
+    for (const int percent : {0, 50, 100}) {
+        level.UpdateProgress(percent);
+        fills.push_back(level.Bar.FillAmount);
+    }
+    EXPECT_THAT(fills, ElementsAre(0.12f, 0.5f, 0.88f));
+    EXPECT_EQ(level.ProgressText.GetText(), "100%");
+
+    Node& item = AddRect(root, "Item");
+    const LevelProgressbarItem::Parts states{AddRect(item, "Active"), AddRect(item, "Inactive"),
+                                             AddRect(item, "Completed")};
+    auto& segment = item.Add<LevelProgressbarItem>(states);
+    const auto shown = [&] {
+        return std::vector{states.Active.IsActive(), states.Inactive.IsActive(), states.Completed.IsActive()};
+    };
+    EXPECT_THAT(shown(), ElementsAre(false, true, false));
+    segment.SetCompleted();
+    EXPECT_THAT(shown(), ElementsAre(false, false, true));
+    segment.SetActive(true);
+    EXPECT_THAT(shown(), ElementsAre(true, false, false));
+}
+
+TEST_F(BattleSideWidgets, ABuffShowsItsTurnsOnlyWhileTheyAreFewAndNotOver) {
+    Node& root = NewRect("Buff");
+    auto& buff = root.Add<HealthBarBuff>(Add<Image>(root, "Icon"), Add<TextLabel>(root, "Count"));
+    std::vector<std::string> texts;
+    for (const int turns : {30, 31, 0, 1}) {
+        buff.UpdateDuration(turns);
+        texts.push_back(root.FindInChildren<TextLabel>()->GetText());
+    }
+    EXPECT_THAT(texts, ElementsAre("30", "", "", "1"));
+}
+
+TEST_F(BattleSideWidgets, TheRollCarouselMovesOneCardASwipeAndSpringsBackFromAShortOne) {
+    Node& root = NewRect("Carousel", Placement::Centered({500, 300}));
+    Node& content = AddRect(root, "Content", Placement::Docked(Anchor::Left, {}, {1500, 300}));
+    auto& scroll = root.Add<ScrollView>(RectOf(content), ScrollView::Direction::Horizontal);
+    root.SetActive(false);
+    auto& carousel = root.Add<GachaScrollView>(scroll);
+    for (int card = 0; card < 3; ++card) {
+        Node& page = AddRect(content, fmt::format("Card{}", card));
+        carousel.Items.push_back({Add<Image>(page, "Background"), Add<TextLabel>(page, "Level"),
+                                  Add<TextLabel>(page, "Chances"), Add<Button>(page, "Click")});
+    }
+    root.SetActive(true);
+    Game.Run(0.6f);
+
+    const Vec2 middle = Game.PointOf(root);
+    const auto swipe = [&](float pixels) {
+        Game.Drag(middle, middle + Vec2(pixels, 0.0f));
+        Game.Run(0.6f); // the snap
+        return carousel.CurrentIndex();
+    };
+    std::vector<int> cards;
+    for (const float pixels : {-140.0f, -140.0f, -140.0f, -60.0f, 140.0f, 60.0f, 140.0f, 140.0f})
+        cards.push_back(swipe(pixels));
+    EXPECT_THAT(cards, ElementsAre(1, 2, 2, 2, 1, 1, 0, 0));
+
+    carousel.NavigateNext();
+    EXPECT_EQ(carousel.CurrentIndex(), 1);
+    carousel.NavigatePrevious();
+    carousel.NavigatePrevious();
+    EXPECT_EQ(carousel.CurrentIndex(), 0);
+}
+
+} // namespace
+} // namespace Ember
