@@ -1,8 +1,10 @@
+#include "Engine/Base/Random.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
+#include "Game/Unused/Views/CharacterData.h"
 #include "Support/GameDriver.h"
 #include "UI/GUI/Core/Unused/GachaScrollView.h"
 #include "UI/GUI/Core/Unused/ProgressViews.h"
@@ -116,6 +118,20 @@ TEST_F(BattleSideWidgets, TheRollCarouselMovesOneCardASwipeAndSpringsBackFromASh
     carousel.NavigatePrevious();
     carousel.NavigatePrevious();
     EXPECT_EQ(carousel.CurrentIndex(), 0);
+}
+
+TEST(CharacterSounds, EveryHitIsHeardOnceBeforeAnyIsHeardAgainAndAnEmptyListGivesNoClip) {
+    Random seed(7);
+    const std::vector hits{AudioClipType::Sound_MeeleeHit_01, AudioClipType::Sound_MeeleeHit_02, AudioClipType::impact};
+    CharacterSoundData voice({}, hits, {}, seed);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<AudioClipType> heard;
+        for (std::size_t draw = 0; draw < hits.size(); ++draw)
+            heard.push_back(voice.GetRandomHitSound());
+        EXPECT_THAT(heard, testing::UnorderedElementsAreArray(hits)) << "round " << round;
+    }
+    EXPECT_EQ(voice.GetRandomAttackSound(), AudioClipType{});
+    EXPECT_EQ(voice.GetRandomDeathSound(), AudioClipType{});
 }
 
 } // namespace
