@@ -1,7 +1,12 @@
 #include "Core/Flow/ISceneFlowManager.h"
+#include "Core/Model/SystemModel.h"
 #include "Core/View/IViewManager.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
 #include "Game/Scene/BaseCoreSceneBehaviour.h"
 #include "Support/StagedBattle.h"
+#include "UI/GUI/Core/Unused/HeroesPanel.h"
 #include "UI/GUI/Core/Unused/PausePanels.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +88,46 @@ TEST_F(BattleSidePanels, TheRollCurrencyPanelFollowsTheCurrencyAndGoesWhenTheWav
     game.StartWave();
     game.Step();
     EXPECT_FALSE(game.IsShown("CoreGachaValuePanel/Currency"));
+}
+
+TEST_F(BattleSidePanels, TheHeroesStripKeepsOneButtonForEachHeroAndASummonTakesItsButtonAway) {
+    Node& root = AddRect(game->Boot.MainCanvas, "HeroesPanel", Placement::BottomStrip(300));
+    auto& shade = root.Add<CanvasGroup>();
+    Node& content = AddRect(root, "Content");
+    const auto addButton = [&content]() -> HeroPanelButton& {
+        Node& node = AddRect(content, "HeroButton", Placement::Centered({200, 200}));
+        Image& image = node.Add<Image>();
+        return node.Add<HeroPanelButton>(node.Add<Button>(), image);
+    };
+    auto& panel = root.Add<HeroesPanel>(addButton, game.Configs().UnitsPortraitsConfig, game->Core.Resources,
+                                        game.Rules().Heroes);
+    const auto buttons = [&content] { return content.FindAllInChildren<HeroPanelButton>().size(); };
+
+    panel.ShowHeroes({"warden", "ranger", "no_such_hero"});
+    panel.ShowHeroes({"warden", "ranger"});
+    game.Step();
+    EXPECT_EQ(buttons(), 2U);
+    panel.ShowHeroes({"warden"});
+    game.Run(0.5f); // the portrait loads
+    ASSERT_EQ(buttons(), 1U);
+    EXPECT_NE(content.FindInChildren<Image>()->Picture, nullptr);
+    panel.SetShow(false);
+    EXPECT_EQ(shade.Alpha, 0.0f);
+    panel.SetShow(true);
+
+    // The warden's recipe stands on the field, with the shields that the battle began with.
+    game.Put({"swordsman", 15, 1, 3});
+    game.Tap("HeroButton");
+    game.Step();
+    EXPECT_EQ(buttons(), 0U);
+    EXPECT_EQ(game.On(15), nullptr);
+    EXPECT_EQ(game.On(17), nullptr);
+    int wardens = 0;
+    for (int zone = 0; zone < 20; ++zone)
+        wardens += game.On(zone) && game.On(zone)->UnitId == "warden";
+    EXPECT_EQ(wardens, 1);
+    panel.ShowHeroes({});
+    EXPECT_EQ(buttons(), 0U);
 }
 
 } // namespace
