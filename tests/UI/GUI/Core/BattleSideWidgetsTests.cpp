@@ -6,6 +6,8 @@
 #include "Engine/Ui/TextLabel.h"
 #include "Game/Unused/Views/CharacterData.h"
 #include "Support/GameDriver.h"
+#include "UI/GUI/Core/Unused/CurrencyPanels.h"
+#include "UI/GUI/Core/Unused/DeploymentViews.h"
 #include "UI/GUI/Core/Unused/GachaScrollView.h"
 #include "UI/GUI/Core/Unused/ProgressViews.h"
 #include "UI/Unused/HealthBars/EnemyHealthBar.h"
@@ -118,6 +120,57 @@ TEST_F(BattleSideWidgets, TheRollCarouselMovesOneCardASwipeAndSpringsBackFromASh
     carousel.NavigatePrevious();
     carousel.NavigatePrevious();
     EXPECT_EQ(carousel.CurrentIndex(), 0);
+}
+
+TEST_F(BattleSideWidgets, TheDeploymentsSmallViewsShowWhatTheyHoldAndPassItOnWhenPressed) {
+    Node& root = NewRect("Views");
+    const auto pressable = [&](const std::string& name, float x) -> Node& {
+        return AddRect(root, name, Placement::Centered({150, 150}, {x, 0}));
+    };
+
+    Node& cardNode = pressable("Card", -300);
+    auto& card = cardNode.Add<DeploymentUnitCard>(cardNode.Add<Image>(), cardNode.Add<Button>());
+    std::vector<InventoryUnitConfig> taken;
+    card.Setup({3, "archer", 2}, nullptr, [&taken](const InventoryUnitConfig& unit) { taken.push_back(unit); });
+    Game.Tap(Game.PointOf(cardNode));
+    EXPECT_THAT(taken, ElementsAre(InventoryUnitConfig{3, "archer", 2}));
+
+    const DeploymentUpgradesView siege{Add<Button>(root, "Upgrade"), Add<TextLabel>(root, "Price"),
+                                       Add<TextLabel>(root, "SiegeLevel")};
+    siege.Setup({.Price = 20, .MaxSiegeLevel = 5}, 4);
+    EXPECT_EQ(siege.Price.GetText(), "Price: 20");
+    EXPECT_EQ(siege.SiegeLevelText.GetText(), "Siege level: 4");
+    EXPECT_TRUE(siege.UpgradeSiege.Interactable);
+    siege.Setup({.Price = 20, .MaxSiegeLevel = 5}, 5);
+    EXPECT_FALSE(siege.UpgradeSiege.Interactable);
+
+    Node& rewardNode = pressable("RoundReward", 0);
+    auto& reward = rewardNode.Add<CoreRoundRewardCardView>(rewardNode.Add<Image>(), Add<TextLabel>(rewardNode, "Text"),
+                                                           rewardNode.Add<Button>());
+    std::vector<float> chosen;
+    const Subscription choosing =
+        reward.OnClick.Subscribe([&chosen](const RoundRewardModel& model) { chosen.push_back(model.Probability); });
+    Game.Tap(Game.PointOf(rewardNode)); // nothing to choose yet
+    reward.Setup({.Probability = 0.25f}, nullptr, "Stronger walls");
+    Game.Tap(Game.PointOf(rewardNode));
+    EXPECT_THAT(chosen, ElementsAre(0.25f));
+
+    Node& popupNode = NewRect("RollReward");
+    Node& ok = AddRect(popupNode, "Ok", Placement::Centered({150, 150}, {300, 0}));
+    auto& popup = popupNode.Add<GachaRewardView>(Add<TextLabel>(popupNode, "Text"), ok.Add<Button>());
+    int hidden = 0;
+    popup.Show("A rare archer", [&hidden] { ++hidden; });
+    EXPECT_TRUE(popupNode.IsActive());
+    Game.Tap(Game.PointOf(ok));
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(popupNode.IsActive());
+    popup.Hide(); // the action is called once
+    EXPECT_EQ(hidden, 1);
+
+    Node& silverNode = NewRect("Silver");
+    auto& silver = silverNode.Add<TDCoreValuePanel>(Add<TextLabel>(silverNode, "Value"));
+    silver.SilverChanged(10, 2500);
+    EXPECT_EQ(silverNode.FindInChildren<TextLabel>()->GetText(), "2500");
 }
 
 TEST(CharacterSounds, EveryHitIsHeardOnceBeforeAnyIsHeardAgainAndAnEmptyListGivesNoClip) {
