@@ -354,6 +354,38 @@ TEST_F(LongBattleScene, ABattleHasOneResultAndLeavesNothingToTheNext) {
     EXPECT_THAT(Live<ProjectileView>(), IsEmpty());
 }
 
+// A tutorial or a developer may reach these; the battle itself does not.
+TEST_F(BattleScene, TheControlsThatNoPartOfTheBattleUsesDoWhatTheySay) {
+    CoreSceneBehaviour& scene = Controller();
+    scene.CustomTutorialAction("Pause");
+    EXPECT_TRUE(scene.IsPause());
+    scene.CustomTutorialAction("Jump");
+    EXPECT_TRUE(scene.IsPause());
+    scene.CustomTutorialAction("Resume");
+    EXPECT_FALSE(scene.IsPause());
+    EXPECT_FALSE(scene.GetTutorialPos("StartButton"));
+    scene.ChangeState(CoreState::Event);
+    EXPECT_EQ(game.Level().CoreState.Get(), CoreState::Event);
+
+    // The shipped mechanics all come with the first location.
+    std::set<MechanicType> opened;
+    for (const MechanicUnlockModel& unlock : game.Configs().CoreModel.MechanicsUnlock)
+        opened.insert(unlock.Type);
+    ASSERT_FALSE(opened.empty());
+    scene.CheckMechanics({.Index = -1});
+    EXPECT_THAT(game.Level().LevelState.ActiveMechanics, IsEmpty());
+    scene.CheckMechanics({.Index = 0});
+    EXPECT_EQ(game.Level().LevelState.ActiveMechanics, opened);
+
+    // What has been asked for once, and nothing, is not loaded again.
+    game.Logs.Clear();
+    game.Await(scene.LoadVfxs({VFXType::None, VFXType::Slam, VFXType::Slam, VFXType::MergeBuff}));
+    EXPECT_EQ(game.Logs.Count("Load vfx"), 0);
+    game.Await(scene.LoadEnemy("NoSuchTemplate"));
+    EXPECT_THAT(game.Errors(), ElementsAre("Cant load: NoSuchTemplate"));
+    game.Logs.Clear();
+}
+
 TEST(BattleSceneLoading, ABattleGoesOnWithoutAnEffectThatCannotBeLoaded) {
     GameDriver game;
     game.Options.BeforeStart = [](GameInstaller& installer) {
