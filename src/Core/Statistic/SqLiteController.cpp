@@ -3,6 +3,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Data/Sqlite.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace Ember {
@@ -20,22 +21,26 @@ std::unique_ptr<SqliteDatabase> OpenQueue(const std::filesystem::path& file) {
     return database;
 }
 
-} // namespace
-
-SqLiteController::SqLiteController(const std::filesystem::path& file) {
+/// The queue in the file, made anew when the file is damaged; null when even that fails.
+std::unique_ptr<SqliteDatabase> OpenOrMakeAnew(const std::filesystem::path& file) {
     try {
-        _connection = OpenQueue(file);
-        return;
+        return OpenQueue(file);
     } catch (const std::exception& error) {
         Log::Warning("The statistics queue is damaged and is made anew: {}", error.what());
     }
     try {
         std::filesystem::remove(file);
-        _connection = OpenQueue(file);
+        return OpenQueue(file);
     } catch (const std::exception& error) {
         Log::Warning("The statistics queue cannot be made, so records are sent from memory: {}", error.what());
     }
+    return nullptr;
 }
+
+} // namespace
+
+SqLiteController::SqLiteController(const std::filesystem::path& file)
+    : _file(file), _connection(OpenOrMakeAnew(file)) {}
 
 SqLiteController::~SqLiteController() = default;
 
@@ -58,29 +63,50 @@ bool SqLiteController::AddToDatabase(const PendingStatistic& record) {
     return Insert(record);
 }
 
-void SqLiteController::AddAllToDatabase(std::span<const PendingStatistic> records) {
+bool SqLiteController::AddAllToDatabase(std::span<const PendingStatistic> records) {
     const std::scoped_lock lock(_mutex);
+    return StoreAll(records);
+}
+
+bool SqLiteController::AddMissingToDatabase(std::span<const PendingStatistic> records) {
+    const std::scoped_lock lock(_mutex);
+    if (!_connection)
+        return true;
+    std::set<std::string> stored;
+    try {
+        for (auto& row : _connection->Execute("SELECT eventHash FROM userTable"))
+            stored.insert(std::move(row[0]));
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
+    std::vector<PendingStatistic> missing;
+    for (const PendingStatistic& record : records)
+        if (stored.insert(record.Hash).second)
+            missing.push_back(record);
+    return StoreAll(missing);
+}
+
+bool SqLiteController::StoreAll(std::span<const PendingStatistic> records) {
     if (!_connection || records.empty())
-        return;
+        return true;
+    bool isWhole = true;
     try {
         _connection->Execute("BEGIN");
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-        return;
-    }
-    for (const PendingStatistic& record : records)
-        Insert(record);
-    try {
+        for (const PendingStatistic& record : records)
+            isWhole = (Insert(record) || record.Type.empty() || record.Data.empty()) && isWhole;
         _connection->Execute("COMMIT");
     } catch (const std::exception& error) {
-        // The records are still in the sender's memory; only their copy on disk is lost.
         Log::Error("{}", error.what());
-        try {
-            _connection->Execute("ROLLBACK");
-        } catch (const std::exception& stillOpen) {
-            Log::Error("{}", stillOpen.what());
-        }
+        isWhole = false;
     }
+    if (isWhole)
+        return true;
+    // A rollback needs the journal that the queue does without: what the failed write left is found out by opening
+    // the file again, which also ends the transaction.
+    _connection.reset();
+    _connection = OpenOrMakeAnew(_file);
+    return false;
 }
 
 std::vector<PendingStatistic> SqLiteController::GetAllRows() {

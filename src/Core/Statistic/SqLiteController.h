@@ -26,11 +26,15 @@ public:
 
     /// False when nothing was stored.
     virtual bool AddToDatabase(const PendingStatistic& record) = 0;
-    /// Stores each record as AddToDatabase does, in one write where the store can make it one.
-    virtual void AddAllToDatabase(std::span<const PendingStatistic> records) {
+    /// Stores each record as AddToDatabase does, in one write where the store can make it one. False when the write
+    /// failed and may have cost rows stored before: the caller then hands in again what it still holds.
+    virtual bool AddAllToDatabase(std::span<const PendingStatistic> records) {
         for (const PendingStatistic& record : records)
             AddToDatabase(record);
+        return true;
     }
+    /// Stores those of the records whose hash no row has yet; false as for AddAllToDatabase.
+    virtual bool AddMissingToDatabase(std::span<const PendingStatistic> records) = 0;
     /// Oldest first.
     virtual std::vector<PendingStatistic> GetAllRows() = 0;
     /// Throws when it fails.
@@ -48,8 +52,10 @@ public:
     ~SqLiteController() override;
 
     bool AddToDatabase(const PendingStatistic& record) override;
-    /// One transaction, so that a long list costs the disk one flush and not one for each row.
-    void AddAllToDatabase(std::span<const PendingStatistic> records) override;
+    /// One transaction, so that a long list costs the disk one flush and not one for each row. Without a journal a
+    /// failed transaction cannot be rolled back, so the file is then opened again, and made anew when it is damaged.
+    bool AddAllToDatabase(std::span<const PendingStatistic> records) override;
+    bool AddMissingToDatabase(std::span<const PendingStatistic> records) override;
     std::vector<PendingStatistic> GetAllRows() override;
     void RemoveRowByHash(const std::string& hash) override;
     std::string GetAllEventTypesFromDatabase() override;
@@ -57,7 +63,9 @@ public:
 
 private:
     bool Insert(const PendingStatistic& record);
+    bool StoreAll(std::span<const PendingStatistic> records);
 
+    const std::filesystem::path _file;
     std::mutex _mutex;
     std::unique_ptr<SqliteDatabase> _connection; // null when there is no usable file
 };

@@ -52,8 +52,10 @@ void StatisticSender::LoopSend(const std::stop_token& stop) {
         StoreHandedIn();
         if (isOnline)
             SendPass(stop);
+        RestoreIfLost();
     }
     StoreHandedIn();
+    RestoreIfLost();
 }
 
 void StatisticSender::StoreHandedIn() {
@@ -74,7 +76,18 @@ void StatisticSender::StoreHandedIn() {
         }
     }
     try {
-        _database->AddAllToDatabase(hashed);
+        if (!_database->AddAllToDatabase(hashed))
+            _mustRestore = true;
+    } catch (const std::exception& error) {
+        _logger.LogWarn("Statistic loop add to database error: {}", error.what());
+    }
+}
+
+// Waits until the pass is over, when every record that is not sent yet is in the list again.
+void StatisticSender::RestoreIfLost() {
+    try {
+        if (_mustRestore)
+            _mustRestore = !_database->AddMissingToDatabase(_unsent);
     } catch (const std::exception& error) {
         _logger.LogWarn("Statistic loop add to database error: {}", error.what());
     }

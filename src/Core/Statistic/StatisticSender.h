@@ -41,6 +41,8 @@ public:
 private:
     void LoopSend(const std::stop_token& stop);
     void StoreHandedIn();
+    /// Hands the unsent records in again when a failed write of the queue may have cost some of their rows.
+    void RestoreIfLost();
     void SendPass(const std::stop_token& stop);
     bool TrySend(PendingStatistic& record, const std::stop_token& stop);
 
@@ -55,6 +57,7 @@ private:
     std::atomic<bool> _internetAvailable;
 
     std::vector<PendingStatistic> _unsent; // the thread's own
+    bool _mustRestore = false;             // the thread's own
     std::jthread _thread;
 };
 

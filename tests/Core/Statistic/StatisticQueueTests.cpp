@@ -7,6 +7,7 @@
 #include "Support/KillMidway.h"
 #include "Support/OnlineFixture.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,59 @@ TEST_F(StatisticQueueThreads, APackCarriesTheTenOldestRecords) {
     EXPECT_EQ(database.GetAllRows().at(0).Data, "i=10");
 }
 
+/// A queue whose second write fails and loses every row it held.
+struct QueueLosingItsRows final : IStatisticDatabase {
+    std::mutex Mutex;
+    std::vector<PendingStatistic> Rows;
+    int Writes = 0;
+
+    std::vector<std::string> Types() {
+        const std::scoped_lock lock(Mutex);
+        std::vector<std::string> types;
+        for (const PendingStatistic& row : Rows)
+            types.push_back(row.Type);
+        return types;
+    }
+    bool AddToDatabase(const PendingStatistic& record) override {
+        const std::scoped_lock lock(Mutex);
+        Rows.push_back(record);
+        return true;
+    }
+    bool AddAllToDatabase(std::span<const PendingStatistic> records) override {
+        const std::scoped_lock lock(Mutex);
+        if (++Writes == 2) {
+            Rows.clear();
+            return false;
+        }
+        Rows.insert(Rows.end(), records.begin(), records.end());
+        return true;
+    }
+    bool AddMissingToDatabase(std::span<const PendingStatistic> records) override {
+        const std::scoped_lock lock(Mutex);
+        for (const PendingStatistic& record : records)
+            if (std::ranges::none_of(Rows, [&](const PendingStatistic& row) { return row.Hash == record.Hash; }))
+                Rows.push_back(record);
+        return true;
+    }
+    std::vector<PendingStatistic> GetAllRows() override { return {}; }
+    void RemoveRowByHash(const std::string&) override {}
+    std::string GetAllEventTypesFromDatabase() override { return {}; }
+    void Disconnect() override {}
+};
+
+TEST_F(StatisticQueueThreads, AFailedWriteOfTheQueueIsMadeGoodFromWhatTheSenderHolds) {
+    IsOnline = false;
+    auto owned = std::make_unique<QueueLosingItsRows>();
+    QueueLosingItsRows& queue = *owned;
+    Channel.emplace(Http, StatisticChannel::Options{.Host = Server.Url(), .Timeout = 1h});
+    Sender.emplace(std::move(owned), *Channel, StatisticSender::Options{[this] { return IsOnline.load(); }, 5ms},
+                   Logger);
+    Sender->Execute("enter", "a=1");
+    ASSERT_TRUE(Eventually([&] { return queue.Types().size() == 1; }));
+    Sender->Execute("actions", "b=2");
+    EXPECT_TRUE(Eventually([&] { return queue.Types() == std::vector<std::string>{"enter", "actions"}; }));
+}
+
 std::string BodyOf(int row) {
     return fmt::format("i={}&pad={}", row, std::string(1500 + row % 7 * 300, 'x'));
 }
@@ -201,6 +255,54 @@ TEST(StatisticQueueFile, ABatchIsStoredInOrderWithoutItsEmptyRecords) {
     queue.AddAllToDatabase({});
     EXPECT_EQ(queue.GetAllEventTypesFromDatabase(), "first,second,fourth");
     EXPECT_EQ(queue.GetAllRows().back().Hash, "5");
+}
+
+/// Stores a batch that the disk has no room for, makes room, stores again what the sender holds and one more record;
+/// tells whether each went as it should.
+[[noreturn]] void StoreBeyondAFullDisk(const fs::path& file) noexcept {
+    SqLiteController queue(file);
+    queue.AddToDatabase({"first", "a=1", "F"});
+    std::vector<PendingStatistic> batch;
+    for (int index = 0; index < 40; ++index)
+        batch.push_back({"lost", BodyOf(index), std::to_string(index)});
+    // Writing past the limit fails with EFBIG, as a full disk fails with ENOSPC.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto size = static_cast<rlim_t>(fs::file_size(file));
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = size;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool full = !queue.AddAllToDatabase(batch);
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    // What the sender still holds after that.
+    batch.insert(batch.begin(), {"first", "a=1", "F"});
+    const bool restored = queue.AddMissingToDatabase(batch);
+    const bool stored = queue.AddToDatabase({"after", "b=2", "A"});
+    _exit(full && restored && stored ? 0 : 1);
+}
+
+TEST(StatisticQueueFile, ABatchThatFindsTheDiskFullIsStoredAgainOnceThereIsRoom) {
+    const LogSession session{{.ErrorsToStderr = false}};
+    const TempFolder folder;
+    const fs::path file = folder / "database.bytes";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        StoreBeyondAFullDisk(file);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    const LogCapture logged;
+    SqLiteController queue(file);
+    EXPECT_THAT(logged.Lines(LogKind::Warning), ElementsAre());
+    std::string types = "first";
+    for (int index = 0; index < 40; ++index)
+        types += ",lost";
+    EXPECT_EQ(queue.GetAllEventTypesFromDatabase(), types + ",after");
 }
 
 TEST(StatisticQueueFile, AProcessKilledWhileStoringLeavesAQueueThatOpensAndStores) {
