@@ -181,6 +181,7 @@ void HomePlayer::ChangeDeck() {
     // losing a hero; once, a player tries a new card that costs nothing.
     const UserGameData& data = _game.User().GameData;
     std::vector<std::string> deck;
+    deck.reserve(data.Deck.Units.size());
     for (const UserDeckCardData& card : data.Deck.Units)
         deck.push_back(card.UnitId);
     const std::size_t heroes = Summonable(deck).size();

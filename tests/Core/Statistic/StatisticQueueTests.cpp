@@ -183,6 +183,7 @@ struct QueueLosingItsRows final : IStatisticDatabase {
     std::vector<std::string> Types() {
         const std::scoped_lock lock(Mutex);
         std::vector<std::string> types;
+        types.reserve(Rows.size());
         for (const PendingStatistic& row : Rows)
             types.push_back(row.Type);
         return types;
@@ -263,6 +264,7 @@ TEST(StatisticQueueFile, ABatchIsStoredInOrderWithoutItsEmptyRecords) {
     SqLiteController queue(file);
     queue.AddToDatabase({"first", "a=1", "F"});
     std::vector<PendingStatistic> batch;
+    batch.reserve(40);
     for (int index = 0; index < 40; ++index)
         batch.push_back({"lost", BodyOf(index), std::to_string(index)});
     // Writing past the limit fails with EFBIG, as a full disk fails with ENOSPC.

@@ -72,7 +72,7 @@ TEST_F(BattleSidePanels, TheQuestionPanelWaitsForAPressAndThenAnswersEveryWaitAt
     EXPECT_FALSE(first.IsDone());
 
     game.Tap("CoreYesNoPanel/NoButton");
-    EXPECT_FALSE(game.Await(std::move(first)));
+    EXPECT_FALSE(game.Await(first));
     Task<bool> later = panel.WaitResultAsync();
     game.Step();
     ASSERT_TRUE(later.IsDone());

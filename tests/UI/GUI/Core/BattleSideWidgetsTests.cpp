@@ -179,6 +179,7 @@ TEST(CharacterSounds, EveryHitIsHeardOnceBeforeAnyIsHeardAgainAndAnEmptyListGive
     CharacterSoundData voice({}, hits, {}, seed);
     for (int round = 0; round < 3; ++round) {
         std::vector<AudioClipType> heard;
+        heard.reserve(hits.size());
         for (std::size_t draw = 0; draw < hits.size(); ++draw)
             heard.push_back(voice.GetRandomHitSound());
         EXPECT_THAT(heard, testing::UnorderedElementsAreArray(hits)) << "round " << round;
