@@ -16,6 +16,7 @@ struct Options {
     std::filesystem::path Screenshots;
     bool Points = false;
     bool Verbose = false;
+    std::filesystem::path Folder;
 };
 
 /// Through the consent window, until the first scene is on the screen.
@@ -54,7 +55,10 @@ int PrintPoints(const Options& options) {
 
 int Play(const Options& options) {
     const auto began = std::chrono::steady_clock::now();
-    Session session({.Seed = options.Seed, .Screenshots = options.Screenshots, .Verbose = options.Verbose});
+    Session session({.Seed = options.Seed,
+                     .Screenshots = options.Screenshots,
+                     .Verbose = options.Verbose,
+                     .Folder = options.Folder});
     StartUp(session);
     HomeRecord home;
     std::vector<int> attempts;
@@ -111,6 +115,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, Ember::ShippedContent::LevelCount))
         ->capture_default_str();
     app.add_option("--screenshots", options.Screenshots, "A folder for a picture at each milestone");
+    app.add_option("--data-dir", options.Folder,
+                   "A new player's folder to play in and keep, for the game to open with its own --data-dir")
+        ->check(CLI::NonexistentPath);
     app.add_flag("--verbose", options.Verbose, "Say how each tutorial was followed");
     app.add_flag("--points", options.Points,
                  "Print where the consent's button, Roll and Start stand on a new player's screen, and end");

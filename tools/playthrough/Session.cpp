@@ -34,13 +34,17 @@ void Session::Launch() {
     _game.reset();
     // A fresh player: no consent given, the tutorials to come, nothing completed.
     _game = std::make_unique<GameDriver>(DriverOptions{.Seed = _options.Seed + static_cast<std::uint64_t>(_restarts),
-                                                       .PlayerFolder = _folder / "player",
+                                                       .PlayerFolder = PlayerFolder(),
                                                        .SkipConsent = false,
                                                        .SkipTutorials = false});
     if (utc != 0)
         _game->Machine.WallClock.Utc = utc + 60'000; // a minute away from the game
     _tutor.emplace(*_game, _options.Verbose);
     _game->Launch();
+}
+
+std::filesystem::path Session::PlayerFolder() const {
+    return _options.Folder.empty() ? _folder / "player" : _options.Folder;
 }
 
 void Session::Restart() {

@@ -24,6 +24,8 @@ struct SessionOptions {
     std::filesystem::path Screenshots;
     /// Says what the tutorials were answered with.
     bool Verbose = false;
+    /// The player's folder, kept after the end so that the real game can open it; a temporary one if empty.
+    std::filesystem::path Folder;
 };
 
 /// One player's folder, played by one started game after another, as a player who closes the game and comes back.
@@ -58,6 +60,7 @@ public:
 
 private:
     void Launch();
+    std::filesystem::path PlayerFolder() const;
 
     SessionOptions _options;
     TempFolder _folder;

@@ -123,6 +123,8 @@ AcceptPolicy::Parts BuildAcceptPolicy(Node& root, const Kit& kit) {
                                                      .Size = {940.0f, 820.0f},
                                                      .Closable = false,
                                                      .Shade = Theme::Dim.WithAlpha(0.45f)});
+    // Lowered so that its title clears the loader's logo on the shortest screen and it still ends above the tips.
+    RectOf(window.Frame).AnchoredPosition = {0.0f, -80.0f};
     kit.AddLabel(window.Content, "Message", "Consent_text", Theme::Body().Sized(46.0f), Placement::TopStrip(240.0f));
 
     const auto addLink = [&](std::string name, std::string term, float x) -> Button& {

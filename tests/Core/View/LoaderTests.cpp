@@ -37,6 +37,19 @@ TEST(ConsentTest, ItsLinksOpenTheWebHostsPagesAndAreDisabledWithoutOne) {
     EXPECT_EQ(game->Engine.Preferences.GetString("AcceptPolicy"), "Accept");
 }
 
+TEST(ConsentTest, StandsBetweenTheLogoAndTheTipsOnTheShortestScreen) {
+    // A 9:16 window gives the canvas its least height; taller ones only add room.
+    GameDriver game({.SkipConsent = false, .BlankScenes = true, .ScreenSize = {540, 960}});
+    game.Launch();
+    game.WaitFor("AcceptPolicy");
+    const auto rectOf = [&game](std::string_view node) { return RectOf(game.Get(node)).ScreenRect(); };
+    const Rect logo = rectOf("StartScreen/Logo");
+    const Rect title = rectOf("AcceptPolicy/TitleRibbon");
+    const Rect window = rectOf("AcceptPolicy/Frame");
+    EXPECT_LE(std::max(title.Max.y, window.Max.y), logo.Min.y); // from the bottom up
+    EXPECT_GE(window.Min.y, rectOf("StartScreen/Tip").Max.y);
+}
+
 TEST(LoaderTest, TheStartScreenSpeaksTheSystemsLanguageAndChangesItsPicture) {
     GameDriver game({.SkipConsent = false, .BlankScenes = true});
     game.Machine.Device.Language = "Japanese";
