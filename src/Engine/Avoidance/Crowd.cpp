@@ -1,7 +1,5 @@
 #include "Engine/Avoidance/Crowd.h"
 
-#include "Engine/Avoidance/Encounter.h"
-
 #include <stdexcept>
 #include <string>
 
@@ -82,6 +80,9 @@ void Crowd::Step(float timeStep) {
     _grid.Rebuild(_positions, sight);
 
     _chosen.resize(Size());
+    _metSlots.resize(Size() * VelocityRegion::Capacity);
+    _metAvoidances.resize(Size() * VelocityRegion::Capacity);
+    _metCounts.resize(Size());
     for (std::uint32_t slot = 0; slot < Size(); ++slot)
         _chosen[slot] = ChooseVelocity(slot, timeStep);
     for (std::size_t slot = 0; slot < Size(); ++slot) {
@@ -97,7 +98,7 @@ std::size_t Crowd::SlotOf(int id) const {
     return static_cast<std::size_t>(_slotById[index]);
 }
 
-Vec2 Crowd::ChooseVelocity(std::uint32_t slot, float timeStep) const {
+Vec2 Crowd::ChooseVelocity(std::uint32_t slot, float timeStep) {
     const Walker& self = _walkers[slot];
     Shortlist neighbours(self.MaxNeighbours);
     _grid.ForEachWithin(_positions[slot], self.Sight, [&](std::uint32_t other, float squaredDistance) {
@@ -106,16 +107,42 @@ Vec2 Crowd::ChooseVelocity(std::uint32_t slot, float timeStep) const {
     });
 
     VelocityRegion region(self.MaxSpeed);
+    const std::size_t metFirst = slot * VelocityRegion::Capacity;
+    std::uint8_t& metCount = _metCounts[slot];
+    metCount = 0;
     for (const auto& neighbour : neighbours.Entries()) {
         const Walker& other = _walkers[neighbour.Slot];
+        // Both look as far ahead, so the other worked out the same encounter.
+        const Avoidance* known =
+            neighbour.Slot < slot && other.Horizon == self.Horizon ? Recall(neighbour.Slot, slot) : nullptr;
+        if (known) {
+            region.Cut(known->Reversed().ShareFor(self.Velocity));
+            continue;
+        }
+
         const Encounter encounter{.Offset = _positions[neighbour.Slot] - _positions[slot],
                                   .OwnVelocity = self.Velocity,
                                   .OtherVelocity = other.Velocity,
                                   .Reach = self.Radius + other.Radius,
                                   .Tiebreak = Vec2(slot < neighbour.Slot ? -1.0f : 1.0f, 0.0f)};
-        region.Cut(ShareOfAvoidance(encounter, self.Horizon, timeStep));
+        const Avoidance avoidance = AvoidanceOf(encounter, self.Horizon, timeStep);
+        if (neighbour.Slot > slot) {
+            _metSlots[metFirst + metCount] = neighbour.Slot;
+            _metAvoidances[metFirst + metCount] = avoidance;
+            ++metCount;
+        }
+        region.Cut(avoidance.ShareFor(self.Velocity));
     }
     return region.NearestTo(self.PreferredVelocity);
+}
+
+const Avoidance* Crowd::Recall(std::uint32_t slot, std::uint32_t other) const {
+    const std::size_t first = slot * VelocityRegion::Capacity;
+    for (std::size_t i = first; i < first + _metCounts[slot]; ++i) {
+        if (_metSlots[i] == other)
+            return &_metAvoidances[i];
+    }
+    return nullptr;
 }
 
 } // namespace Ember

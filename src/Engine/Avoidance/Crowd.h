@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Avoidance/Encounter.h"
 #include "Engine/Avoidance/PointGrid.h"
 #include "Engine/Avoidance/VelocityRegion.h"
 
@@ -40,13 +41,20 @@ public:
 
 private:
     std::size_t SlotOf(int id) const;
-    Vec2 ChooseVelocity(std::uint32_t slot, float timeStep) const;
+    Vec2 ChooseVelocity(std::uint32_t slot, float timeStep);
+    const Avoidance* Recall(std::uint32_t slot, std::uint32_t other) const;
 
     // One slot per walker, without gaps.
     std::vector<Vec2> _positions;
     std::vector<Walker> _walkers;
     std::vector<int> _ids;
     std::vector<Vec2> _chosen;
+
+    // The encounters that each walker worked out in this step with neighbours of later slots, Capacity a slot. A
+    // neighbour that sees the same encounter takes the avoidance reversed rather than work it out again.
+    std::vector<std::uint32_t> _metSlots;
+    std::vector<Avoidance> _metAvoidances;
+    std::vector<std::uint8_t> _metCounts;
 
     std::vector<int> _slotById; // -1 for an id that is free
     std::vector<int> _freeIds;

@@ -32,7 +32,7 @@ Vec2 OutwardNormal(const Encounter& encounter, Vec2 closing, float time, bool ov
 
 } // namespace
 
-HalfPlane ShareOfAvoidance(const Encounter& encounter, float horizon, float timeStep) {
+Avoidance AvoidanceOf(const Encounter& encounter, float horizon, float timeStep) {
     const bool overlapping = glm::dot(encounter.Offset, encounter.Offset) <= encounter.Reach * encounter.Reach;
     const float time = overlapping ? timeStep : horizon;
     const Vec2 closing = encounter.OwnVelocity - encounter.OtherVelocity;
@@ -40,8 +40,7 @@ HalfPlane ShareOfAvoidance(const Encounter& encounter, float horizon, float time
 
     // Tip and flanks alike touch the disc of T, so the outline's tangent is that disc's tangent with this normal.
     const float tangent = (glm::dot(normal, encounter.Offset) + encounter.Reach) / time;
-    const float correction = tangent - glm::dot(normal, closing);
-    return {normal, glm::dot(normal, encounter.OwnVelocity) + 0.5f * correction};
+    return {normal, tangent - glm::dot(normal, closing)};
 }
 
 } // namespace Ember

@@ -22,7 +22,7 @@ Vec2 VelocityRegion::NearestTo(Vec2 wish) const {
     best = Vec2(0.0f);
     float enough = 0.0f;
     for (std::size_t i = 0; i < _count; ++i)
-        enough = std::max(enough, _planes[i].Offset);
+        enough = std::max(enough, _planes[i].Plane.Offset);
 
     float tooSmall = 0.0f;
     for (int i = 0; i < MarginHalvings; ++i) {
@@ -42,7 +42,7 @@ bool VelocityRegion::TryProject(Vec2 wish, float margin, Vec2& result) const {
     const float speedSquared = glm::dot(wish, wish);
     result = speedSquared > _maxSpeed * _maxSpeed ? wish * (_maxSpeed / std::sqrt(speedSquared)) : wish;
     for (std::size_t i = 0; i < _count; ++i) {
-        if (_planes[i].Violation(result) > margin && !TryProjectOnEdge(i, wish, margin, result))
+        if (_planes[i].Plane.Violation(result) > margin && !TryProjectOnEdge(i, wish, margin, result))
             return false;
     }
     return true;
@@ -50,8 +50,8 @@ bool VelocityRegion::TryProject(Vec2 wish, float margin, Vec2& result) const {
 
 // The edge is foot + t * along. The speed disc and the earlier half-planes each narrow the range of t.
 bool VelocityRegion::TryProjectOnEdge(std::size_t edge, Vec2 wish, float margin, Vec2& result) const {
-    const Vec2 normal = _planes[edge].Normal;
-    const float offset = _planes[edge].Offset - margin;
+    const Vec2 normal = _planes[edge].Plane.Normal;
+    const float offset = _planes[edge].Plane.Offset - margin;
     if (offset > _maxSpeed)
         return false;
 
@@ -60,8 +60,8 @@ bool VelocityRegion::TryProjectOnEdge(std::size_t edge, Vec2 wish, float margin,
     float high = std::sqrt(std::max(0.0f, _maxSpeed * _maxSpeed - offset * offset));
     float low = -high;
     for (std::size_t i = 0; i < edge; ++i) {
-        const float slope = glm::dot(_planes[i].Normal, along);
-        const float needed = _planes[i].Violation(foot) - margin;
+        const float slope = glm::dot(_planes[i].Plane.Normal, along);
+        const float needed = _planes[i].Plane.Violation(foot) - margin;
         if (slope > ParallelSine)
             low = std::max(low, needed / slope);
         else if (slope < -ParallelSine)

@@ -24,7 +24,7 @@ public:
     explicit VelocityRegion(float maxSpeed) : _maxSpeed(maxSpeed) {}
 
     /// At most Capacity times.
-    void Cut(const HalfPlane& plane) { _planes[_count++] = plane; }
+    void Cut(const HalfPlane& plane) { _planes[_count++].Plane = plane; }
 
     /// The velocity of the region nearest to the wish. In a crush the region is empty; all half-planes then give way
     /// by the same margin, about the smallest that leaves a velocity.
@@ -34,7 +34,13 @@ private:
     bool TryProject(Vec2 wish, float margin, Vec2& result) const;
     bool TryProjectOnEdge(std::size_t edge, Vec2 wish, float margin, Vec2& result) const;
 
-    std::array<HalfPlane, Capacity> _planes;
+    // Left unset until a cut fills it: every walker makes a region in every step, and most use a few of the slots.
+    union Slot {
+        Slot() {}
+        HalfPlane Plane;
+    };
+
+    std::array<Slot, Capacity> _planes;
     std::size_t _count = 0;
     float _maxSpeed;
 };

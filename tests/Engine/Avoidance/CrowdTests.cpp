@@ -92,6 +92,23 @@ TEST(Crowd, IdsOutliveTheRemovalOfOthers) {
     EXPECT_EQ(crowd.Position(added), Vec2(0.0f, 6.0f));
 }
 
+// The crowd works an encounter out once and hands the other walker its reverse, which must be the very same bits.
+TEST(Encounter, TheOtherSeesExactlyTheReversedAvoidance) {
+    std::mt19937 random(3);
+    for (int i = 0; i < 2000; ++i) {
+        // Apart and overlapping, closing and parting; the overlapping ones that close at exactly their offset a step
+        // are told apart by the tiebreak alone.
+        const Vec2 offset = Between(random, 0.0f, 3.0f) * AtAngle(Between(random, 0.0f, 7.0f));
+        const Vec2 ours = i % 50 == 0 ? offset / Frame : InSquare(random, 3.0f);
+        const Vec2 theirs = i % 50 == 0 ? Vec2(0.0f) : InSquare(random, 3.0f);
+        const float reach = Between(random, 0.5f, 1.5f);
+        const Avoidance seen = AvoidanceOf({offset, ours, theirs, reach, {-1.0f, 0.0f}}, 2.0f, Frame);
+        const Avoidance mirrored = AvoidanceOf({-offset, theirs, ours, reach, {1.0f, 0.0f}}, 2.0f, Frame);
+        ASSERT_EQ(mirrored.Normal, seen.Reversed().Normal) << i;
+        ASSERT_EQ(mirrored.Correction, seen.Correction) << i;
+    }
+}
+
 TEST(Encounter, TwoWhoEachDoTheirShareDoNotTouchWithinTheHorizon) {
     std::mt19937 random(1);
     for (int i = 0; i < 2000; ++i) {
