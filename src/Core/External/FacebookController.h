@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Utils/Logger.h"
+#include "Engine/Base/Event.h"
 
 #include <memory>
 #include <string>
@@ -15,8 +16,13 @@ class IFacebookController {
 public:
     virtual ~IFacebookController() = default;
 
+    /// Raised by nothing: the service reports its start to the controller alone.
+    Event<> FBInit;
+
     virtual void SendPurchaseEvent(float price, const std::string& currency) = 0;
     virtual void SendLevelEvent(int level) = 0;
+    virtual void Init() = 0;
+    virtual void TryInit() = 0;
     virtual void SendTutorialEnd() = 0;
 };
 
@@ -27,6 +33,9 @@ public:
 
     void SendPurchaseEvent(float price, const std::string& currency) override;
     void SendLevelEvent(int level) override;
+    /// The service is started when the controller is made, so there is nothing left to start.
+    void Init() override {}
+    void TryInit() override {}
     void SendTutorialEnd() override {}
 
 private:

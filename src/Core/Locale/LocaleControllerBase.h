@@ -47,6 +47,8 @@ public:
     void DeserializeAndAddLanguage(const std::string& code, std::string_view bytes);
     void AddNewLanguage(const LanguageData& language, const TermMap& terms);
     void LoadSecondLanguage() { LoadLanguage("ja"); }
+    /// Every language's fonts are registered at start, so a change of language has none to swap.
+    void UpdateFonts(std::string_view /*languageCode*/) const {}
     void OnLoadLanguageFileNotFound(std::string_view code);
 
     virtual Task<bool> CheckUpdate() = 0;

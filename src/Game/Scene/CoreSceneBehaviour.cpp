@@ -127,6 +127,11 @@ Task<> CoreSceneBehaviour::LoadEnemy(std::string templateName) {
     }
 }
 
+Task<> CoreSceneBehaviour::LoadEnemies() {
+    [[maybe_unused]] const LocationModel* location = _use.Locations.CurrentLocationModel();
+    co_await WhenAll(std::vector<Task<>>{});
+}
+
 void CoreSceneBehaviour::CheckMechanics(const LocationModel& location) {
     for (const MechanicUnlockModel& unlock : _use.Model.CoreModel.MechanicsUnlock) {
         if (unlock.LocationIndex <= location.Index)

@@ -87,6 +87,10 @@ public:
     Task<> LoadVfxs(std::vector<VFXType> types) override;
     /// Keeps a template loaded for the length of the battle.
     Task<> LoadEnemy(std::string templateName);
+    /// Reads the location's record; its enemies come with the level's templates, so it loads nothing.
+    Task<> LoadEnemies();
+    /// A battle in progress is not saved: losing focus, a pause and a quit leave it to be played again.
+    void SaveRun() const {}
     /// Switches on the mechanics that are unlocked by that location.
     void CheckMechanics(const LocationModel& location);
 

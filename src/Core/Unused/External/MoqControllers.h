@@ -25,6 +25,8 @@ class MoqFacebookController final : public IFacebookController {
 public:
     void SendPurchaseEvent(float, const std::string&) override {}
     void SendLevelEvent(int) override {}
+    void Init() override {}
+    void TryInit() override {}
     void SendTutorialEnd() override {}
 };
 

@@ -23,6 +23,18 @@ private:
     LevelData& _level;
 };
 
+/// Was to follow the waves of a battle; it hears of them and does nothing.
+class WaveService : public BaseService {
+public:
+    explicit WaveService(LevelData& level) : _level(level) {}
+
+    void Init() {}
+    void WaveChanged() {}
+
+private:
+    [[maybe_unused]] LevelData& _level;
+};
+
 /// Shows the banner of a won wave, and begins the next deployment when it is gone.
 class RoundRewardService : public BaseService {
 public:

@@ -167,4 +167,7 @@ private:
     Subscription _speed;
 };
 
+/// Was to keep the enemies of a scene; it never held anything.
+class SceneManager {};
+
 } // namespace Ember

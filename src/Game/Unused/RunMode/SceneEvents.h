@@ -94,4 +94,12 @@ private:
     Act _secondSelect;
 };
 
+/// Names the enemy template that goes with a scene event. Nothing reads it.
+class CoreEnemyWrapper : public Component {
+public:
+    CoreEnemyWrapper(Node& node, std::string enemy) : Component(node), Enemy(std::move(enemy)) {}
+
+    std::string Enemy;
+};
+
 } // namespace Ember

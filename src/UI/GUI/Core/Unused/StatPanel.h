@@ -8,6 +8,7 @@
 #include "UI/Unused/RunMode/CoreRewardsController.h"
 
 #include <map>
+#include <string_view>
 
 namespace Ember {
 
@@ -37,6 +38,13 @@ public:
     void ExpChangedInner();
     void SetBattleState();
     void SetFieldState();
+    // The panel shows experience only: the unit's health and stats reach it and change nothing.
+    void UpdateHealthBar() const {}
+    void ModifierChanged(std::string_view /*stat*/) const {}
+    void DamageChanged(float /*value*/) const {}
+    void MaxHealthChanged(float /*value*/) const {}
+    void ProtectionChanged(float /*value*/) const {}
+    void CurrentHealthChanged(float /*value*/) const {}
     Node* GetTutorialElement(std::string_view) override { return &GetNode(); }
 
 protected:
