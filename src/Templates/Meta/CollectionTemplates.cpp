@@ -92,6 +92,21 @@ PopupButtons AddPopupButtons(Node& parent, const Kit& kit, Vec2 size, bool row) 
     return {upgrade, choose, {enabled.Price, disabled.Price}, enabled.Root, disabled.Root, use, locked, remove};
 }
 
+CollectionMiniPopup::Parts MiniPopupParts(const PopupButtons& buttons, TextLabel& unitName, MetaCardView& card,
+                                          Node* panel) {
+    return {.UpgradeButton = buttons.Upgrade,
+            .ChooseButton = buttons.Choose,
+            .UnitName = unitName,
+            .CardView = card,
+            .UpgradePrices = buttons.Prices,
+            .UpgradeEnabled = buttons.UpgradeEnabled,
+            .UpgradeDisabled = buttons.UpgradeDisabled,
+            .ChooseEnabled = buttons.ChooseEnabled,
+            .ChooseLocked = buttons.ChooseLocked,
+            .RemoveEnabled = buttons.RemoveEnabled,
+            .Panel = panel};
+}
+
 /// The popup keeps to the screen below `top`.
 CollectionMiniPopup& AddMiniPopup(Node& root, const Kit& kit, std::string name, float top) {
     Node& layer = AddRect(root, std::move(name), Placement::Fill({16, BottomBar, 16, top}));
@@ -103,17 +118,7 @@ CollectionMiniPopup& AddMiniPopup(Node& root, const Kit& kit, std::string name, 
     Node& buttons = AddRect(panel, "Actions", Placement::BottomStrip(252, {20, 22, 20, 0}));
     const PopupButtons actions = AddPopupButtons(buttons, kit, {290, Theme::TouchSize}, false);
     layer.SetActive(false);
-    return layer.Add<CollectionMiniPopup>(CollectionMiniPopup::Parts{.UpgradeButton = actions.Upgrade,
-                                                                     .ChooseButton = actions.Choose,
-                                                                     .UnitName = unitName,
-                                                                     .CardView = card,
-                                                                     .UpgradePrices = actions.Prices,
-                                                                     .UpgradeEnabled = actions.UpgradeEnabled,
-                                                                     .UpgradeDisabled = actions.UpgradeDisabled,
-                                                                     .ChooseEnabled = actions.ChooseEnabled,
-                                                                     .ChooseLocked = actions.ChooseLocked,
-                                                                     .RemoveEnabled = actions.RemoveEnabled,
-                                                                     .Panel = &panel});
+    return layer.Add<CollectionMiniPopup>(MiniPopupParts(actions, unitName, card, &panel));
 }
 
 CollectionStatView AddStat(Node& grid, const Kit& kit, std::string name, std::string_view icon, std::string term) {
@@ -188,17 +193,7 @@ CollectionBigPopup& AddBigPopup(Node& root, const Kit& kit, std::string name, bo
                        .Click;
 
     Node& miniRoot = AddRect(sheet, "Card", Placement::Fill());
-    CollectionMiniPopup& mini =
-        miniRoot.Add<CollectionMiniPopup>(CollectionMiniPopup::Parts{.UpgradeButton = buttons.Upgrade,
-                                                                     .ChooseButton = buttons.Choose,
-                                                                     .UnitName = unitName,
-                                                                     .CardView = card,
-                                                                     .UpgradePrices = buttons.Prices,
-                                                                     .UpgradeEnabled = buttons.UpgradeEnabled,
-                                                                     .UpgradeDisabled = buttons.UpgradeDisabled,
-                                                                     .ChooseEnabled = buttons.ChooseEnabled,
-                                                                     .ChooseLocked = buttons.ChooseLocked,
-                                                                     .RemoveEnabled = buttons.RemoveEnabled});
+    CollectionMiniPopup& mini = miniRoot.Add<CollectionMiniPopup>(MiniPopupParts(buttons, unitName, card, nullptr));
 
     // The upgrade states, over the upgrade button.
     Node& states = AddRect(actions, "States", Placement::Fill());
