@@ -46,6 +46,13 @@ public:
 
     void StartWave() { Rules().Deployment.OnClickStart(); }
 
+    /// Wins the first deployment's wave with one strong group; false when the result window never came.
+    [[nodiscard]] bool WinFirstWave() {
+        Put({"swordsman", 2, 1, 3});
+        StartWave();
+        return RunUntil([this] { return IsShown("ContinueButton"); }, 120.0f);
+    }
+
     /// Until the camera has come to rest and the panels take input.
     void WaitForDeployment() {
         if (!RunUntil([this] { return Rules().Deployment.InDeploymentStage(); }, 120.0f))

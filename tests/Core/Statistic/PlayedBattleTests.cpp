@@ -97,13 +97,6 @@ Fields Expected(Fields fields, const Profile& profile, int eventIndex, int nextL
     return fields;
 }
 
-/// Wins the battle of the first deployment with one strong group, and waits for the result window.
-void WinBattle(StagedBattle& game) {
-    game.Put({"swordsman", 2, 1, 3});
-    game.StartWave();
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("ContinueButton"); }, 120.0f));
-}
-
 /// A first battle, won in one wave, and the way back home, with every host at one loopback server.
 TEST(PlayedBattleThreads, SendsTheExactBodiesInOrder) {
     LoopbackServer server;
@@ -117,7 +110,7 @@ TEST(PlayedBattleThreads, SendsTheExactBodiesInOrder) {
     const std::array<std::string, 3> summaries{statistics.CurrencyString, statistics.CollectionString,
                                                statistics.DeckString};
     const int enemyPower = game.Rules().Power.EnemyPowerRoundedUp();
-    WinBattle(game);
+    ASSERT_TRUE(game.WinFirstWave());
     const auto windowOpened = [&] {
         const std::vector<ServedRequest> posts = server.Requests("/android/actions/");
         return !posts.empty() && posts.back().Body.starts_with("name1=window&name2=CoreCompletedWindow");
@@ -212,7 +205,7 @@ TEST(PlayedBattleThreads, EveryBrokenServerLeavesAGameThatPlaysWithWhatItHad) {
         {.EditSettings = [&host](Settings& hosts) { hosts.StaticHost = hosts.ApiHost = hosts.StatisticsHost = host; },
          .BlankHome = true});
     EXPECT_EQ(game.Level().BattleGachaState.Currency.Get(), 77);
-    WinBattle(game);
+    ASSERT_TRUE(game.WinFirstWave());
 
     const ServerReply faults[] = {{.Fault = ServerFault::Hang},
                                   {.Body = "1800000000000", .Fault = ServerFault::CutShort},
@@ -227,7 +220,7 @@ TEST(PlayedBattleThreads, EveryBrokenServerLeavesAGameThatPlaysWithWhatItHad) {
         game.Await(game->View.SceneFlow.SwitchSceneAsync(Scene::Core));
         game.WaitForDeployment();
         EXPECT_EQ(game.Level().BattleGachaState.Currency.Get(), 77) << "start " << start;
-        WinBattle(game);
+        ASSERT_TRUE(game.WinFirstWave());
         EXPECT_EQ(game.User().MaxCompletedLevel, start + 2);
     }
     // What the game saved after all that reads back to the same bytes.

@@ -36,10 +36,6 @@ protected:
         const TutorialModel* tutorial = Controller().CurrentTutorial();
         return tutorial ? fmt::format("{}_{}", tutorial->id, Controller().CurrentStepIndex()) : "";
     }
-    bool Logged(std::string_view text) const {
-        return std::ranges::any_of(game.Logs.Lines(),
-                                   [&](const std::string& line) { return line.find(text) != line.npos; });
-    }
     bool InputOn() const { return game->Core.InputGate.GetInputEnabled(); }
     const std::vector<std::string>& Completed() const { return game.User().CompletedTutorials; }
 
@@ -83,8 +79,8 @@ TEST_F(Tutorials, ALastStepThatItsOwnActionCompletesEndsAsASuccess) {
     StartSignal("go");
     game.Run(0.5f);
     EXPECT_EQ(Current(), "");
-    EXPECT_TRUE(Logged("End tutorial: acting"));
-    EXPECT_FALSE(Logged("Tutorial error"));
+    EXPECT_TRUE(game.Logs.Contains("End tutorial: acting"));
+    EXPECT_FALSE(game.Logs.Contains("Tutorial error"));
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
@@ -227,7 +223,7 @@ TEST_F(Tutorials, ARepeatingOneStartsAgainUnlessOncePerLaunchAndALostConnectionE
     game->Server.Server.InternetStateChanged.Raise(false);
     EXPECT_EQ(Current(), "");
     EXPECT_THAT(Completed(), Contains("online"));
-    EXPECT_TRUE(Logged("Tutorial error: online"));
+    EXPECT_TRUE(game.Logs.Contains("Tutorial error: online"));
 }
 
 TEST_F(Tutorials, ASearchForATargetWaitsForItsShowUntilItsTimeAndNamesOnlyANameThatIsNothing) {
@@ -238,13 +234,13 @@ TEST_F(Tutorials, ASearchForATargetWaitsForItsShowUntilItsTimeAndNamesOnlyANameT
     const Task<Handle<BaseViewerController>> nothing = helper.FindGuiTarget("nowhere", 2.0f);
     EXPECT_TRUE(nothing.IsDone());
     EXPECT_FALSE(nothing.Result());
-    EXPECT_TRUE(Logged("No found UIController for nowhere"));
+    EXPECT_TRUE(game.Logs.Contains("No found UIController for nowhere"));
     game.Run(1.5f);
     EXPECT_FALSE(limited.IsDone());
     game.Run(1.0f);
     ASSERT_TRUE(limited.IsDone());
     EXPECT_FALSE(limited.Result());
-    EXPECT_FALSE(Logged("No found UIController for rewardWindow"));
+    EXPECT_FALSE(game.Logs.Contains("No found UIController for rewardWindow"));
 
     game->View.Views.Show(Window::RewardWindow);
     game.Step();
@@ -297,7 +293,7 @@ TEST_F(Tutorials, ACustomActionReachesItsPanelsHookAndTheStepWaitsForIt) {
     EXPECT_EQ(Current(), "");
     EXPECT_THAT(hook.Asked, testing::ElementsAre("wave"));
     EXPECT_THAT(Completed(), Contains("asking"));
-    EXPECT_FALSE(Logged("Tutorial error"));
+    EXPECT_FALSE(game.Logs.Contains("Tutorial error"));
 }
 
 TEST(TutorialNameComparison, TheFirstLettersAreComparedWithoutTheirCaseAndTheRestExactly) {

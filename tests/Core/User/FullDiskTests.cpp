@@ -20,9 +20,7 @@ TEST(FullDisk, LosesNothingThatWasSavedAndThePlayGoesOn) {
 
     fs::remove(temp);
     fs::create_symlink("/dev/full", temp);
-    game.Put({"swordsman", 2, 1, 3});
-    game.StartWave();
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("ContinueButton"); }, 120.0f));
+    ASSERT_TRUE(game.WinFirstWave());
     EXPECT_EQ(game.User().MaxCompletedLevel, 1);
     EXPECT_EQ(game.ReadSave()->MaxCompletedLevel, 0);
     EXPECT_EQ(ReadTextFile(game.Folders.Files() / "state.json"), before);

@@ -10,10 +10,7 @@
 #include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 namespace Ember {
 namespace {
