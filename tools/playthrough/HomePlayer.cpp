@@ -214,13 +214,8 @@ void HomePlayer::ChangeDeck() {
 }
 
 int HomePlayer::CardLevel(std::string_view id) const {
-    const UserCollectionData& collection = _game.User().GameData.Collection;
-    for (const CardList* cards : {&collection.Units, &collection.Heroes}) {
-        for (const UserCardData& card : *cards) {
-            if (card.UnitId == id)
-                return card.Level;
-        }
-    }
+    if (const UserCardData* card = _game.User().GameData.Collection.Find(id))
+        return card->Level;
     throw Stall(fmt::format("{} is not in the collection", id));
 }
 

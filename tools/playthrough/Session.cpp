@@ -59,8 +59,8 @@ void Session::Wait(const std::function<bool()>& condition, float seconds, std::s
     for (float waited = 0.0f; !condition(); waited += Slice) {
         if (waited >= seconds)
             throw Stalled(fmt::format("waited {} s for {}", seconds, what));
-        if (!_tutor->Follow() && !_game->RunUntil(condition, Slice))
-            continue;
+        if (!_tutor->Follow())
+            static_cast<void>(_game->RunUntil(condition, Slice));
     }
 }
 

@@ -30,7 +30,6 @@ MetaCardTemplate CardTemplate(const Kit& kit, Vec2 size) {
                     Placement::At(Anchor::Left, {4 * scale, 0}, Vec2(barHeight * 1.2f)));
         Node& filled =
             kit.AddImage(bar.Root, "Filled", "bar_yellow", Placement::Fill(Insets::All(6 * scale))).GetNode();
-        filled.SetAsFirstSibling();
         filled.SetSiblingIndex(1);
         Node& upgrade = kit.AddIcon(root, "UpgradeIcon", "icon_upgrade",
                                     Placement::At(Anchor::TopRight, {-10 * scale, -16 * scale}, Vec2(70 * scale)))

@@ -19,14 +19,6 @@ Node& AddRow(Node& parent, const Kit& kit, std::string name, int row) {
         .GetNode();
 }
 
-ToggleWidget AddSwitchRow(Node& parent, const Kit& kit, const std::string& name, std::string_view icon,
-                          std::string term, int row) {
-    Node& line = AddRow(parent, kit, name + "Row", row);
-    kit.AddIcon(line, "Icon", icon, Placement::Docked(Anchor::Left, {24, 0}, Vec2(96)));
-    kit.AddLabel(line, "Caption", std::move(term), Theme::Body().Sized(46).Left(), Placement::Fill({140, 16, 220, 16}));
-    return kit.AddToggle(line, name + "Button", Anchor::Right, {-24, 0});
-}
-
 /// A caption over a value, and a button that copies the value.
 std::pair<TextLabel&, Button&> AddCopyRow(Node& parent, const Kit& kit, const std::string& name, std::string term,
                                           int row) {
@@ -76,8 +68,9 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
     kit.AddRibbon(frame, "SettingsTitle", "Settings_title", Placement::At(Anchor::Top, {0, -16}, {700, 150}));
     Node& content = AddRect(frame, "Content", Placement::Fill({56, 72, 56, 176}));
 
-    const ToggleWidget sound = AddSwitchRow(content, kit, "Sound", "icon_sound", "hud_sound", 0);
-    const ToggleWidget music = AddSwitchRow(content, kit, "Music", "icon_music", "hud_music", 1);
+    // The same rows as the battle's settings.
+    const SwitchView sound = AddSettingRow(content, kit, "Sound", "icon_sound", "hud_sound", RowTop(0));
+    const SwitchView music = AddSettingRow(content, kit, "Music", "icon_music", "hud_music", RowTop(1));
 
     Node& language = AddRow(content, kit, "LanguageRow", 2);
     kit.AddIcon(language, "Icon", "icon_language", Placement::Docked(Anchor::Left, {24, 0}, Vec2(96)));
