@@ -18,7 +18,6 @@
 #include "Engine/Base/SignalBus.h"
 #include "Engine/Data/Preferences.h"
 #include "Engine/Scene/World.h"
-#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
 
 #include <algorithm>
@@ -45,10 +44,9 @@ auto OnView(Id id, bool onClose) {
 
 /// A node's scale as its canvas draws it: the arrow's own canvas already gives the canvas's scale.
 Vec3 ScaleInCanvas(const Node& node) {
-    const Canvas* canvas = node.FindInParents<Canvas>();
-    const float canvasScale = canvas ? canvas->ScaleFactor() : 1.0f;
     const Mat4 matrix = FrameOf(node).Matrix;
-    return Vec3(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))) / canvasScale;
+    return Vec3(glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))) /
+           CanvasScaleOf(node);
 }
 
 } // namespace
@@ -183,9 +181,8 @@ void TutorialController::DeActivate(bool success, bool byRunner) {
         RemoveFromLive(*tutorial);
     } else if (tutorial) {
         if (!tutorial->isRepeating) {
-            std::vector<std::string>& completed = _use.Users.User().CompletedTutorials;
-            if (std::ranges::find(completed, tutorial->id) == completed.end())
-                completed.push_back(tutorial->id);
+            if (!IsCompleted(tutorial->id))
+                _use.Users.User().CompletedTutorials.push_back(tutorial->id);
             _use.Users.RequestSave();
             RemoveFromLive(*tutorial);
         } else if (tutorial->oneInGameSession) {

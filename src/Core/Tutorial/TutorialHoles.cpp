@@ -240,6 +240,11 @@ void TutorialGeometryHole::buildGeometryHightLight(const GeometryHighlight& high
     SoftMask().Init(highlight.softMaskIndex, size, AdditionalAlpha, true);
 }
 
+float CanvasScaleOf(const Node& node) {
+    const Canvas* canvas = node.FindInParents<Canvas>();
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
 Vec2 ScreenPointOf(const Node& node, const Camera* camera) {
     if (node.Find<RectTransform>()) {
         const RectFrame frame = FrameOf(node);

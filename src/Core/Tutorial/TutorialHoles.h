@@ -170,6 +170,8 @@ public:
 /// The screen pixels of a node's middle: the centre of a rectangle of the UI, or where the camera shows a node of the
 /// world.
 Vec2 ScreenPointOf(const Node& node, const Camera* camera);
+/// The scale factor of the canvas above a node; 1 outside a canvas.
+float CanvasScaleOf(const Node& node);
 
 // The tutorial's side of an element's pointer events, for elements that are tied to their start while a step shows.
 

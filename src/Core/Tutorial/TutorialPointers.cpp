@@ -5,7 +5,6 @@
 #include "Engine/Base/Guid.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Engine/Ui/UiTweens.h"
@@ -30,11 +29,6 @@ Vec2 AnchoredAt(const Node& node, Vec2 screen) {
     return RectOf(const_cast<Node&>(node)).AnchoredPositionAt(screen);
 }
 
-float CanvasScaleOf(const Node& node) {
-    const Canvas* canvas = node.FindInParents<Canvas>();
-    return canvas ? canvas->ScaleFactor() : 1.0f;
-}
-
 } // namespace
 
 Vec2 ShownPointer::GetTargetPosition(const Camera* camera) const {
@@ -50,7 +44,6 @@ void ArrowPresenter::ShowArrow(std::vector<ShownPointer> configs, std::string an
     GetNode().SetActive(true);
     Tweens& tweens = Tweens::Of(*this);
     _animId = animationId + Guid::New().ToString();
-    tweens.Kill(_animId);
 
     const PointerConfig& first = _config.front().Config;
     Node& arrow = _parts.Arrow;
@@ -89,7 +82,6 @@ void ArrowPresenter::ShowArrow(std::vector<ShownPointer> configs, std::string an
     loop.SetLoops(LoopForever);
     loop.SetAutoKill(false);
     loop.SetId(_animId);
-    _arrowAnimation = loop;
 }
 
 Sequence ArrowPresenter::Poke(const Sequence& sequence, float offset, float back, float scale, float squash) const {
@@ -111,7 +103,6 @@ void ArrowPresenter::PlaceAt(const ShownPointer& pointer) {
 Task<> ArrowPresenter::HideArrow() {
     _hideInProcess = true;
     Tweens::Of(*this).Kill(_animId);
-    _arrowAnimation.Kill();
     for (const Handle<Image>& sprite : _parts.Sprites) {
         if (sprite)
             TweenFade(*sprite, 0.0f, ArrowFadeOut).SetEase(Ease::Linear);

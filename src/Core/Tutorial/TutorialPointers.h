@@ -55,8 +55,7 @@ private:
     const Camera* _camera;
     std::vector<ShownPointer> _config;
     bool _hideInProcess = false;
-    std::string _animId;
-    Sequence _arrowAnimation;
+    std::string _animId; // the loop's
 };
 
 /// Shows an arrow some time after a tutorial has ended, and takes it away at the next press or when what it points at

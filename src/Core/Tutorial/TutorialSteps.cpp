@@ -68,22 +68,20 @@ Task<> TutorialController::PlayStep(StepKey key) {
     TutorialViewController& overlay = *_tutorialViewController;
     Scheduler& clock = _use.Scene.GetScheduler();
     const Step* step = CurrentStep();
-    if (step) {
-        SendStepAction("start", key.Index);
-        overlay.Clear(0.0f);
-        if (step->stepDelay > 0) {
-            co_await clock.Delay(step->stepDelay);
-            if (!IsCurrent(key))
-                co_return;
-        }
-        overlay._softCallback = [this, key] { handler_softDelegateClick(key); };
-    }
     if (!step) {
         co_await clock.NextFrame();
         if (key.Run == _run && _currentTutorial)
             DeActivate(true, true);
         co_return;
     }
+    SendStepAction("start", key.Index);
+    overlay.Clear(0.0f);
+    if (step->stepDelay > 0) {
+        co_await clock.Delay(step->stepDelay);
+        if (!IsCurrent(key))
+            co_return;
+    }
+    overlay._softCallback = [this, key] { handler_softDelegateClick(key); };
 
     SubscribeCompletion(key, step->completeCondition);
     const bool dims = Dims(*step);

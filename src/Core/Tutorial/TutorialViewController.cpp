@@ -191,7 +191,7 @@ Task<> TutorialViewController::ShowPointersAfter(float delay) {
                              [group](const ShownPointer& arrow) { return arrow.Config.group == group; });
         Node& copy = _parts.ArrowPresenter.Instantiate(_parts.ArrowParent);
         auto& presenter = copy.Get<ArrowPresenter>();
-        _arrowPresenters.emplace_back(copy, presenter);
+        _arrowPresenters.emplace_back(presenter);
         presenter.ShowArrow(std::move(members), fmt::format("{}_{}", ARROW_ANIMATION_ID, group), ArrowScale);
     }
     _arrowConfig.clear();
@@ -235,13 +235,13 @@ void TutorialViewController::ShowGameObjectInTutorial(const NodeTemplate& sample
 
 Task<> TutorialViewController::HideArrow() {
     std::vector<Task<>> hides;
-    for (auto& [node, presenter] : std::exchange(_arrowPresenters, {})) {
+    for (const Handle<ArrowPresenter>& presenter : std::exchange(_arrowPresenters, {})) {
         if (presenter)
-            hides.push_back(_hides.Share([](Handle<Node> copy, Handle<ArrowPresenter> arrow) -> Task<> {
+            hides.push_back(_hides.Share([](Handle<ArrowPresenter> arrow) -> Task<> {
                 co_await arrow->HideArrow();
-                if (copy)
-                    copy->Destroy();
-            }(node, presenter)));
+                if (arrow)
+                    arrow->GetNode().Destroy();
+            }(presenter)));
     }
     return WhenAll(std::move(hides));
 }

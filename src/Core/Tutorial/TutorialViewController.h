@@ -109,7 +109,7 @@ private:
 
     Fade _blackScreenFade;
     std::vector<Handle<TutorialGuiHole>> _guiHoleCopies;
-    std::vector<std::pair<Handle<Node>, Handle<ArrowPresenter>>> _arrowPresenters;
+    std::vector<Handle<ArrowPresenter>> _arrowPresenters;
     Handle<HandPresenter> _handPresenter;
     Handle<BubblePresenterWithoutCharacter> _bubbleWithoutCharacter;
     std::vector<ShownPointer> _handConfig;
