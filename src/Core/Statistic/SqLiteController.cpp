@@ -93,8 +93,11 @@ bool SqLiteController::StoreAll(std::span<const PendingStatistic> records) {
     bool isWhole = true;
     try {
         _connection->Execute("BEGIN");
-        for (const PendingStatistic& record : records)
-            isWhole = (Insert(record) || record.Type.empty() || record.Data.empty()) && isWhole;
+        for (const PendingStatistic& record : records) {
+            if (record.Type.empty() || record.Data.empty())
+                continue; // stored by nobody, and no failure
+            isWhole = Insert(record) && isWhole;
+        }
         _connection->Execute("COMMIT");
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

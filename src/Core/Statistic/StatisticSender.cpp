@@ -4,6 +4,7 @@
 #include "Core/Utils/MD5.h"
 
 #include <condition_variable>
+#include <span>
 #include <utility>
 
 namespace Ember {
@@ -64,19 +65,17 @@ void StatisticSender::StoreHandedIn() {
         const std::scoped_lock lock(_mutex);
         records.swap(_handedIn);
     }
-    std::vector<PendingStatistic> hashed;
-    hashed.reserve(records.size());
+    const std::size_t first = _unsent.size();
     for (PendingStatistic& record : records) {
         try {
             record.Hash = MD5::CreateMD5(record.Data);
-            _unsent.push_back(record);
-            hashed.push_back(std::move(record));
+            _unsent.push_back(std::move(record));
         } catch (const std::exception& error) {
             _logger.LogWarn("Statistic loop add to database error: {}", error.what());
         }
     }
     try {
-        if (!_database->AddAllToDatabase(hashed))
+        if (!_database->AddAllToDatabase(std::span(_unsent).subspan(first)))
             _mustRestore = true;
     } catch (const std::exception& error) {
         _logger.LogWarn("Statistic loop add to database error: {}", error.what());

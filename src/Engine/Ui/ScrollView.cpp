@@ -1,5 +1,7 @@
 #include "Engine/Ui/ScrollView.h"
 
+#include "Engine/Base/Scheduler.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,9 +99,8 @@ void ScrollView::Coast() {
 }
 
 Vec2 ScrollView::Velocity() const {
-    constexpr float StepsPerSecond = 60.0f;
     Vec2 velocity{0.0f};
-    velocity[_axis] = _velocity * StepsPerSecond;
+    velocity[_axis] = _velocity * static_cast<float>(StepsPerSecond); // a step's movement, as a speed
     return velocity;
 }
 

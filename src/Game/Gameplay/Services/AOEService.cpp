@@ -47,7 +47,7 @@ const std::vector<Unit*>& AOEService::GetTargetsInRadius(UnitTeam team, Vec3 pos
 
 const std::vector<Unit*>& AOEService::GetTargetsInSector(UnitTeam team, Vec3 position, Quat rotation, float radius,
                                                          float angleDegrees) {
-    const Vec3 forward = rotation * Vec3(0.0f, 0.0f, 1.0f);
+    const Vec3 forward = rotation * WorldForward;
     const float edge = std::cos(glm::radians(0.5f * angleDegrees));
     return Collect(team, position, [&](Vec3 offset, float body) {
         // Rounding must not put someone straight behind outside a full turn.

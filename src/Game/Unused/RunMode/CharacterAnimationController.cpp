@@ -48,8 +48,7 @@ void CharacterAnimationController::TransitionToState(AnimationKey state) {
             PlayOnceThenIdle(clip);
         break;
     case AnimationKey::Die:
-        _skeleton->Play(clip);
-        ExitCurrentState();
+        _skeleton->Play(clip); // nothing waits for its end, so the pose holds
         break;
     default:
         PlayOnceThenIdle(clip);

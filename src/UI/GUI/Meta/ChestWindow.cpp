@@ -97,9 +97,9 @@ void ChestWindowService::Init(ChestWindow& window, const ChestWindowArgs& args) 
     _offers = ChestOffers::For(_use.Users, _use.Model);
 
     const ChestWindow::Parts& parts = window.Template();
-    _subs.Clear();
-    _subs += parts.OpenButton.Clicked.Subscribe([this] { OnOpenChestClick(); });
-    _subs += parts.CloseButton.Clicked.Subscribe([this] { OnCloseButton(); });
+    _subscriptions.Clear();
+    _subscriptions += parts.OpenButton.Clicked.Subscribe([this] { OnOpenChestClick(); });
+    _subscriptions += parts.CloseButton.Clicked.Subscribe([this] { OnCloseButton(); });
 
     const std::pair<const RollButton*, ChestWindowArgs> offers[] = {{&parts.UnitX1, {UnitType::Unit, 1}},
                                                                     {&parts.UnitX10, {UnitType::Unit, 10}},
@@ -107,7 +107,7 @@ void ChestWindowService::Init(ChestWindow& window, const ChestWindowArgs& args) 
                                                                     {&parts.HeroX10, {UnitType::Hero, 10}}};
     for (const auto& [button, offer] : offers) {
         button->Root.SetActive(offer.Type == args.Type && offer.RollAmount == args.RollAmount);
-        _subs += button->Click.Clicked.Subscribe([this] { OnClickAgain(); });
+        _subscriptions += button->Click.Clicked.Subscribe([this] { OnClickAgain(); });
     }
     ShowOffers();
 
@@ -270,7 +270,6 @@ Task<> ChestWindowService::CloseWindow() {
 
 void ChestWindowService::Dispose() {
     BaseService::Dispose();
-    _subs.Clear();
     ++_opening;
     ClearTiles();
     _rewardCounts.Clear();

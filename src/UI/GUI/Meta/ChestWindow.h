@@ -141,7 +141,6 @@ private:
     ChestWindowArgs _args;
     std::optional<ChestWindowArgs> _owed;
     bool _grantedUnseen = false; // granted at a pause, while the chest was still closed
-    Subscriptions _subs;
     ChestOffers _offers;
     bool _isOpened = false;
     std::uint64_t _opening = 0; // changes with every reset, so that a tile loop of an earlier chest stops

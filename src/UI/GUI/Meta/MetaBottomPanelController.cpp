@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/MetaBottomPanelController.h"
 
+#include "Core/Extensions/StringExtensions.h"
 #include "Core/Haptics/IVibrationController.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/Sound/ISoundManager.h"
@@ -26,9 +27,7 @@ bool IsOpenFromStart(MetaTabs tab) {
 }
 
 std::string LowerName(MetaTabs tab) {
-    std::string name = EnumName(tab);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
+    return StringExtensions::ToLower(std::string(EnumName(tab)));
 }
 
 } // namespace

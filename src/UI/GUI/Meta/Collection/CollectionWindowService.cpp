@@ -59,7 +59,7 @@ std::vector<UserCardData*> CollectionWindowService::DeckCards() const {
 
 void CollectionWindowService::Init(CollectionWindow& window) {
     _window = window;
-    _subs.Clear();
+    _subscriptions.Clear();
     const CollectionWindow::Parts& parts = window.Template();
     UserCollectionData& collection = _use.Collection.Collection();
 
@@ -73,11 +73,11 @@ void CollectionWindowService::Init(CollectionWindow& window) {
 
     ShowFoundCaptions(parts);
 
-    _subs += parts.UnitTab.Clicked.Subscribe([this] { OnUnitTabSelected(); });
-    _subs += parts.HeroTab.Clicked.Subscribe([this] { OnHeroTabSelected(); });
-    _subs +=
+    _subscriptions += parts.UnitTab.Clicked.Subscribe([this] { OnUnitTabSelected(); });
+    _subscriptions += parts.HeroTab.Clicked.Subscribe([this] { OnHeroTabSelected(); });
+    _subscriptions +=
         parts.UnitCollectionView.ScrollRect().ValueChanged.Subscribe([this](Vec2 position) { OnUnitScroll(position); });
-    _subs +=
+    _subscriptions +=
         parts.HeroCollectionView.ScrollRect().ValueChanged.Subscribe([this](Vec2 position) { OnHeroScroll(position); });
 
     _selectedTab = UnitType::Unit;
@@ -113,7 +113,6 @@ void CollectionWindowService::TranslateTerms(const CollectionWindow& window) con
 
 void CollectionWindowService::Dispose() {
     BaseService::Dispose();
-    _subs.Clear();
 }
 
 void CollectionWindowService::ChangeState(State state) {

@@ -79,7 +79,6 @@ private:
     std::vector<UserCardData*> DeckCards() const;
 
     Services _use;
-    Subscriptions _subs;
     State _state = State::View;
     Handle<CollectionWindow> _window;
     UnitType _selectedTab = UnitType::Unit;
