@@ -2,6 +2,8 @@
 
 #include "Core/Model/TutorialModel.h"
 #include "Core/View/BaseUIController.h"
+#include "Engine/Base/Handle.h"
+#include "Engine/Base/Task.h"
 #include "Engine/Text/TextStyle.h"
 
 #include <functional>
@@ -163,5 +165,13 @@ private:
     std::string _seqId = "BubbleSeq";
     bool _bubbleShown = false;
 };
+
+/// Waits for a pointer's or bubble's own hide, then destroys it, unless something destroyed it meanwhile.
+template <class Presenter>
+Task<> HideThenDestroy(Handle<Presenter> presenter, Task<> (Presenter::*hide)()) {
+    co_await ((*presenter).*hide)();
+    if (presenter)
+        presenter->GetNode().Destroy();
+}
 
 } // namespace Ember

@@ -211,11 +211,7 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
                                                         bool onlyText, float onlyTextWidth,
                                                         std::optional<Vec2> target) {
     if (const Handle<BubblePresenterWithoutCharacter> old = std::exchange(_bubbleWithoutCharacter, {}))
-        _hides.Run([](Handle<BubblePresenterWithoutCharacter> bubble) -> Task<> {
-            co_await bubble->HideBubble();
-            if (bubble)
-                bubble->GetNode().Destroy();
-        }(old));
+        _hides.Run(HideThenDestroy(old, &BubblePresenterWithoutCharacter::HideBubble));
     auto& bubble =
         _parts.BubbleWithoutCharacterPrefab.Instantiate(_parts.UiElementParent).Get<BubblePresenterWithoutCharacter>();
     _bubbleWithoutCharacter = bubble;
@@ -237,11 +233,7 @@ Task<> TutorialViewController::HideArrow() {
     std::vector<Task<>> hides;
     for (const Handle<ArrowPresenter>& presenter : std::exchange(_arrowPresenters, {})) {
         if (presenter)
-            hides.push_back(_hides.Share([](Handle<ArrowPresenter> arrow) -> Task<> {
-                co_await arrow->HideArrow();
-                if (arrow)
-                    arrow->GetNode().Destroy();
-            }(presenter)));
+            hides.push_back(_hides.Share(HideThenDestroy(presenter, &ArrowPresenter::HideArrow)));
     }
     return WhenAll(std::move(hides));
 }
@@ -250,22 +242,14 @@ Task<> TutorialViewController::HideHand() {
     const Handle<HandPresenter> hand = std::exchange(_handPresenter, {});
     if (!hand)
         return {};
-    return _hides.Share([](Handle<HandPresenter> presenter) -> Task<> {
-        co_await presenter->HideHand();
-        if (presenter)
-            presenter->GetNode().Destroy();
-    }(hand));
+    return _hides.Share(HideThenDestroy(hand, &HandPresenter::HideHand));
 }
 
 Task<> TutorialViewController::HideBubble() {
     const Handle<BubblePresenterWithoutCharacter> bubble = std::exchange(_bubbleWithoutCharacter, {});
     if (!bubble)
         return {};
-    return _hides.Share([](Handle<BubblePresenterWithoutCharacter> presenter) -> Task<> {
-        co_await presenter->HideBubble();
-        if (presenter)
-            presenter->GetNode().Destroy();
-    }(bubble));
+    return _hides.Share(HideThenDestroy(bubble, &BubblePresenterWithoutCharacter::HideBubble));
 }
 
 void TutorialViewController::Clear(float delay) {
