@@ -41,8 +41,10 @@ void CameraDirector::OnAnimate(float deltaTime) {
 CameraDirector::Shot CameraDirector::ShotOf(const VirtualCamera& view) {
     const float shortness =
         InverseLerp(Camera::ReferenceAspect, 9.0f / 16.0f, view.GetWorld().System<Screen>().Aspect());
+    // About the view's own x axis, which points to the right: a positive turn brings its z axis down.
+    const Quat tilt = glm::angleAxis(glm::radians(view.ShortScreenTilt * shortness), Vec3(1.0f, 0.0f, 0.0f));
     return {view.Follow ? view.Follow->Position() + view.FollowOffset : view.GetNode().Position(),
-            view.GetNode().Rotation(), view.FieldOfView * Lerp(1.0f, view.ShortScreenWidening, shortness)};
+            view.GetNode().Rotation() * tilt, view.FieldOfView * Lerp(1.0f, view.ShortScreenWidening, shortness)};
 }
 
 } // namespace Ember

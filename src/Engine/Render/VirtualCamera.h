@@ -21,8 +21,12 @@ public:
     /// While it is set, the view stands at `FollowOffset` from it.
     Handle<Node> Follow;
     Vec3 FollowOffset{0.0f};
-    /// How much wider the field of view is at 9:16 than at 9:20, where a HUD leaves more of the screen free.
+    /// How much wider the field of view is at 9:16 than at 9:20. A HUD of the canvas's width takes a larger share of a
+    /// shorter screen, so a view framed for 9:20 must widen to keep what it shows clear of the HUD.
     float ShortScreenWidening = 1.0f;
+    /// Degrees that the view looks further down at 9:16 than at 9:20, which lifts what it shows up the screen: away
+    /// from a HUD at the bottom that is taller than the one at the top.
+    float ShortScreenTilt = 0.0f;
 };
 
 /// Moves a camera to the virtual camera of highest priority; among equals the one in charge stays.

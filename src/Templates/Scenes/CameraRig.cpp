@@ -13,11 +13,15 @@ struct View {
     Vec3 Target;
     float FieldOfView;
     float ShortScreenWidening = 1.0f;
+    float ShortScreenTilt = 0.0f;
 };
 
 constexpr View WideDeployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 44.0f};
-constexpr View Deployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 40.0f};
-constexpr View Fight{{0.0f, 44.0f, -47.0f}, {0.0f, 0.0f, 1.0f}, 33.0f};
+// At 9:16 the deployment bar and the Fight button take a quarter of the screen: the fields shrink and rise above them.
+constexpr View Deployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 40.0f, 1.12f, 2.0f};
+// Close to where the armies meet, a little to the enemy's side, low enough to see the units from the front: the front
+// lines span the screen's width, and the back rows of both sides stay in view.
+constexpr View Fight{{0.0f, 32.0f, -40.0f}, {0.0f, 0.0f, 2.0f}, 30.0f};
 constexpr View Village{{0.0f, 21.0f, -30.0f}, {0.0f, 0.0f, 2.0f}, 44.0f};
 
 Node& AddAimed(Node& root, std::string name, const View& view) {
@@ -31,6 +35,7 @@ VirtualCamera& AddView(Node& root, std::string name, const View& view) {
     auto& camera = AddAimed(root, std::move(name), view).Add<VirtualCamera>();
     camera.FieldOfView = view.FieldOfView;
     camera.ShortScreenWidening = view.ShortScreenWidening;
+    camera.ShortScreenTilt = view.ShortScreenTilt;
     return camera;
 }
 

@@ -121,7 +121,8 @@ BattleGestureController::Config BattleCameraLimits() {
             .PanLimitX = {-6.0f, 6.0f},
             .PanLimitZ = {-10.0f, 10.0f},
             .ZoomSpeed = 1.6f,
-            .ZoomLimit = {17.0f, 33.0f}};
+            // A wave opens at the widest, which is the battle camera's own field of view.
+            .ZoomLimit = {16.0f, 30.0f}};
 }
 
 LevelSprites MarkSprites(const Kit& kit) {
