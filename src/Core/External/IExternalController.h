@@ -7,6 +7,7 @@ class IExternalController {
 public:
     virtual ~IExternalController() = default;
 
+    /// The level just won, counted from 1 as the player counts them.
     virtual void SendLevel(int level) = 0;
 };
 

@@ -98,6 +98,7 @@ void Battle::Dispose() {
     Log::Guard([this] { PlayerField.Hide(); });
     Log::Guard([this] { EnemyField.Hide(); });
     Log::Guard([this] { Level.Dispose(); });
+    Power.Clear();
 }
 
 std::vector<BaseService*> Battle::Services() {

@@ -80,12 +80,12 @@ TEST_F(Deployment, ADropMovesSwapsOrMerges) {
 TEST_F(Deployment, ASaleRefundsOnceAndLeavesNoPowerBehind) {
     const GroupPtr small = Deploy("sword", 0);
     const GroupPtr large = Deploy("bow", 1, 3);
-    EXPECT_FLOAT_EQ(Rules.Power.OurPower().Get(), 10.1f * 13);
+    EXPECT_FLOAT_EQ(Rules.Power.OurPower().Get().value(), 10.1f * 13);
     Sell(large);
     Sell(large);
     EXPECT_EQ(Currency(), 115);
     Sell(small);
-    EXPECT_EQ(Rules.Power.OurPower().Get(), 0.0f);
+    EXPECT_EQ(Rules.Power.OurPower().Get().value(), 0.0f);
     EXPECT_TRUE(Level.Units.empty());
     EXPECT_TRUE(Rules.Targeting.Units().empty());
     EXPECT_TRUE(Game.Statistics.empty()) << "an empty field is not a lost wave";
@@ -145,7 +145,7 @@ TEST_F(Deployment, AnUpgradeReachesPlacedUnitsAtTheNextDeploymentAndNeverTheEnem
     Rules.Upgrades.OnUpgradeClick(Line::Melee);
     EXPECT_EQ(group->Stats.Health, 150);
     EXPECT_EQ(group->Units[0]->Stats.Health, 100);
-    EXPECT_FLOAT_EQ(Rules.Power.OurPower().Get(), 15.15f);
+    EXPECT_FLOAT_EQ(Rules.Power.OurPower().Get().value(), 15.15f);
 
     Game.FightWave();
     EXPECT_EQ(Level.PlayerUnits.at(0)->Stats.Health, 150);

@@ -8,6 +8,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
+#include "Game/Gameplay/Services/StatRules.h"
 #include "Game/Scene/CoreSceneBehaviour.h"
 #include "Support/StagedBattle.h"
 #include "UI/GUI/Core/CoreCharacterMarksPanel.h"
@@ -201,7 +202,7 @@ TEST_F(BattleScene, TheFallenSinkOnlyEnemiesDropGoldAndTheNextWaveStartsClean) {
     EXPECT_EQ(game.On(3)->UnitId, "warden");
 }
 
-TEST_F(BattleScene, HealthBarsShowOnlyInAWaveAndAHerosBarFollowsItsWounds) {
+TEST_F(BattleScene, HealthBarsShowOnlyInAWaveAndAHerosBarFollowsItsWoundsAndHeals) {
     game.PutHero({"warden", 2, 1});
     const UnitPtr hero = game.On(2)->Units[0];
     const CanvasGroup& bars = game.Get("CoreHealthBarPanel/Content").Get<CanvasGroup>();
@@ -216,6 +217,14 @@ TEST_F(BattleScene, HealthBarsShowOnlyInAWaveAndAHerosBarFollowsItsWounds) {
         EXPECT_FLOAT_EQ(game.Get(bar).FindInChildren<Slider>()->Value(), static_cast<float>(hero->Stats.Health) / full);
     EXPECT_NEAR(game.PointOf("HeroBar").x, game.PointOf(hero->Position).x, 15.0f);
     EXPECT_GT(game.PointOf("HeroBar").y, game.PointOf(hero->Position).y);
+
+    // With the battle clock held no one strikes, so only the heal moves the bar.
+    game.Level().TimeConfig.SetTimeMultiplier(0.0f);
+    HealService(game->Engine.Logger).Heal(*hero, 1'000'000);
+    game.Step();
+    EXPECT_EQ(hero->Stats.Health, hero->Stats.MaxHealth);
+    EXPECT_FLOAT_EQ(game.Get("HeroBar").FindInChildren<Slider>()->Value(),
+                    static_cast<float>(hero->Stats.Health) / full);
 }
 
 TEST_F(LongBattleScene, EffectsCountBattleTimeAndComeBackFromThePoolAsNew) {

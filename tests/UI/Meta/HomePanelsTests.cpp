@@ -48,13 +48,37 @@ protected:
 };
 
 TEST_F(HomePanels, TheTrackShowsTheTenLevelsAroundThePlayersAndFillsOverThem) {
-    Open(13, [](UserData& user) { user.GameData.RewardsData.ClaimedLevelRewards = {10, 12}; });
+    Open(13, [](UserData& user) {
+        user.GameData.RewardsData.ClaimedLevelRewards = {10, 12};
+        for (int level = 0; level < 10; ++level)
+            user.GameData.RewardsData.ClaimedLevelRewards.push_back(level);
+    });
     EXPECT_THAT(Marks("Number"), ElementsAre("11", "12", "13", "14", "15", "16", "17", "18", "19", "20"));
     const Slider& slider = game.Get("LevelTrack/Progress").Get<Slider>();
     EXPECT_FLOAT_EQ(slider.Value(), 1.4f);
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0.4f);
     EXPECT_THAT(Marks("RewardPopup/ChestOpen"), ElementsAre("+", "-", "+", "-", "-", "-", "-", "-", "-", "-"));
     EXPECT_THAT(Marks("RewardPopup/ChestIcon"), ElementsAre("-", "+", "-", "+", "-", "-", "-", "-", "-", "-"));
+}
+
+TEST_F(HomePanels, AReachedRewardStaysOnTheTrackWhenThePlayerMovesOnUntilItIsClaimed) {
+    Open(10, [](UserData& user) { user.GameData.RewardsData.ClaimedLevelRewards = {0, 1, 2, 3, 4, 5, 6, 7}; });
+    EXPECT_THAT(Marks("Number"), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10"));
+    EXPECT_FLOAT_EQ(game.Get("LevelTrack/Progress").Get<Slider>().NormalizedValue(), 1.0f);
+    EXPECT_THAT(Marks("RewardPopup/ChestIcon"), ElementsAre("-", "-", "-", "-", "-", "-", "-", "-", "+", "+"));
+
+    const std::int64_t gold = Gold(game.User());
+    game.Tap(game.PointOf(*game.Get("Marks").Children()[9]->FindChild("RewardPopup")));
+    game.Run(0.3f);
+    EXPECT_EQ(Gold(game.User()), gold + 1000);
+    EXPECT_THAT(game.User().GameData.RewardsData.ClaimedLevelRewards, testing::Contains(9));
+}
+
+TEST_F(HomePanels, ARewardThatCannotBePaidKeepsTheTrackOnNoEarlierTen) {
+    game.Content.Write("configs/level_rewards.json", R"({"LevelRewards": [
+        {"Level": 1, "Rewards": [{"Type": "Chest", "Amount": 1}]}, {"Level": 12, "Rewards": [{"Type": "Gold", "Amount": 5}]}]})");
+    Open(12);
+    EXPECT_THAT(Marks("Number"), ElementsAre("", "", "13", "", "", "", "", "", "", ""));
 }
 
 TEST_F(HomePanels, BeforeTheFirstWinOnlyTheFirstRewardIsReached) {

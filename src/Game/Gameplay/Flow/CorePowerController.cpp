@@ -20,11 +20,18 @@ CorePowerController::CorePowerController(LevelData& level, const BattleService& 
     });
     _subscriptions += events.DeploymentGroupCreated.Subscribe([this](const GroupPtr& group) { Count(*group, 1); });
     _subscriptions += events.DeploymentGroupRemoved.Subscribe([this](const GroupPtr& group) { Count(*group, -1); });
-    _subscriptions += events.OnPowerChanged.Subscribe([this](float delta) { _ourPower.Set(_ourPower.Get() + delta); });
+    _subscriptions +=
+        events.OnPowerChanged.Subscribe([this](float delta) { _ourPower.Set(_ourPower.Get().value_or(0.0f) + delta); });
 }
 
 int CorePowerController::EnemyPowerRoundedUp() const {
-    return static_cast<int>(std::ceil(_enemyPower.Get()));
+    return static_cast<int>(std::ceil(_enemyPower.Get().value_or(0.0f)));
+}
+
+void CorePowerController::Clear() {
+    _ourGroups = 0;
+    _ourPower.Set(std::nullopt);
+    _enemyPower.Set(std::nullopt);
 }
 
 void CorePowerController::Count(const DeploymentGroup& group, int change) {
@@ -32,7 +39,7 @@ void CorePowerController::Count(const DeploymentGroup& group, int change) {
         return;
     _ourGroups += change;
     // Rounding leaves a crumb in the running sum, which an empty field would show as 1.
-    _ourPower.Set(_ourGroups == 0 ? 0.0f : _ourPower.Get() + static_cast<float>(change) * group.Power());
+    _ourPower.Set(_ourGroups == 0 ? 0.0f : _ourPower.Get().value_or(0.0f) + static_cast<float>(change) * group.Power());
 }
 
 } // namespace Ember

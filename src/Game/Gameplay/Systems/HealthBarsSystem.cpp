@@ -29,8 +29,13 @@ void HealthBarsSystem::OnUpdate() {
 }
 
 void HealthBarsSystem::OnLateUpdate() {
-    for (const Hero& hero : _heroes)
+    for (Hero& hero : _heroes) {
+        if (hero.Shown != hero.Unit->Stats.Health) {
+            hero.Shown = hero.Unit->Stats.Health;
+            _bars.UpdateHeroBar(*hero.Unit);
+        }
         _bars.PlaceHeroBar(*hero.Unit);
+    }
 }
 
 void HealthBarsSystem::Dispose() {
@@ -53,7 +58,7 @@ void HealthBarsSystem::OnBattleStarted() {
         if (unit->Type != UnitType::Hero)
             continue;
         _bars.AddHeroBar(*unit);
-        _heroes.push_back({unit, unit->Damaged.Subscribe([this](Unit& hero) { _bars.UpdateHeroBar(hero); })});
+        _heroes.push_back({unit, unit->Stats.Health});
     }
 
     CountHealth();

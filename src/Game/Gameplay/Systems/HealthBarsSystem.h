@@ -10,7 +10,8 @@ namespace Ember {
 
 class IHealthBars;
 
-/// Keeps both teams' total health in the level's state, and feeds it and each hero's health to the HUD.
+/// Keeps both teams' total health in the level's state, and feeds it and each hero's health to the HUD. A hero's bar
+/// follows its health frame by frame, so that a heal shows as well as a wound.
 class HealthBarsSystem : public ISystem {
 public:
     HealthBarsSystem(LevelData& level, IHealthBars& bars) : _level(level), _bars(bars) {}
@@ -23,7 +24,7 @@ public:
 private:
     struct Hero {
         UnitPtr Unit;
-        Subscription Wounds;
+        int Shown = 0; // the health that its bar shows
     };
 
     void OnStateChanged(BattleState phase);

@@ -97,8 +97,8 @@ void CoreCompletedWindow::BookWin() {
     user.GameData.MaxCompletedWaves = 0;
     user.LevelTryCount = 0;
 
+    _use.External.SendLevel(user.MaxCompletedLevel);
     const int location = _use.Locations.CurrentLocationIndex();
-    _use.External.SendLevel(location);
     _parts.ChapterText.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("Location_text"), location + 1));
     if (_use.Locations.MaxCompletedLocationIndex() < location)
         ShowUnlocks(location);

@@ -12,7 +12,12 @@ namespace Ember {
 CorePowerPanel::CorePowerPanel(Node& node, const Parts& parts, const CorePowerController& power)
     : BaseUIController(node) {
     const auto showIn = [](TextLabel& label) {
-        return [&label](float value) { label.SetNumber(std::llround(std::ceil(value))); };
+        return [&label](const CorePowerController::Power& value) {
+            if (value)
+                label.SetNumber(std::llround(std::ceil(*value)));
+            else
+                label.SetText("");
+        };
     };
     Keep(power.OurPower().Subscribe(showIn(parts.OurPower)));
     Keep(power.EnemyPower().Subscribe(showIn(parts.EnemyPower)));

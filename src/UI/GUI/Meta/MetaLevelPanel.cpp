@@ -59,6 +59,12 @@ void MetaLevelMark::HideReward() {
     _parts.ChestOpen.SetActive(true);
 }
 
+bool MetaLevelPanel::CanBePaid(const LevelReward& reward) {
+    return std::ranges::all_of(reward.Rewards, [](const LevelReward::Reward& entry) {
+        return entry.Type == LevelReward::LevelRewardType::Gold;
+    });
+}
+
 MetaLevelPanel::MetaLevelPanel(Node& node, Parts parts, const Services& services)
     : BaseUIController(node), _parts(std::move(parts)), _use(services) {
     SetupLevels();
@@ -67,19 +73,30 @@ MetaLevelPanel::MetaLevelPanel(Node& node, Parts parts, const Services& services
 void MetaLevelPanel::SetupLevels() {
     const UserData& user = _use.Users.User();
     const int level = user.MaxCompletedLevel;
-    const int decadeIndex = level / MarksShown;
-    const int first = decadeIndex * MarksShown;
-    // The slider covers the ten levels shown, so it fills again with each ten.
-    const float decade = static_cast<float>(decadeIndex);
-    _parts.Progress.SetRange(decade, decade + 1.0f);
-    _parts.Progress.SetValue(static_cast<float>(level) / MarksShown + 0.1f);
-
     std::map<int, const LevelReward*> rewards;
     for (const LevelReward& reward : _use.Model.LevelRewardsConfig.LevelRewards)
         if (!rewards.emplace(reward.Level, &reward).second)
             throw std::invalid_argument(fmt::format("level_rewards lists level {} twice", reward.Level));
 
     const std::vector<int>& claimed = user.GameData.RewardsData.ClaimedLevelRewards;
+    // A reached reward waits on the track until it is claimed: the ten shown are those of the earliest one still to
+    // claim, else the player's own. A reward that could never be paid holds no one back.
+    int shown = level;
+    for (const auto& [key, reward] : rewards) {
+        if (key > level)
+            break;
+        if (CanBePaid(*reward) && std::ranges::find(claimed, key) == claimed.end()) {
+            shown = key;
+            break;
+        }
+    }
+    const int decadeIndex = shown / MarksShown;
+    const int first = decadeIndex * MarksShown;
+    // The slider covers the ten levels shown, so it fills again with each ten.
+    const float decade = static_cast<float>(decadeIndex);
+    _parts.Progress.SetRange(decade, decade + 1.0f);
+    _parts.Progress.SetValue(static_cast<float>(level) / MarksShown + 0.1f);
+
     Node* claimable = nullptr; // the first chest that can be claimed, else the player's own level, for the tutorial
     for (int key = first; key < first + MarksShown; ++key) {
         Node& node = _parts.HighlightedMark.Instantiate(_parts.Content);

@@ -41,7 +41,8 @@ private:
     bool _claimed = false;
 };
 
-/// The home screen's track of the ten player levels around the player's own, with the gold each of them pays.
+/// The home screen's track of ten player levels, with the gold each of them pays: the ten around the player's own
+/// level, or the earlier ten that still hold a reached reward to claim.
 class MetaLevelPanel : public BaseUIController {
 public:
     struct Parts {
@@ -65,6 +66,9 @@ public:
     void OnClick(const LevelReward& reward);
 
 private:
+    /// Only gold can be paid from the track.
+    static bool CanBePaid(const LevelReward& reward);
+
     Parts _parts;
     Services _use;
 };

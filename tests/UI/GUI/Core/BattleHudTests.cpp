@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace Ember {
 namespace {
 
@@ -174,6 +176,36 @@ TEST_F(BattleHud, BattlesAreRolledMergedUpgradedSummonedPausedWonLostAndLeft) {
     Continue();
     EXPECT_EQ(game.User().MaxCompletedLevel, levels);
     EXPECT_EQ(game.User().LevelTryCount, 2);
+}
+
+TEST_F(BattleHud, TheNextBattleOpensWithNoFigureOfTheLastOne) {
+    game.Put({"swordsman", 3, 2, 1});
+    game.Put({"swordsman", 4, 2, 1});
+    Fight();
+    game.WaitForDeployment();
+    Fight();
+    ASSERT_TRUE(game.IsShown("WinState"));
+    Continue();
+
+    // Another enemy, so that no figure of the last battle is also right for this one.
+    LevelFile wall{{.Waves = {{.Units = {{"shieldbearer", 2, 10, 3}}}}}};
+    wall.LevelConfig.Init();
+    const Subscription restaging = game->View.SceneFlow.OnBeforeShow.Subscribe(
+        [&](Scene) { game.User().LevelData = std::make_shared<LevelFile>(wall); });
+    const Task<> opening = game->View.SceneFlow.SwitchSceneAsync(Scene::Core);
+    const std::vector<std::string> figures{"OurPower/Value", "EnemyPower/Value", "CurrentWave",
+                                           "OurHealth",      "EnemyHealth",      "DeploymentPanel/Currency/Value"};
+    std::map<std::string, std::string> firstShown;
+    ASSERT_TRUE(game.RunUntil([&] {
+        for (const std::string& figure : figures)
+            if (game.IsShown(figure) && !firstShown.contains(figure) && !game.Text(figure).empty())
+                firstShown[figure] = game.Text(figure);
+        return game.Rules().Deployment.InDeploymentStage();
+    }));
+    game.WaitForDeployment();
+    EXPECT_EQ(firstShown.size(), 4u) << "the health totals wait for the wave";
+    for (const auto& [figure, text] : firstShown)
+        EXPECT_EQ(text, game.Text(figure)) << figure;
 }
 
 TEST_F(BattleHud, PanelsHiddenForTheWaveLetAFingerThroughToTheCamera) {

@@ -62,5 +62,20 @@ TEST(BattleResult, TheBannerAndTheWindowNameTheWaveChapterUnlocksAndRewardsAndCo
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST(BattleResult, AWinIsReportedOutsideAsTheLevelThatWasWon) {
+    StagedBattle game({Archers}, {.BlankHome = true});
+    FakeOutsideServices& outside = game.Machine.Outside;
+    outside.FinishAppEventsStart(true);
+    outside.FinishAnalyticsCheck(true, "Available");
+    game.User().MaxCompletedLevel = 6;
+    ASSERT_TRUE(game.WinFirstWave());
+    EXPECT_EQ(game.User().MaxCompletedLevel, 7);
+    const std::vector<testing::Matcher<const std::string&>> won{"fb_mobile_level_achieved fb_level=7",
+                                                                testing::HasSubstr(R"("key":"af_level","value":"7")"),
+                                                                "level_completed level=7"};
+    EXPECT_THAT(outside.Events, testing::IsSupersetOf(won));
+    EXPECT_TRUE(game.Logs.Contains("Send level 7"));
+}
+
 } // namespace
 } // namespace Ember
