@@ -27,6 +27,13 @@ struct OldCheatWindow : testing::Test {
     Node& WindowNode() const { return *game.Get("CheatCanvas").FindDescendant("CheatWindow"); }
     CheatWindowController& Window() const { return WindowNode().Get<CheatWindowController>(); }
     const std::string& UserId() const { return game.User().StatisticData.UserId; }
+    /// Taps Apply and waits for the quit that follows it.
+    void ApplyAndQuit() {
+        int quits = 0;
+        Subscription quit = game->QuitRequested.Subscribe([&quits] { ++quits; });
+        game.Tap("ResetButton");
+        ASSERT_TRUE(game.RunUntil([&quits] { return quits == 1; }, 3.0f));
+    }
     void Replace(std::string_view field, const std::string& text) {
         game.Get(field).Get<TextInput>().SetText("");
         Enter(game, field, text);
@@ -44,13 +51,10 @@ TEST_F(OldCheatWindow, ReadsTheSlotsFromTheUserIdAndWritesThemBackUnchanged) {
     EXPECT_EQ(game.Text("AbTestUserId"), "0 17 34 51 68 85 102 119 136 153 170 187 204 221 238 255");
     EXPECT_THAT(game.Texts("TestsDropdown"), ElementsAre("No Active Tests"));
 
-    int quits = 0;
-    Subscription quit = game->QuitRequested.Subscribe([&quits] { ++quits; });
-    game.Tap("ResetButton");
+    ApplyAndQuit();
     EXPECT_FALSE(game.IsShown("CheatWindow"));
     EXPECT_EQ(UserId(), KnownId);
     EXPECT_THAT(game.User().GameData.LocationsData, IsEmpty());
-    ASSERT_TRUE(game.RunUntil([&quits] { return quits == 1; }, 3.0f));
     EXPECT_EQ(game.ReadSave()->StatisticData.UserId, KnownId);
 }
 
@@ -77,8 +81,7 @@ TEST_F(OldCheatWindow, TheSlotEditorRefusesWhatTheIdCannotHoldAndWritesNothing) 
     Replace("AbSlotValue", "255");
     EXPECT_EQ(game.Text("AbMessage"), "");
     EXPECT_EQ(game.Text("AbTestUserId"), "0 17 34 255 68 85 102 119 136 153 170 187 204 221 238 255");
-    game.Tap("ResetButton");
-    ASSERT_TRUE(game.RunUntil([this] { return game.ReadSave()->StatisticData.UserId != KnownId; }, 3.0f));
+    ApplyAndQuit();
     EXPECT_EQ(game.ReadSave()->StatisticData.UserId, "001122ff-4455-6677-8899-aabbccddeeff");
 }
 
