@@ -521,6 +521,6 @@ def icon_arrow(c):
 
 
 @icon
-def nerfgun(c):
+def placeholder(c):
     c.solid(box(0, 0, 84, 84, 18), GREY)
     c.solid(letter("?", 74), SNOW, depth=3)

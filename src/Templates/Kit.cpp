@@ -241,7 +241,7 @@ CardWidget Kit::AddCard(Node& parent, std::string name, const Placement& place) 
     Node& window = AddRect(root, "Window", Placement::Fill(Insets::All(14 * scale)));
     window.Add<RectMask>();
     Image& portrait =
-        AddIcon(window, "Portrait", "nerfgun", Placement::Docked(Anchor::Bottom, {}, Vec2(HeightOf(window))));
+        AddIcon(window, "Portrait", "placeholder", Placement::Docked(Anchor::Bottom, {}, Vec2(HeightOf(window))));
 
     Image& frame = AddImage(root, "Frame", "frame_white");
     frame.BorderScale = scale;

@@ -172,7 +172,7 @@ TEST_P(FailedStartUpTest, NamesTheCauseTellsThePlayerAndSavesNothingMore) {
 
 INSTANTIATE_TEST_SUITE_P(, FailedStartUpTest,
                          testing::Values(Damage{"ConfigsGroup", "configs/bank.json", nullptr, "resource group configs"},
-                                         Damage{"CoreGroup", "sprites/icons/nerfgun.png", nullptr,
+                                         Damage{"CoreGroup", "sprites/icons/placeholder.png", nullptr,
                                                 "resource group core"},
                                          Damage{"FontsGroup", "fonts/text_bold.otf", nullptr, "resource group fonts"},
                                          Damage{"EnglishTable", "locale/en.bytes", nullptr, "en.bytes"},

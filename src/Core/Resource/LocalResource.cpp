@@ -44,7 +44,7 @@ std::shared_ptr<const Sprite> LocalResource::GetSprite(std::string_view name) co
 }
 
 std::shared_ptr<const Sprite> LocalResource::GetSpriteFromAtlas(std::string_view name) const {
-    constexpr std::string_view Placeholder = "nerfgun";
+    constexpr std::string_view Placeholder = "placeholder";
     for (const std::string_view candidate : {name, Placeholder}) {
         if (auto sprite = GetSprite(candidate))
             return sprite;

@@ -113,14 +113,17 @@ CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
 
     Node& tests = AddRect(column, "AbTests", Sized(ContentWidth, RowHeight * 0.8f));
     kit.AddText(tests, "Heading", Theme::Body().Sized(38), {}, "A/B slots");
-    Dropdown& testsList = AddChoice(column, window.Frame, "TestsDropdown", "Test", kit);
-    Dropdown& branches = AddChoice(column, window.Frame, "BranchesDropdown", "Branch", kit);
-    Node& configsRow = AddRow(column, "AbConfigsRow", "Configs", kit);
-    TextLabel& configs = kit.AddText(configsRow, "AbConfigs", FieldLook(), BesideCaption());
     Node& slotsRow = AddRow(column, "AbTestUserIdRow", "Slots", kit);
     TextLabel& slots = kit.AddText(slotsRow, "AbTestUserId", FieldLook().Sized(28), BesideCaption());
     TextInput& slot = AddField(column, "AbSlot", "Slot (0-15)", kit);
     TextInput& slotValue = AddField(column, "AbSlotValue", "Value (0-255)", kit);
+    // Right under the two fields, so that a refused entry says why where the eye is.
+    Node& messageRow = AddRect(column, "AbMessageRow", Sized(ContentWidth, RowHeight));
+    TextLabel& message = kit.AddText(messageRow, "AbMessage", FieldLook().Sized(28).Wrapped().Tinted(Theme::Red), {});
+    Dropdown& testsList = AddChoice(column, window.Frame, "TestsDropdown", "Test", kit);
+    Dropdown& branches = AddChoice(column, window.Frame, "BranchesDropdown", "Branch", kit);
+    Node& configsRow = AddRow(column, "AbConfigsRow", "Configs", kit);
+    TextLabel& configs = kit.AddText(configsRow, "AbConfigs", FieldLook(), BesideCaption());
 
     Node& cards = AddRect(column, "Cards", Sized(ContentWidth, RowHeight * 0.8f));
     kit.AddText(cards, "Heading", Theme::Body().Sized(38), {}, "Cards and stats");
@@ -131,22 +134,39 @@ CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
     Dropdown& stats = AddChoice(column, window.Frame, "StatsDropdown", "Stat", kit);
     TextInput& statValue = AddField(column, "StatValue", "Stat value", kit);
 
-    return {gold,        exp,
-            location,    fightSpeed,
-            gameSpeed,   statValue,
-            addCardId,   removeCardId,
-            slot,        slotValue,
-            stats,       testsList,
-            branches,    addCards,
-            removeCards, configs,
-            slots,       *window.CloseButton,
-            dropState,   copyUserId,
-            reset,       addCard,
-            removeCard,  win,
-            lose,        healthAndProtection,
-            bug1,        bug2,
-            bug3,        levelUp,
-            heal,        autoPlay};
+    return {gold,
+            exp,
+            location,
+            fightSpeed,
+            gameSpeed,
+            statValue,
+            addCardId,
+            removeCardId,
+            slot,
+            slotValue,
+            stats,
+            testsList,
+            branches,
+            addCards,
+            removeCards,
+            configs,
+            slots,
+            message,
+            *window.CloseButton,
+            dropState,
+            copyUserId,
+            reset,
+            addCard,
+            removeCard,
+            win,
+            lose,
+            healthAndProtection,
+            bug1,
+            bug2,
+            bug3,
+            levelUp,
+            heal,
+            autoPlay};
 }
 
 CheatFieldPanel::Parts BuildDicePanel(Node& root, const Kit& kit) {

@@ -181,7 +181,8 @@ CollectionBigPopup& AddBigPopup(Node& root, const Kit& kit, std::string name, bo
     std::vector<Image*> recipeIcons;
     recipeIcons.reserve(4);
     for (int i = 0; i < 4; ++i)
-        recipeIcons.push_back(&kit.AddIcon(recipeRow, fmt::format("RecipeIcon{}", i + 1), "nerfgun", Sized(88, 88)));
+        recipeIcons.push_back(
+            &kit.AddIcon(recipeRow, fmt::format("RecipeIcon{}", i + 1), "placeholder", Sized(88, 88)));
 
     // Foot: upgrade, choose or remove, and the way to the shop.
     Node& foot = AddRect(sheet, "Foot", Placement::BottomStrip(140, {36, 30, 36, 0}));

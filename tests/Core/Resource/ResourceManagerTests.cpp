@@ -60,7 +60,7 @@ struct Marker : Component {
 class ResourceManagerTest : public testing::Test {
 protected:
     ResourceManagerTest() {
-        for (const char* name : {"nerfgun", "coin"})
+        for (const char* name : {"placeholder", "coin"})
             Assets.AddObject({name, std::make_shared<Sprite>(Sprite{name})}, "core");
         const auto build = [](Node& root) { root.Add<Marker>(); };
         Assets.AddObject({"Window", std::make_shared<NodeTemplate>(NodeTemplate{"Window", "", build})}, "gui");
@@ -196,7 +196,7 @@ TEST_F(ResourceManagerTest, AGetterLoadsItsGroupAtOnceAndForGood) {
     const LocalResources request = Resources.LoadGroup(core, ResourceSource::Levels);
     EXPECT_EQ(Resources.GetSpriteByName("coin", core)->Name, "coin");
     EXPECT_EQ(Resources.GetSpriteByName("gem", core), nullptr);
-    EXPECT_EQ(Resources.GetSpriteByNameInAtlas("gem", core)->Name, "nerfgun");
+    EXPECT_EQ(Resources.GetSpriteByNameInAtlas("gem", core)->Name, "placeholder");
     EXPECT_EQ(Logs.Count("Force load group core, need to async load in another place"), 1);
 
     Resources.ReleaseGroup(core, ResourceSource::Levels);

@@ -10,6 +10,7 @@ namespace Ember {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::string_view KnownId = "00112233-4455-6677-8899-aabbccddeeff";
@@ -26,6 +27,17 @@ struct OldCheatWindow : testing::Test {
     Node& WindowNode() const { return *game.Get("CheatCanvas").FindDescendant("CheatWindow"); }
     CheatWindowController& Window() const { return WindowNode().Get<CheatWindowController>(); }
     const std::string& UserId() const { return game.User().StatisticData.UserId; }
+    /// Taps Apply and waits for the quit that follows it.
+    void ApplyAndQuit() {
+        int quits = 0;
+        Subscription quit = game->QuitRequested.Subscribe([&quits] { ++quits; });
+        game.Tap("ResetButton");
+        ASSERT_TRUE(game.RunUntil([&quits] { return quits == 1; }, 3.0f));
+    }
+    void Replace(std::string_view field, const std::string& text) {
+        game.Get(field).Get<TextInput>().SetText("");
+        Enter(game, field, text);
+    }
 
     GameDriver game{{.CompletedLevels = 1,
                      .EditNewPlayer = [](UserData& user) { user.StatisticData.UserId = KnownId; },
@@ -39,27 +51,62 @@ TEST_F(OldCheatWindow, ReadsTheSlotsFromTheUserIdAndWritesThemBackUnchanged) {
     EXPECT_EQ(game.Text("AbTestUserId"), "0 17 34 51 68 85 102 119 136 153 170 187 204 221 238 255");
     EXPECT_THAT(game.Texts("TestsDropdown"), ElementsAre("No Active Tests"));
 
-    int quits = 0;
-    Subscription quit = game->QuitRequested.Subscribe([&quits] { ++quits; });
-    game.Tap("ResetButton");
+    ApplyAndQuit();
     EXPECT_FALSE(game.IsShown("CheatWindow"));
     EXPECT_EQ(UserId(), KnownId);
     EXPECT_THAT(game.User().GameData.LocationsData, IsEmpty());
-    ASSERT_TRUE(game.RunUntil([&quits] { return quits == 1; }, 3.0f));
     EXPECT_EQ(game.ReadSave()->StatisticData.UserId, KnownId);
 }
 
-TEST_F(OldCheatWindow, TheSlotEditorTakesOnlySlotsAndValuesInRange) {
+TEST_F(OldCheatWindow, TheSlotEditorRefusesWhatTheIdCannotHoldAndWritesNothing) {
     Open();
-    Enter(game, "AbSlot", "3");
-    Enter(game, "AbSlotValue", "255");
-    for (const auto& [slot, value] : {std::pair("16", "1"), std::pair("-1", "1"), std::pair("2", "256")}) {
-        Enter(game, "AbSlot", slot);
-        Enter(game, "AbSlotValue", value);
+    const std::string slots = game.Text("AbTestUserId");
+    // A refused slot must not leave the previous one chosen either, or the value would land there.
+    for (const std::string slot : {"16", "-1", "x"}) {
+        Replace("AbSlot", slot);
+        EXPECT_THAT(game.Text("AbMessage"), HasSubstr("0 to 15")) << slot;
+        Replace("AbSlotValue", "7");
+        EXPECT_THAT(game.Text("AbMessage"), HasSubstr("slot from 0 to 15 first")) << slot;
     }
-    EXPECT_EQ(Window().CurrentSlot(), 3);
+    Replace("AbSlot", "2");
+    EXPECT_EQ(game.Text("AbMessage"), "");
+    for (const std::string value : {"256", "-1", "x"}) {
+        Replace("AbSlotValue", value);
+        EXPECT_THAT(game.Text("AbMessage"), HasSubstr("255")) << value;
+    }
+    game.ScreenshotIfAsked("old-cheat-window-refused-value");
+    EXPECT_EQ(game.Text("AbTestUserId"), slots);
+
+    Replace("AbSlot", "3");
+    Replace("AbSlotValue", "255");
+    EXPECT_EQ(game.Text("AbMessage"), "");
     EXPECT_EQ(game.Text("AbTestUserId"), "0 17 34 255 68 85 102 119 136 153 170 187 204 221 238 255");
-    EXPECT_EQ(UserIdFromSlots(Window().SlotValues()), "001122ff-4455-6677-8899-aabbccddeeff");
+    ApplyAndQuit();
+    EXPECT_EQ(game.ReadSave()->StatisticData.UserId, "001122ff-4455-6677-8899-aabbccddeeff");
+}
+
+TEST_F(OldCheatWindow, ATestsSlotOutsideTheIdIsRefusedAndAMalformedIdIsNotWrittenBack) {
+    game.Content.Write("configs/ab_test.json",
+                       R"({"activeTests": [{"slot": 16, "configs": ["probe_a"], "branches": ["b1"]}]})");
+    game.Content.Write("configs/cards.json", R"({"Cards": [{"Id": "Fire"}], "PlaceholderCards": []})");
+    Open();
+    // The start-up reads the slots too, and says so.
+    EXPECT_TRUE(game.Logs.Contains("Ab test not contains slot: 16"));
+    game.Logs.Clear();
+    Window().BranchChanged(1);
+    EXPECT_THAT(game.Text("AbMessage"), HasSubstr("Slot 16 is not in the user id"));
+    EXPECT_EQ(game.Text("AbTestUserId"), "0 17 34 51 68 85 102 119 136 153 170 187 204 221 238 255");
+
+    const std::string tooLong = std::string(KnownId) + "00";
+    game.User().StatisticData.UserId = tooLong;
+    WindowNode().SetActive(false);
+    WindowNode().SetActive(true);
+    game.Run(0.3f);
+    game.Tap("ResetButton");
+    EXPECT_THAT(game.Text("AbMessage"), HasSubstr("17 slots, not 16: nothing is written"));
+    EXPECT_TRUE(game.IsShown("CheatWindow"));
+    game.Run(1.5f);
+    EXPECT_EQ(game.User().StatisticData.UserId, tooLong);
 }
 
 TEST_F(OldCheatWindow, GoldAndLocationEntriesChangeOnlyWhatTheyNameAndClose) {

@@ -414,7 +414,7 @@ TEST_F(RunModeHud, ABubbleSitsByItsPlaceInTheRowAndAStarItemShowsTheLevelsAboveT
         return node;
     };
     std::vector<Node*> stars{&frame("Star0"), &frame("Star1"), &frame("Star2")};
-    Image& icon = Game->View.Kit.AddIcon(root, "Icon", "nerfgun");
+    Image& icon = Game->View.Kit.AddIcon(root, "Icon", "placeholder");
     auto& item = root.Add<CoreSkillItem>(CoreSkillItem::Parts{icon, frame("Common"), frame("Epic"), frame("Legendary"),
                                                               Game->View.Kit.MakeButton(icon.GetNode()),
                                                               RectOf(AddRect(root, "Anchor")), stars});

@@ -44,7 +44,7 @@ CoreSkillItemBase::Parts BuildSkillItem(Node& root, const Kit& kit, bool isActiv
     RectOf(root).Place(Placement::Centered(Vec2(ItemSize)));
     Image& back = kit.AddImage(root, "Back", "inset_dark", Placement::Fill());
     Button& click = kit.MakeButton(back.GetNode());
-    Image& icon = kit.AddIcon(root, "Icon", "nerfgun", Placement::Fill(Insets::All(16)));
+    Image& icon = kit.AddIcon(root, "Icon", "placeholder", Placement::Fill(Insets::All(16)));
     Image& progress =
         kit.AddImage(root, "Cooldown", "rounded", Placement::Fill(Insets::All(10)), Theme::NightDark.WithAlpha(0.7f));
     progress.FillMethod = Image::Fill::Vertical;
@@ -98,7 +98,7 @@ ChoicePanel::Parts BuildChoiceWindow(Node& root, const Kit& kit,
         std::vector<ChoiceEventCardIconView*> icons;
         for (int j = 0; j < 2; ++j) {
             Node& rowNode = AddRect(iconRow, fmt::format("Icon{}", j), Placement::Centered({330, 54}));
-            Image& icon = kit.AddIcon(rowNode, "Icon", "nerfgun", Placement::Docked(Anchor::Left, {}, Vec2(54)));
+            Image& icon = kit.AddIcon(rowNode, "Icon", "placeholder", Placement::Docked(Anchor::Left, {}, Vec2(54)));
             TextLabel& text =
                 kit.AddText(rowNode, "Text", Theme::Small().Sized(30).Left(), Placement::Fill({66, 0, 0, 0}));
             icons.push_back(&rowNode.Add<ChoiceEventCardIconView>(icon, &text));

@@ -23,8 +23,6 @@
 namespace Ember {
 namespace {
 
-constexpr int MaxSlotValue = 255;
-
 template <class T>
 std::optional<T> Parse(std::string_view text) {
     T value{};
@@ -111,6 +109,7 @@ void CheatWindowController::OnEnable() {
                                                    : "");
     ReadSlots();
     ShowSlotValues();
+    _parts.AbMessage.SetText("");
     UpdateCards();
 
     std::vector<std::string> stats;
@@ -264,23 +263,46 @@ void CheatWindowController::BranchChanged(int position) {
     const int test = _parts.TestsDropdown.Value();
     if (!_activeTests || test < 0 || test >= std::ssize(tests))
         return;
-    _abTestValueBySlots[tests[test].slot] = position;
-    ShowSlotValues();
+    StoreSlot(tests[test].slot, position);
 }
 
 void CheatWindowController::AbTestSlotEndEdit(const std::string& text) {
-    if (const auto slot = Parse<int>(text); slot && *slot >= 0 && *slot < SlotCount)
-        _currentSlot = *slot;
+    _currentSlot = Parse<int>(text);
+    if (_currentSlot && *_currentSlot >= 0 && *_currentSlot < SlotCount) {
+        _parts.AbMessage.SetText("");
+        return;
+    }
+    _currentSlot.reset();
+    Refuse(fmt::format("\"{}\" is no slot: enter a whole number from 0 to {}", text, SlotCount - 1));
 }
 
 void CheatWindowController::AbTestSlotValueEndEdit(const std::string& text) {
-    if (const auto value = Parse<int>(text); value && *value >= 0 && *value <= MaxSlotValue) {
-        _abTestValueBySlots[_currentSlot] = *value;
-        ShowSlotValues();
-    }
+    if (!_currentSlot)
+        return Refuse(fmt::format("Enter a slot from 0 to {} first", SlotCount - 1));
+    const auto value = Parse<int>(text);
+    if (!value || *value < 0 || *value > MaxSlotValue)
+        return Refuse(fmt::format("\"{}\" is no slot value: enter a whole number from 0 to {}", text, MaxSlotValue));
+    StoreSlot(*_currentSlot, *value);
+}
+
+void CheatWindowController::StoreSlot(int slot, int value) {
+    if (slot < 0 || slot >= SlotCount)
+        return Refuse(fmt::format("Slot {} is not in the user id, whose slots are 0 to {}", slot, SlotCount - 1));
+    _abTestValueBySlots[slot] = value;
+    ShowSlotValues();
+    _parts.AbMessage.SetText("");
+}
+
+void CheatWindowController::Refuse(std::string reason) {
+    _parts.AbMessage.SetText(std::move(reason));
 }
 
 void CheatWindowController::ResetButtonClickHandler() {
+    // An id of another length would be saved and read by every later start.
+    if (std::ssize(_abTestValueBySlots) != SlotCount) {
+        return Refuse(fmt::format("The user id holds {} slots, not {}: nothing is written", _abTestValueBySlots.size(),
+                                  SlotCount));
+    }
     UserData& user = _actions.User();
     user.StatisticData.UserId = UserIdFromSlots(_abTestValueBySlots);
     user.GameData.LocationsData.clear();

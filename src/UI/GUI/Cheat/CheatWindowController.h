@@ -3,6 +3,7 @@
 #include "Core/View/BaseUIController.h"
 
 #include <map>
+#include <optional>
 
 namespace Ember {
 
@@ -21,12 +22,13 @@ public:
         TextInput &GoldField, &ExpField, &LocationIndex, &FightSpeed, &GameSpeed, &StatValue, &AddCardId, &RemoveCardId,
             &AbSlot, &AbSlotValue;
         Dropdown &StatsDropdown, &TestsDropdown, &BranchesDropdown, &AddCardsDropdown, &RemoveCardsDropdown;
-        TextLabel &AbConfigs, &AbTestUserId;
+        TextLabel &AbConfigs, &AbTestUserId, &AbMessage;
         Button &CloseButton, &DropState, &CopyUserId, &ResetButton, &AddCardButton, &RemoveCardButton,
             &WinCompletedButton, &LoseCompletedWindowButton, &HealthAndProtectionButton, &AddBugSetupButton,
             &AddBugSetupButton2, &AddBugSetupButton3, &LevelUpButton, &HealButton, &AutoPlayButton;
     };
     static constexpr int SlotCount = 16;
+    static constexpr int MaxSlotValue = 255;
 
     CheatWindowController(Node& node, const Parts& parts, CheatActions& actions, const SystemModel& configs);
 
@@ -47,11 +49,9 @@ public:
     void BranchChanged(int position);
     void AbTestSlotEndEdit(const std::string& text);
     void AbTestSlotValueEndEdit(const std::string& text);
-    /// Writes the slots back into the user id and quits, so that the next start reads the new branches.
+    /// Writes the slots back into the user id and quits, so that the next start reads the new branches. Writes
+    /// nothing unless the slots are the id's 16 bytes.
     void ResetButtonClickHandler();
-
-    const std::map<int, int>& SlotValues() const { return _abTestValueBySlots; }
-    int CurrentSlot() const { return _currentSlot; }
 
 protected:
     void OnEnable() override;
@@ -60,13 +60,17 @@ private:
     void BindControls();
     void ReadSlots();
     void ShowSlotValues();
+    /// Refuses, with the reason in the window, a slot that is not one of the id's bytes.
+    void StoreSlot(int slot, int value);
+    void Refuse(std::string reason);
     bool HasCards() const;
 
     Parts _parts;
     CheatActions& _actions;
     const SystemModel& _configs;
     std::map<int, int> _abTestValueBySlots;
-    int _currentSlot = 0;
+    // None after a refused slot number, so that the next value goes nowhere rather than into the previous slot.
+    std::optional<int> _currentSlot = 0;
     bool _activeTests = false;
 };
 
