@@ -63,7 +63,7 @@ PolicyPages::PolicyPages(std::string_view webHost, std::filesystem::path content
       _webBase(SecureBase(webHost)),
       _logger(services.Logger) {
     if (!webHost.empty() && !_webBase)
-        _logger.LogWarn("The web host \"{}\" is not an https address; the pages that came with the game open instead",
+        _logger.LogWarn("The web host \"{}\" is not a plain https host; the pages that came with the game open instead",
                         webHost);
 }
 

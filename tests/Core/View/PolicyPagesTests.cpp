@@ -35,7 +35,8 @@ TEST(PolicyPages, OpenOnlyOnAnHttpsHostAndElseFromTheGamesOwnCopies) {
             .Open(PolicyPages::Page::PrivacyPolicy);
         EXPECT_THAT(links.OpenedLinks, testing::ElementsAre(opened)) << host;
         const bool refused = *host && opened == local;
-        EXPECT_EQ(log.Count(fmt::format("The web host \"{}\" is not an https address", host)), refused ? 1 : 0) << host;
+        EXPECT_EQ(log.Count(fmt::format("The web host \"{}\" is not a plain https host", host)), refused ? 1 : 0)
+            << host;
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(PathOfFileUrl(local)));
 }
