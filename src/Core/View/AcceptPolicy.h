@@ -28,7 +28,7 @@ public:
     };
 
     AcceptPolicy(Node& node, Parts parts, Services services)
-        : BaseUIController(node), _parts(parts), _services(std::move(services)) {}
+        : BaseUIController(node), _parts(parts), _services(services) {}
 
     /// Ends when the player has accepted. The window then removes itself.
     Task<> ShowWithParameters();

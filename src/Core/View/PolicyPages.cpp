@@ -57,11 +57,8 @@ std::string_view FileOf(PolicyPages::Page page) {
 
 } // namespace
 
-PolicyPages::PolicyPages(std::string_view webHost, std::filesystem::path contentFolder, Services services)
-    : _use(services),
-      _documents(std::move(contentFolder) / "documents"),
-      _webBase(SecureBase(webHost)),
-      _logger(services.Logger) {
+PolicyPages::PolicyPages(std::string_view webHost, const std::filesystem::path& contentFolder, Services services)
+    : _use(services), _documents(contentFolder / "documents"), _webBase(SecureBase(webHost)), _logger(services.Logger) {
     if (!webHost.empty() && !_webBase)
         _logger.LogWarn("The web host \"{}\" is not a plain https host; the pages that came with the game open instead",
                         webHost);

@@ -26,7 +26,7 @@ public:
     };
 
     /// Logs once when the host is refused.
-    PolicyPages(std::string_view webHost, std::filesystem::path contentFolder, Services services);
+    PolicyPages(std::string_view webHost, const std::filesystem::path& contentFolder, Services services);
 
     void Open(Page page) const;
 
