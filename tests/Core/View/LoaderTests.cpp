@@ -14,7 +14,6 @@ namespace Ember {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 TEST(ConsentTest, ItsLinksOpenTheGamesOwnPagesInItsLanguageElseThoseOfTheWebHost) {
     GameDriver game({.SkipConsent = false, .BlankScenes = true});
