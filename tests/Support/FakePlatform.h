@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Net/HttpMessages.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Facilities.h"
 #include "Engine/Platform/OutsideServices.h"
@@ -59,6 +60,10 @@ struct FakeFacilities final : IClipboard, ILinkOpener, IVibrator, IScreenSleep {
     void SetText(const std::string& text) override { ClipboardText = text; }
     bool Open(const std::string& url) override {
         OpenedLinks.push_back(url);
+        return true;
+    }
+    bool OpenFile(const std::filesystem::path& page) override {
+        OpenedLinks.push_back(FileUrl(page));
         return true;
     }
     bool HasVibrator() const override { return CanVibrate; }

@@ -53,7 +53,7 @@ void ComposeSettings(GameInstaller& game, Node& root) {
                                                 .Links = engine.Platform.Links,
                                                 .AppVersion = engine.Version.GetStringAppVersion(),
                                                 .SoftUpdateVersion = game.Network.SoftUpdate.GetSoftUpdateVersion(),
-                                                .WebHost = engine.Settings.WebHost,
+                                                .Pages = game.View.Pages,
                                                 .CommunityUrl = engine.Settings.CommunityUrl});
     root.Add<MetaSettingsButton>(MetaSettingsButton::Parts{look.PanelRoot.Get<MetaSettingsPanel>(), look.CloseButton,
                                                            look.MainButton, look.Blocker});

@@ -45,8 +45,8 @@ void ComposeLoader(GameInstaller& game, Node& root) {
 void ComposeConsent(GameInstaller& game, Node& root) {
     EngineServices& engine = game.Engine;
     root.Add<AcceptPolicy>(BuildAcceptPolicy(root, game.View.Kit),
-                           AcceptPolicy::Services{game.Statistics.Gdpr, engine.Preferences, engine.Platform.Links,
-                                                  engine.Settings.WebHost, engine.Version.GetIntAppVersion()});
+                           AcceptPolicy::Services{game.Statistics.Gdpr, engine.Preferences, game.View.Pages,
+                                                  engine.Version.GetIntAppVersion()});
 }
 
 } // namespace
@@ -60,7 +60,9 @@ ViewServices::ViewServices(GameInstaller& game)
              game.Engine.Logger}),
       SceneFlow({game.Engine.World, game.Boot.LoaderCanvas, Views, game.Core.Resources, game.Core.Factory,
                  game.Statistics.Loading, game.Core.Configs, game.Core.Users, game.Core.Levels, game.Engine.Preferences,
-                 game.Engine.Version}) {}
+                 game.Engine.Version}),
+      Pages(game.Engine.Settings.WebHost, game.Engine.Assets.ContentFolder(),
+            {game.Engine.Platform.Links, Locale, game.Engine.Logger}) {}
 
 void AddLoaderTemplates(GameInstaller& game) {
     const std::string group = EnumName(ResourceGroup::gui_loader);

@@ -3,6 +3,7 @@
 #include "Core/Flow/SceneFlowManager.h"
 #include "Core/Locale/FontDB.h"
 #include "Core/Locale/LocaleController.h"
+#include "Core/View/PolicyPages.h"
 #include "Core/View/ViewManager.h"
 #include "Templates/Kit.h"
 
@@ -20,6 +21,8 @@ struct ViewServices {
     const Ember::Kit Kit;
     ViewManager Views;
     SceneFlowManager SceneFlow;
+    /// The privacy policy and the terms of service, for the consent window and the settings.
+    const PolicyPages Pages;
 };
 
 /// The loader and the consent window.

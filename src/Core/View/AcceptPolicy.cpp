@@ -3,8 +3,6 @@
 #include "Core/Statistic/StatisticGDPRController.h"
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Data/Preferences.h"
-#include "Engine/Net/HttpMessages.h"
-#include "Engine/Platform/Facilities.h"
 #include "Engine/Ui/Button.h"
 
 namespace Ember {
@@ -12,8 +10,8 @@ namespace Ember {
 Task<> AcceptPolicy::ShowWithParameters() {
     _services.Statistics.SendGdprEvent("gdpr", "show", _services.AppVersion);
     GetNode().SetAsLastSibling();
-    LinkTo(_parts.Privacy, "/privacy-policy.html");
-    LinkTo(_parts.Terms, "/terms-of-service.html");
+    LinkTo(_parts.Privacy, PolicyPages::Page::PrivacyPolicy);
+    LinkTo(_parts.Terms, PolicyPages::Page::TermsOfService);
 
     const TaskSource<> accepted;
     Keep(_parts.Accept.Clicked.Subscribe([this, accepted] {
@@ -25,10 +23,8 @@ Task<> AcceptPolicy::ShowWithParameters() {
     return accepted.GetTask();
 }
 
-void AcceptPolicy::LinkTo(Button& button, std::string_view path) {
-    const std::string url = JoinUrl(_services.WebHost, path);
-    button.Interactable = !url.empty();
-    Keep(button.Clicked.Subscribe([this, url] { _services.Links.Open(url); }));
+void AcceptPolicy::LinkTo(Button& button, PolicyPages::Page page) {
+    Keep(button.Clicked.Subscribe([this, page] { _services.Pages.Open(page); }));
 }
 
 Task<> AcceptPolicy::OnAcceptButtonClicked() {

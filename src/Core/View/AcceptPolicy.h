@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Core/View/BaseUIController.h"
+#include "Core/View/PolicyPages.h"
 
 namespace Ember {
 
 class Button;
-class ILinkOpener;
 class Preferences;
 class StatisticGDPRController;
 
@@ -23,20 +23,18 @@ public:
     struct Services {
         StatisticGDPRController& Statistics;
         Preferences& Prefs;
-        ILinkOpener& Links;
-        /// Where the two pages are. Without it their buttons are disabled.
-        std::string WebHost;
+        const PolicyPages& Pages;
         int AppVersion = 0;
     };
 
     AcceptPolicy(Node& node, Parts parts, Services services)
-        : BaseUIController(node), _parts(parts), _services(std::move(services)) {}
+        : BaseUIController(node), _parts(parts), _services(services) {}
 
     /// Ends when the player has accepted. The window then removes itself.
     Task<> ShowWithParameters();
 
 private:
-    void LinkTo(Button& button, std::string_view path);
+    void LinkTo(Button& button, PolicyPages::Page page);
     Task<> OnAcceptButtonClicked();
 
     Parts _parts;

@@ -26,6 +26,7 @@ public:
     void AddObject(const Asset& asset, const std::string& label);
 
     const AssetCatalog& Catalog() const { return _catalog; }
+    const std::filesystem::path& ContentFolder() const { return _contentFolder; }
     const std::filesystem::path& CacheFolder() const { return _cacheFolder; }
     std::filesystem::path BundleFolder(const AssetBundle& bundle) const;
     /// Null when the catalog has no asset of that type at the address.

@@ -10,11 +10,14 @@
 namespace Ember {
 namespace {
 
+bool IsUnreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("-._~").find(c) != std::string_view::npos;
+}
+
 void AppendEncoded(std::string& body, std::string_view text) {
     for (const char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           std::string_view("-._~").find(c) != std::string_view::npos;
-        if (plain)
+        if (IsUnreserved(c))
             body += c;
         else if (c == ' ')
             body += '+';
@@ -78,6 +81,17 @@ std::string JoinUrl(std::string_view base, std::string_view path) {
     while (base.ends_with('/'))
         base.remove_suffix(1);
     return base.empty() ? std::string() : fmt::format("{}{}", base, path);
+}
+
+std::string FileUrl(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const char c : std::filesystem::absolute(file).lexically_normal().string()) {
+        if (IsUnreserved(c) || c == '/')
+            url += c;
+        else
+            url += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return url;
 }
 
 std::string HostOfUrl(const std::string& url) {

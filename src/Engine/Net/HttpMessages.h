@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ std::string EncodeForm(const FormFields& fields);
 
 /// A base address from the settings followed by a path that starts with "/". Empty when the base is: no such server.
 std::string JoinUrl(std::string_view base, std::string_view path);
+
+/// The "file://" address of a local file, made absolute, with every byte of its path escaped but for letters, digits,
+/// "-._~" and the separating "/".
+std::string FileUrl(const std::filesystem::path& file);
 
 /// The host name of an absolute http(s) address. Throws `HttpError` for any other text.
 std::string HostOfUrl(const std::string& url);

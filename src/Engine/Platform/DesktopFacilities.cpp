@@ -1,5 +1,7 @@
 #include "Engine/Platform/DesktopFacilities.h"
 
+#include "Engine/Net/HttpMessages.h"
+
 #include <SDL.h>
 
 namespace Ember {
@@ -14,6 +16,13 @@ bool DesktopLinkOpener::Open(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://"))
         return false;
     return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool DesktopLinkOpener::OpenFile(const std::filesystem::path& page) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(page, error))
+        return false;
+    return SDL_OpenURL(FileUrl(page).c_str()) == 0;
 }
 
 void DesktopScreenSleep::KeepAwake(bool awake) {

@@ -12,6 +12,7 @@ public:
 class DesktopLinkOpener final : public ILinkOpener {
 public:
     bool Open(const std::string& url) override;
+    bool OpenFile(const std::filesystem::path& page) override;
 };
 
 /// A desktop has nothing to shake.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
 
     /// Shows a web page in the player's browser. False when the address is not http(s) or nothing could open it.
     virtual bool Open(const std::string& url) = 0;
+    /// Shows a page that came with the game, by its "file://" address. False when it is not a file or nothing could
+    /// open it.
+    virtual bool OpenFile(const std::filesystem::path& page) = 0;
 };
 
 class IVibrator {

@@ -5,6 +5,7 @@
 #include "Core/View/Loader/LoaderWindow.h"
 #include "Engine/Render/Sprite.h"
 #include "Support/GameDriver.h"
+#include "Support/ShippedPage.h"
 #include "Templates/Unused/PopupTemplates.h"
 
 #include <gmock/gmock.h>
@@ -13,18 +14,22 @@ namespace Ember {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
-TEST(ConsentTest, ItsLinksOpenTheWebHostsPagesAndAreDisabledWithoutOne) {
+TEST(ConsentTest, ItsLinksOpenTheGamesOwnPagesInItsLanguageElseThoseOfTheWebHost) {
     GameDriver game({.SkipConsent = false, .BlankScenes = true});
+    game.Machine.Device.Language = "Japanese";
     const auto tapLinks = [&game] {
+        game.Machine.Facilities.OpenedLinks.clear();
         game.Launch();
         game.WaitFor("AcceptPolicy");
-        game.Tap("PrivacyButton");
-        game.Tap("TermsButton");
+        for (const char* link : {"PrivacyButton", "TermsButton"}) {
+            EXPECT_TRUE(game.Get(link).Get<Button>().Interactable) << link;
+            game.Tap(link);
+        }
         return game.Machine.Facilities.OpenedLinks;
     };
-    EXPECT_THAT(tapLinks(), IsEmpty());
+    EXPECT_THAT(tapLinks(),
+                ElementsAre(IsShippedPage("ja/privacy-policy.html"), IsShippedPage("ja/terms-of-service.html")));
     game.Options.EditSettings = [](Settings& settings) { settings.WebHost = "https://example.test"; };
     EXPECT_THAT(tapLinks(),
                 ElementsAre("https://example.test/privacy-policy.html", "https://example.test/terms-of-service.html"));

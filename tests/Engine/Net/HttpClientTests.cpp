@@ -97,6 +97,9 @@ TEST(HttpMessages, EncodesFormsAndDecodesText) {
     EXPECT_EQ(EncodeForm({{"name", "a b"}, {"k&", "é=+"}}), "name=a+b&k%26=%C3%A9%3D%2B");
     EXPECT_EQ(JoinUrl("https://host.test/", "/x"), "https://host.test/x");
     EXPECT_EQ(JoinUrl("", "/x"), "");
+    // A path may hold anything but NUL; none of it may end the path or start a query or a fragment.
+    EXPECT_EQ(FileUrl("/a b/%#?&/日.html"), "file:///a%20b/%25%23%3F%26/%E6%97%A5.html");
+    EXPECT_EQ(FileUrl("/x/./y/../z"), "file:///x/z");
 
     EXPECT_EQ((HttpResponse{200, "\xEF\xBB\xBF{}", "application/json"}.Text()), "{}");
     EXPECT_EQ((HttpResponse{200, "\xE4\xE0", "text/plain; charset=\"windows-1251\"; x=1"}.Text()), "да");

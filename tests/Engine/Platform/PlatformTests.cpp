@@ -35,9 +35,12 @@ TEST(DesktopDevice, DescribesTheMachineWithoutAWindow) {
     EXPECT_GT(device.FreeDiskMegabytes(), 0);
 }
 
-TEST(DesktopLinkOpener, RefusesAnythingButAWebAddress) {
+TEST(DesktopLinkOpener, RefusesAnythingButAWebAddressOrAFile) {
     for (const char* link : {"", "--help", "/bin/sh", "file:///etc/passwd"})
         EXPECT_FALSE(DesktopLinkOpener().Open(link)) << link;
+    const TempFolder temp;
+    for (const std::filesystem::path& page : {temp.Path(), temp.Path() / "missing.html"})
+        EXPECT_FALSE(DesktopLinkOpener().OpenFile(page)) << page;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Support/GameDriver.h"
+#include "Support/ShippedPage.h"
 #include "Templates/Theme.h"
 
 #include <gmock/gmock.h>
@@ -105,13 +106,21 @@ TEST_F(SettingsPanel, CopyingTwiceQuicklyCopiesOnceAndTheVersionNamesItsParts) {
     EXPECT_EQ(game.Machine.Facilities.ClipboardText, id);
 }
 
-TEST_F(SettingsPanel, OfflineThePagesAreDisabledAndWithAHostTheyOpen) {
+TEST_F(SettingsPanel, OfflineTheDocumentsOpenFromTheGameInItsLanguageAndWithAHostFromThere) {
     Open();
-    for (const char* link : {"CommunityButton", "PrivacyButton", "TermsButton"})
-        EXPECT_FALSE(IsTappable(link)) << link;
+    EXPECT_FALSE(IsTappable("CommunityButton"));
+    game.Tap("LanguagesButton");
+    Choose("pt");
+    for (const char* link : {"PrivacyButton", "TermsButton"}) {
+        EXPECT_TRUE(IsTappable(link)) << link;
+        game.Tap(link);
+    }
+    EXPECT_THAT(game.Machine.Facilities.OpenedLinks,
+                ElementsAre(IsShippedPage("pt/privacy-policy.html"), IsShippedPage("pt/terms-of-service.html")));
 
+    game.Machine.Facilities.OpenedLinks.clear();
     game.Options.EditSettings = [](Settings& settings) {
-        settings.WebHost = "https://example.org";
+        settings.WebHost = "example.org/";
         settings.CommunityUrl = "https://example.org/invite";
     };
     game.Restart();

@@ -7,8 +7,8 @@
 #include "Core/User/IUserController.h"
 #include "Core/User/UserData.h"
 #include "Core/View/BaseUIController.h"
+#include "Core/View/PolicyPages.h"
 #include "Engine/Data/Preferences.h"
-#include "Engine/Net/HttpMessages.h"
 #include "Engine/Platform/Facilities.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Button.h"
@@ -26,11 +26,7 @@ constexpr float CopiedFadeOutAt = 0.7f;
 } // namespace
 
 MetaSettingsPanel::MetaSettingsPanel(Node& node, const Parts& parts, Services services)
-    : Component(node),
-      _parts(parts),
-      _use(std::move(services)),
-      _privacyUrl(_use.WebHost.empty() ? "" : JoinUrl(_use.WebHost, "/privacy-policy.html")),
-      _termsUrl(_use.WebHost.empty() ? "" : JoinUrl(_use.WebHost, "/terms-of-service.html")) {}
+    : Component(node), _parts(parts), _use(std::move(services)) {}
 
 void MetaSettingsPanel::OnCreated() {
     Keep(_parts.Languages.Clicked.Subscribe([this] { OnLanguagesClick(); }));
@@ -40,10 +36,8 @@ void MetaSettingsPanel::OnCreated() {
     Keep(_parts.Discord.Clicked.Subscribe([this] { OnDiscordClick(); }));
     Keep(_parts.Privacy.Clicked.Subscribe([this] { OnPrivacyClick(); }));
     Keep(_parts.Terms.Clicked.Subscribe([this] { OnTermsClick(); }));
-    // Offline, the pages cannot be reached.
+    // Offline, the community cannot be reached. The two documents came with the game.
     _parts.Discord.Interactable = !_use.CommunityUrl.empty();
-    _parts.Privacy.Interactable = !_privacyUrl.empty();
-    _parts.Terms.Interactable = !_termsUrl.empty();
     Keep(_parts.CopyButton.Clicked.Subscribe([this] { CopyUserId(); }));
     Keep(_parts.CopyVersionButton.Clicked.Subscribe([this] { CopyVersion(); }));
     Keep(_parts.SoundButton.Clicked.Subscribe([this] { ToggleSound(); }));
@@ -179,13 +173,11 @@ void MetaSettingsPanel::OnDiscordClick() {
 }
 
 void MetaSettingsPanel::OnPrivacyClick() {
-    if (!_privacyUrl.empty())
-        _use.Links.Open(_privacyUrl);
+    _use.Pages.Open(PolicyPages::Page::PrivacyPolicy);
 }
 
 void MetaSettingsPanel::OnTermsClick() {
-    if (!_termsUrl.empty())
-        _use.Links.Open(_termsUrl);
+    _use.Pages.Open(PolicyPages::Page::TermsOfService);
 }
 
 } // namespace Ember

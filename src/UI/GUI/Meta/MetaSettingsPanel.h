@@ -17,6 +17,7 @@ class Image;
 class ISoundManager;
 class IUserController;
 class LocaleController;
+class PolicyPages;
 class Preferences;
 class TextLabel;
 class UserData;
@@ -50,8 +51,8 @@ public:
         ILinkOpener& Links;
         std::string AppVersion;
         int SoftUpdateVersion = 0;
-        std::string WebHost;      // empty offline: the pages are then shown disabled
-        std::string CommunityUrl; // likewise
+        const PolicyPages& Pages;
+        std::string CommunityUrl; // empty offline: the button is then shown disabled
     };
 
     static constexpr float CopiedRise = 50.0f;
@@ -92,7 +93,6 @@ private:
 
     Parts _parts;
     Services _use;
-    std::string _privacyUrl, _termsUrl;
     bool _showed = false;
     bool _copiedShow = false;
     bool _buttonsUpdated = false;
