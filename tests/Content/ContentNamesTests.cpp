@@ -128,6 +128,11 @@ TEST_F(ContentNames, EveryTextIsTranslatedWithItsArgumentsAndCanBeDrawn) {
     }
 }
 
+TEST_F(ContentNames, JapaneseNamesAHeroOneWay) {
+    for (const auto& [term, text] : ReadLanguage("ja"))
+        EXPECT_EQ(text.find("ヒーロー"), text.npos) << term << ": a hero is 英雄";
+}
+
 TEST_F(ContentNames, EveryConfiguredSoundHasItsClip) {
     const JsonValue config = JsonValue::Parse(ReadTextFile(PathOf("SoundManagerConfig", "text")));
     for (const JsonValue& clip : config.At("Clips").AsArray())

@@ -5,6 +5,7 @@
 namespace Ember {
 namespace {
 
+constexpr std::u32string_view ClosingMarks = U"、。，．・：；？！）」』】〕》〉］｝％…‥,.:;?!)]}%";
 constexpr std::u32string_view NeverFirst =
     U"、。，．・：；？！ー〜～…‥）」』】〕》〉］｝％々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
 constexpr std::u32string_view NeverLast = U"（「『【〔《〈［｛([{";
@@ -12,6 +13,16 @@ constexpr std::u32string_view NeverLast = U"（「『【〔《〈［｛([{";
 bool IsEastAsian(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
            (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+bool IsHiragana(char32_t character) {
+    return character >= 0x3041 && character <= 0x309F;
+}
+
+/// A kanji or a katakana, with which a Japanese word may begin after kana.
+bool BeginsWord(char32_t character) {
+    return (character >= 0x30A1 && character <= 0x30FA) || (character >= 0x3400 && character <= 0x9FFF) ||
+           (character >= 0xF900 && character <= 0xFAFF);
 }
 
 bool IsAmong(std::u32string_view set, char32_t character) {
@@ -24,14 +35,16 @@ bool IsBreakingSpace(char32_t character) {
     return character == U' ' || character == U'\u3000';
 }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
+LineBreak BreakBetween(char32_t before, char32_t after) {
     if (IsBreakingSpace(after))
-        return false;
-    if (IsBreakingSpace(before))
-        return true;
-    if (before == U'-' && after > U'9')
-        return true;
-    return (IsEastAsian(before) || IsEastAsian(after)) && !IsAmong(NeverFirst, after) && !IsAmong(NeverLast, before);
+        return LineBreak::None;
+    if (IsBreakingSpace(before) || (before == U'-' && after > U'9'))
+        return LineBreak::BetweenWords;
+    if (!(IsEastAsian(before) || IsEastAsian(after)) || IsAmong(NeverFirst, after) || IsAmong(NeverLast, before))
+        return LineBreak::None;
+    if (IsAmong(ClosingMarks, before) || IsAmong(NeverLast, after) || (IsHiragana(before) && BeginsWord(after)))
+        return LineBreak::BetweenWords;
+    return LineBreak::WithinWord;
 }
 
 } // namespace Ember

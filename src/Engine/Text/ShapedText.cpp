@@ -98,12 +98,16 @@ TextLayout ShapedText::Arrange(const Rect& box) const {
 
 ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
     Paragraph paragraph;
-    std::size_t begin = 0, lastBreak = 0;
+    // The last places on the line where it may end between words, and where it may end at all.
+    std::size_t begin = 0, wordBreak = 0, lastBreak = 0;
     float width = 0.0f;
     for (std::size_t i = 0; i < _items.size();) {
         const Item& item = _items[i];
-        if (i > begin && CanBreakBetween(_items[i - 1].Character, item.Character))
+        const LineBreak kind = i > begin ? BreakBetween(_items[i - 1].Character, item.Character) : LineBreak::None;
+        if (kind != LineBreak::None)
             lastBreak = i;
+        if (kind == LineBreak::BetweenWords)
+            wordBreak = i;
         width += item.Advance;
         const bool overflows =
             _style.Wrap && i > begin && !IsBreakingSpace(item.Character) && width > widthInEms + Tolerance;
@@ -112,7 +116,7 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
             if (!overflows)
                 continue;
             paragraph.SplitsWord |= lastBreak <= begin;
-            i = lastBreak > begin ? lastBreak : i - 1;
+            i = wordBreak > begin ? wordBreak : lastBreak > begin ? lastBreak : i - 1;
         }
         paragraph.Lines.push_back(MakeLine(begin, i));
         begin = i;

@@ -23,12 +23,11 @@ protected:
 };
 
 TEST_F(TextLayouts, LinesBreakBetweenWordsAndNeverBeforeAClosingMark) {
-    // The lines are three ems wide, which is three Japanese characters.
-    const std::vector<std::pair<std::string, std::vector<int>>> glyphsPerLine{{"one two", {3, 3}},
-                                                                              {"a\nb c", {1, 2}},
-                                                                              {"あいうえお", {3, 2}},
-                                                                              {"あいう。え", {2, 3}},
-                                                                              {"あい「うえ", {2, 3}}};
+    // The lines are three ems wide, which is three Japanese characters. A Japanese word stays whole where the line has
+    // a place between words (after kana, before a kanji), and breaks where it has none.
+    const std::vector<std::pair<std::string, std::vector<int>>> glyphsPerLine{
+        {"one two", {3, 3}},    {"a\nb c", {1, 2}},     {"あいうえお", {3, 2}}, {"あいう。え", {2, 3}},
+        {"あい「うえ", {2, 3}}, {"重い一撃で", {2, 3}}, {"一撃必殺", {3, 1}}};
     for (const auto& [text, expected] : glyphsPerLine) {
         std::map<float, int, std::greater<>> lines;
         for (const PlacedSymbol& symbol : Arrange(text, {.Size = 10, .Wrap = true}, {30, 100}).Symbols)

@@ -159,7 +159,7 @@ TEST_F(Deployment, TheUpgradesPanelOffersWhatCanBeBoughtAndItsPopupFollowsAPurch
     EXPECT_FALSE(upgrades.GetOffer(Line::Magic).CanBuy) << "the deck has no magic";
 
     upgrades.OnHintClick(Line::Gacha);
-    EXPECT_EQ(upgrades.GetStatsPopup()->Current[0], "Lvl 1:100%");
+    EXPECT_EQ(upgrades.GetStatsPopup()->Current[0], "100%");
     upgrades.OnHintClick(Line::Ranged);
     EXPECT_EQ(upgrades.GetStatsPopup()->Upgraded, (std::array<std::string, 3>{"50%", "25%", "0%"}));
     upgrades.OnUpgradeClick(Line::Ranged);

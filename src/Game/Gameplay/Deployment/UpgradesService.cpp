@@ -87,10 +87,6 @@ std::optional<UpgradesService::StatsPopup> UpgradesService::GetStatsPopup() cons
     const Line line = *_selectedUpgrade;
     const Track track = TrackOf(line);
     StatsPopup popup{.Line = line, .Current = PercentTexts(line, track.Level)};
-    if (line == Line::Gacha) {
-        for (std::size_t i = 0; i < popup.Current.size(); ++i)
-            popup.Current[i] = fmt::format("Lvl {}:{}", i + 1, popup.Current[i]);
-    }
     if (track.HasNextLevel())
         popup.Upgraded = PercentTexts(line, track.Level + 1);
     return popup;

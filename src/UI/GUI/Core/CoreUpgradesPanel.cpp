@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/CoreUpgradesPanel.h"
 
+#include "Core/Locale/LocalizationExtensions.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/TextLabel.h"
@@ -75,7 +76,10 @@ void CoreUpgradesPanel::RefreshPopup() {
     if (Node* placement = std::ranges::find(_parts.Lines, stats->Line, &Line::Type)->PopupPlacement)
         RectOf(popup.Root).SetScreenPosition(RectOf(*placement).ScreenPosition());
     for (std::size_t row = 0; row < popup.Current.size(); ++row) {
-        popup.Current[row]->SetText(stats->Current[row]);
+        // The roll's rows are the chances of a unit's three levels.
+        popup.Current[row]->SetText(
+            isGacha ? LocalizationExtensions::Localize("hud_luck_chance", row + 1, stats->Current[row])
+                    : stats->Current[row]);
         popup.Upgraded[row]->GetNode().SetActive(stats->Upgraded.has_value());
         if (stats->Upgraded)
             popup.Upgraded[row]->SetText((*stats->Upgraded)[row]);

@@ -208,6 +208,19 @@ TEST_F(BattleHud, TheNextBattleOpensWithNoFigureOfTheLastOne) {
         EXPECT_EQ(text, game.Text(figure)) << figure;
 }
 
+TEST_F(BattleHud, TheRollsOddsNameEachUnitLevelInThePlayersLanguage) {
+    game.Tap("UpgradesButton");
+    game.Run(1.0f);
+    const int odds = static_cast<int>(game.Configs().CoreUpgradesConfig.Gacha.Levels.at(0).Level1Weight * 100.0f);
+    for (const auto& [code, level] : {std::pair{"en", "Lvl 1: "}, {"ja", "Lv.1: "}, {"pt", "Nv. 1: "}}) {
+        game->View.Locale.LoadLanguage(code);
+        game.User().SetCurrentLanguage(code);
+        game.Tap("CoreUpgradesPanel/Gacha/HintButton");
+        EXPECT_EQ(game.Text("GachaStatsPopup/Row1/Current"), fmt::format("{}{}%", level, odds));
+        game.Tap("CoreUpgradesPanel/Gacha/HintButton");
+    }
+}
+
 TEST_F(BattleHud, PanelsHiddenForTheWaveLetAFingerThroughToTheCamera) {
     game.Put({"shieldbearer", 2, 10, 3});
     game.Tap(game.Zone(2));
