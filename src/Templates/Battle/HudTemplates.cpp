@@ -105,11 +105,11 @@ CoreSettingsButton::Parts BuildCoreSettings(Node& root, const Kit& kit) {
     const SwitchView sound = AddSettingRow(content, kit, "Sound", "icon_sound", "hud_sound", 10);
     const SwitchView music = AddSettingRow(content, kit, "Music", "icon_music", "hud_music", 166);
     Button& resume = kit.AddButton(content, "ResumeButton", {.Term = "hud_resume", .Icon = "icon_play"},
-                                   Placement::Docked(Anchor::Bottom, {0, 166}, {560, 150}))
+                                   Placement::Docked(Anchor::Bottom, {0, 186}, {560, 150}))
                          .Click;
     Button& quit =
         kit.AddButton(content, "QuitButton", {.Tone = ButtonColor::Red, .Term = "hud_quit", .Icon = "icon_flag"},
-                      Placement::Docked(Anchor::Bottom, {0, 10}, {560, 130}))
+                      Placement::Docked(Anchor::Bottom, {0, 10}, {560, 150}))
             .Click;
     return {settings, resume, quit, sound, music, popup};
 }
