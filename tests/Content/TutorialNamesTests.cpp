@@ -36,7 +36,7 @@ bool IsElementOf(const std::string& target, const std::string& element) {
 }
 
 bool IsSignal(const std::string& name) {
-    static const std::set<std::string> fixed{"rolled", "fight", "ActionComplete", "stat_upgraded"};
+    static const std::set<std::string> fixed{"rolled", "first_merge_over", "fight", "ActionComplete", "stat_upgraded"};
     return fixed.contains(name) ||
            (name.starts_with("change_tab_") && ParseEnum<MetaTabs>(name.substr(11)).has_value());
 }

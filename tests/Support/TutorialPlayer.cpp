@@ -8,6 +8,19 @@ namespace {
 
 constexpr float StepPatience = 15.0f;
 
+bool WaitsForATap(const Step& step) {
+    return step.completeCondition.type == CompleteCondition::ConditionType::soft;
+}
+
+/// A step that lifts nothing out of the screen and waits for more than a tap asks, in its bubble, for a move on the
+/// field.
+bool AsksForAMove(const Step& step) {
+    return !WaitsForATap(step) && std::ranges::all_of(step.highlights, [](const auto& highlight) {
+        const auto* gui = dynamic_cast<const GuiHighlight*>(highlight.get());
+        return gui && gui->target == "camera";
+    });
+}
+
 } // namespace
 
 TutorialPlayer::TutorialPlayer(DriverOptions options) : GameDriver(std::move(options)) {
@@ -30,11 +43,11 @@ void TutorialPlayer::FollowStep() {
     const auto stepOver = [&] {
         return Tutorials().CurrentTutorial() != tutorial || Tutorials().CurrentStepIndex() != index;
     };
-    const bool soft = step->completeCondition.type == CompleteCondition::ConditionType::soft;
+    const bool bubbleOnly = WaitsForATap(*step) || AsksForAMove(*step);
     const auto ready = [&] {
         if (stepOver())
             return true;
-        if (soft)
+        if (bubbleOnly)
             return IsShown("TutorialBubble/Body");
         const bool pointed = IsShown("TutorialHand/HandContainer") || IsShown("TutorialArrow/Arrow");
         return pointed && !Overlay().HighlightedTargets().empty() && !Overlay().BlackScreenNotShown();
@@ -55,10 +68,16 @@ void TutorialPlayer::FollowStep() {
 
 void TutorialPlayer::TapForStep() {
     const struct Step* step = Tutorials().CurrentStep();
-    if (step && step->completeCondition.type == CompleteCondition::ConditionType::soft)
+    if (step && WaitsForATap(*step)) {
         Tap(PointOf("TutorialBubble/Body"));
-    else
+    } else if (step && AsksForAMove(*step)) {
+        const auto pair = FindPair();
+        if (!pair)
+            throw std::runtime_error("a step asks for a merge with no two alike groups on the field");
+        Drag(ZonePoint(pair->first), ZonePoint(pair->second));
+    } else {
         Tap(PointOf(*Overlay().HighlightedTargets().at(0)));
+    }
 }
 
 void TutorialPlayer::FollowTutorial() {
