@@ -1,3 +1,4 @@
+#include "Core/Inputs/CustomInputModule.h"
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
 #include "Game/Gameplay/Level/LevelData.h"
@@ -111,6 +112,23 @@ void ExpectPointersOnTarget(TutorialPlayer& game, const std::string& step) {
     }
 }
 
+/// A step's words ask only for what the step lets the player do then: over a target that takes no tap, a step that
+/// moves on at a tap anywhere asks for nothing but that tap, and one that waits for a merge asks for the drag alone.
+void ExpectWordsFitStep(TutorialPlayer& game, const std::string& step) {
+    const struct Step& shown = *game.Tutorials().CurrentStep();
+    const bool taps = shown.completeCondition.type == CompleteCondition::ConditionType::soft;
+    const bool targetTakesTaps = std::ranges::any_of(game.Overlay().HighlightedTargets(), [](const Node* target) {
+        return target->FindInParents<CustomInputObject>() != nullptr;
+    });
+    if (!game.IsShown("TutorialBubble/Body/Text") || (targetTakesTaps && !taps))
+        return;
+    const std::string words = game.Text("TutorialBubble/Body/Text");
+    const bool merges = shown.completeCondition.target == "first_merge_over";
+    for (const char* ask : {"Tap ", "Open ", "open a", "laim", "Upgrade", "upgrade", "Drag ", "Visit ", "Call "})
+        EXPECT_TRUE(words.find(ask) == words.npos || (merges && std::string_view(ask) == "Drag "))
+            << step << " asks \"" << ask << "\" of the player, who cannot do it then: " << words;
+}
+
 const std::vector<std::string> AllSteps{"firstCoreTutorial_0",  "firstCoreTutorial_1",   "firstCoreTutorial_2",
                                         "secondCoreTutorial_0", "levelRewardTutorial_0", "chestTutorial_0",
                                         "chestTutorial_1",      "cardUpgradeTutorial_0", "cardUpgradeTutorial_1"};
@@ -121,7 +139,10 @@ TEST_F(GameTutorials, ANewPlayerGetsThroughEveryTutorialAndPlaysOnForManySeeds) 
         followed.clear();
         TutorialPlayer game({.Seed = seed});
         game.Start();
-        Play(game, [&](const std::string& step) { ExpectPointersOnTarget(game, step); });
+        Play(game, [&](const std::string& step) {
+            ExpectPointersOnTarget(game, step);
+            ExpectWordsFitStep(game, step);
+        });
         EXPECT_EQ(followed, AllSteps);
         ExpectAllThrough(game);
         const auto save = game.ReadSave();
@@ -191,21 +212,27 @@ TEST_F(GameTutorials, AFirstBattleLostLeadsHomeWhereTheHomeTutorialsRunAsAfterAW
     game.PlayWave(2); // the battle where the merge was explained goes on
 }
 
-/// Draws every step of the home screen's tutorials on a tall and a short screen into the folder named by
-/// EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only when asked.
-TEST_F(GameTutorials, EveryStepAtHomeIsDrawnOnTallAndShortScreens) {
+/// Draws every step of the home screen's tutorials at 9:16, 9:20 and a pillar-boxed landscape size, in every
+/// language, into the folder named by EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only
+/// when asked.
+TEST_F(GameTutorials, EveryStepAtHomeIsDrawnAtEachShapeOfScreenInEachLanguage) {
     const char* folder = std::getenv("EMBER_SCREENSHOTS");
     if (!folder)
         GTEST_SKIP() << "EMBER_SCREENSHOTS names no folder";
-    for (const glm::ivec2& size : {glm::ivec2(1080, 2400), glm::ivec2(1080, 1920)}) {
-        followed.clear();
-        TutorialPlayer game({.Seed = 1, .ScreenSize = size});
-        game.Start();
-        Play(game, [&](const std::string& step) {
-            if (game.CurrentScene() == Scene::Meta)
-                game.Screenshot(std::filesystem::path(folder) / fmt::format("{}_{}x{}.png", step, size.x, size.y));
-        });
-        EXPECT_EQ(followed, AllSteps);
+    for (const char* language : {"English", "Japanese", "Portuguese"}) {
+        for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(459, 1020), glm::ivec2(1200, 800)}) {
+            followed.clear();
+            TutorialPlayer game({.Seed = 1,
+                                 .EditNewPlayer = [language](UserData& user) { user.SetCurrentLanguage(language); },
+                                 .ScreenSize = size});
+            game.Start();
+            Play(game, [&](const std::string& step) {
+                if (game.CurrentScene() == Scene::Meta)
+                    game.Screenshot(std::filesystem::path(folder) /
+                                    fmt::format("{}_{}_{}x{}.png", step, language, size.x, size.y));
+            });
+            EXPECT_EQ(followed, AllSteps);
+        }
     }
 }
 
