@@ -26,7 +26,7 @@ bool IsElementOf(const std::string& target, const std::string& element) {
     if (target == "metaLevelPanel")
         return element == "LevelTrack" || element == "ClaimableReward";
     if (target == "ShopWindow")
-        return element == "UnitChest";
+        return element == "UnitChest" || element == "UnitChestOpen";
     if (target == "CollectionWindow")
         return element == "Deck";
     if (target == "upgradesWindow")

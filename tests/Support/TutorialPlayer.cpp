@@ -1,5 +1,6 @@
 #include "Support/TutorialPlayer.h"
 
+#include "Core/Tutorial/TutorialNames.h"
 #include "Engine/Ui/Button.h"
 #include "Game/Gameplay/Battle.h"
 
@@ -12,10 +13,15 @@ bool WaitsForATap(const Step& step) {
     return step.completeCondition.type == CompleteCondition::ConditionType::soft;
 }
 
+/// A step that shows nothing hands the screen back until the player has done what it waits for.
+bool HandsBack(const Step& step) {
+    return !WaitsForATap(step) && step.highlights.empty();
+}
+
 /// A step that lifts nothing out of the screen and waits for more than a tap asks, in its bubble, for a move on the
 /// field.
 bool AsksForAMove(const Step& step) {
-    return !WaitsForATap(step) && std::ranges::all_of(step.highlights, [](const auto& highlight) {
+    return !WaitsForATap(step) && !HandsBack(step) && std::ranges::all_of(step.highlights, [](const auto& highlight) {
         const auto* gui = dynamic_cast<const GuiHighlight*>(highlight.get());
         return gui && gui->target == "camera";
     });
@@ -47,6 +53,8 @@ void TutorialPlayer::FollowStep() {
     const auto ready = [&] {
         if (stepOver())
             return true;
+        if (HandsBack(*step))
+            return true;
         if (bubbleOnly)
             return IsShown("TutorialBubble/Body");
         const bool pointed = IsShown("TutorialHand/HandContainer") || IsShown("TutorialArrow/Arrow");
@@ -70,6 +78,14 @@ void TutorialPlayer::TapForStep() {
     const struct Step* step = Tutorials().CurrentStep();
     if (step && WaitsForATap(*step)) {
         Tap(PointOf("TutorialBubble/Body"));
+    } else if (step && HandsBack(*step)) {
+        if (step->completeCondition.type != CompleteCondition::ConditionType::closeWindow ||
+            !CompareString(step->completeCondition.target, EnumName(Window::ChestWindow)))
+            throw std::runtime_error("a step hands back a screen that the tutorial player does not know");
+        // The chest that the step before had bought: opened, looked at and closed.
+        Tap("OpenButton");
+        Run(3.0f);
+        Tap("CloseButton");
     } else if (step && AsksForAMove(*step)) {
         const auto pair = FindPair();
         if (!pair)

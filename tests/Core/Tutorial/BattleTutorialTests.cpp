@@ -129,12 +129,8 @@ TEST_F(BattleTutorials, EveryStepIsDrawnAtEachShapeOfScreenInEachLanguage) {
     for (const char* language : {"English", "Japanese", "Portuguese"}) {
         for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(459, 1020), glm::ivec2(1200, 800)}) {
             followed.clear();
-            DriverOptions options = BattleOnly({.Seed = 1, .ScreenSize = size});
-            options.EditNewPlayer = [language, home = options.EditNewPlayer](UserData& user) {
-                home(user);
-                user.SetCurrentLanguage(language);
-            };
-            TutorialPlayer game(std::move(options));
+            TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = size}));
+            game.Machine.Device.Language = language;
             game.Start();
             Play(game, [&](const std::string& step) {
                 game.Screenshot(std::filesystem::path(folder) /

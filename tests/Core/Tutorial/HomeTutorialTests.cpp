@@ -131,7 +131,8 @@ void ExpectWordsFitStep(TutorialPlayer& game, const std::string& step) {
 
 const std::vector<std::string> AllSteps{"firstCoreTutorial_0",  "firstCoreTutorial_1",   "firstCoreTutorial_2",
                                         "secondCoreTutorial_0", "levelRewardTutorial_0", "chestTutorial_0",
-                                        "chestTutorial_1",      "cardUpgradeTutorial_0", "cardUpgradeTutorial_1"};
+                                        "chestTutorial_1",      "chestTutorial_2",       "cardUpgradeTutorial_0",
+                                        "cardUpgradeTutorial_1"};
 
 TEST_F(GameTutorials, ANewPlayerGetsThroughEveryTutorialAndPlaysOnForManySeeds) {
     for (const std::uint64_t seed : {1u, 2u, 7u, 23u, 99u, 314u, 2718u}) {
@@ -186,6 +187,37 @@ TEST_F(GameTutorials, QuittingAtAnyStepAtHomeAndStartingAgainNeverLeavesInputLoc
     }
 }
 
+TEST_F(GameTutorials, TheShopStepWaitsForItsChestToBeOpenedAndTheTourGoesOnOnceTheChestIsClosed) {
+    TutorialPlayer game({.Seed = 1});
+    game.Start();
+    ASSERT_TRUE(PlayUntilQuit(
+        game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); }, "chestTutorial_1", false));
+    const auto keys = [&] { return game.User().UserCurrencyData.GetValue(CurrencyType::Unit_Keys); };
+    const std::int64_t before = keys();
+    game.Tap(game.PointOf("TutorialBubble/Body"));
+    game.Run(2.0f);
+    EXPECT_EQ(game.Tutorials().CurrentStepIndex(), 1) << "a tap beside the chest's button moved the shop step on";
+
+    game.TapForStep();
+    EXPECT_NE(&game.WaitFor("ClosedLayout/OpenButton", 5.0f), nullptr);
+    EXPECT_EQ(keys(), before - 1);
+    game.Run(2.0f);
+    ASSERT_TRUE(game.Tutorials().IsTutorialActive());
+    EXPECT_EQ(game.Tutorials().CurrentTutorial()->id, "chestTutorial") << "the tour went on over the closed chest";
+    EXPECT_TRUE(game->Core.InputGate.GetInputEnabled());
+
+    game.Tap("OpenButton");
+    game.Run(3.0f);
+    game.Tap("CloseButton");
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            const TutorialModel* now = game.Tutorials().CurrentTutorial();
+            return now && now->id == "cardUpgradeTutorial";
+        },
+        10.0f));
+    EXPECT_TRUE(HasFinished(game.User(), "chestTutorial"));
+}
+
 TEST_F(GameTutorials, AFirstBattleLostLeadsHomeWhereTheHomeTutorialsRunAsAfterAWin) {
     LevelFile overwhelming;
     overwhelming.LevelConfig.Waves.resize(1);
@@ -203,13 +235,17 @@ TEST_F(GameTutorials, AFirstBattleLostLeadsHomeWhereTheHomeTutorialsRunAsAfterAW
     };
     game.Start();
     int levelAtHome = -1;
+    std::int64_t keysAtShop = -1;
     Play(game, [&](const std::string& step) {
         if (step == "levelRewardTutorial_0")
             levelAtHome = game.User().MaxCompletedLevel;
+        if (step == "chestTutorial_0")
+            keysAtShop = game.User().UserCurrencyData.GetValue(CurrencyType::Unit_Keys);
     });
     EXPECT_EQ(levelAtHome, 0);
+    EXPECT_GT(keysAtShop, 0) << "the shop's tour began before there were keys to open its chest";
     ExpectAllThrough(game);
-    game.PlayWave(2); // the battle where the merge was explained goes on
+    PlayOnAtHome(game); // the shop's tour waited for a won level's keys, so the tours end at home
 }
 
 /// Draws every step of the home screen's tutorials at 9:16, 9:20 and a pillar-boxed landscape size, in every
@@ -222,9 +258,8 @@ TEST_F(GameTutorials, EveryStepAtHomeIsDrawnAtEachShapeOfScreenInEachLanguage) {
     for (const char* language : {"English", "Japanese", "Portuguese"}) {
         for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(459, 1020), glm::ivec2(1200, 800)}) {
             followed.clear();
-            TutorialPlayer game({.Seed = 1,
-                                 .EditNewPlayer = [language](UserData& user) { user.SetCurrentLanguage(language); },
-                                 .ScreenSize = size});
+            TutorialPlayer game({.Seed = 1, .ScreenSize = size});
+            game.Machine.Device.Language = language;
             game.Start();
             Play(game, [&](const std::string& step) {
                 if (game.CurrentScene() == Scene::Meta)
