@@ -1,6 +1,7 @@
 #include "Core/Inputs/CustomInputModule.h"
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
+#include "Engine/Ui/TextLabel.h"
 #include "Game/Gameplay/Level/LevelData.h"
 #include "Support/TutorialPlayer.h"
 
@@ -184,6 +185,28 @@ TEST_F(GameTutorials, QuittingAtAnyStepAtHomeAndStartingAgainNeverLeavesInputLoc
             ExpectAllThrough(game);
             PlayOnAtHome(game);
         }
+    }
+}
+
+TEST_F(GameTutorials, EveryBubbleFitsItsTextAndBreaksJapaneseOnlyBetweenPhrases) {
+    // Japanese may break between any two characters, so each of its texts says where its lines end.
+    for (const std::string language : {"English", "Japanese", "Portuguese"}) {
+        SCOPED_TRACE(language);
+        followed.clear();
+        TutorialPlayer game({.Seed = 1});
+        game.Machine.Device.Language = language;
+        game.Start();
+        Play(game, [&](const std::string& step) {
+            if (!game.IsShown("TutorialBubble/Body/Text"))
+                return;
+            const TextLabel& label = game.Get("TutorialBubble/Body/Text").Get<TextLabel>();
+            const TextLayout& layout = label.GetLayout();
+            EXPECT_TRUE(layout.Fits) << step << ": " << label.GetText();
+            if (language == "Japanese")
+                EXPECT_EQ(layout.LineCount, 1 + std::ranges::count(label.GetText(), '\n'))
+                    << step << ": " << label.GetText();
+        });
+        EXPECT_EQ(followed, AllSteps);
     }
 }
 
