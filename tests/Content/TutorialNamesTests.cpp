@@ -26,7 +26,7 @@ bool IsElementOf(const std::string& target, const std::string& element) {
     if (target == "metaLevelPanel")
         return element == "LevelTrack" || element == "ClaimableReward";
     if (target == "ShopWindow")
-        return element == "UnitChest";
+        return element == "UnitChest" || element == "UnitChestOpen";
     if (target == "CollectionWindow")
         return element == "Deck";
     if (target == "upgradesWindow")
@@ -36,7 +36,7 @@ bool IsElementOf(const std::string& target, const std::string& element) {
 }
 
 bool IsSignal(const std::string& name) {
-    static const std::set<std::string> fixed{"rolled", "fight", "ActionComplete", "stat_upgraded"};
+    static const std::set<std::string> fixed{"rolled", "first_merge_over", "fight", "ActionComplete", "stat_upgraded"};
     return fixed.contains(name) ||
            (name.starts_with("change_tab_") && ParseEnum<MetaTabs>(name.substr(11)).has_value());
 }

@@ -88,7 +88,8 @@ void GameDriver::Launch() {
 
     _game = std::make_unique<GameInstaller>(
         GameEnvironment{std::move(content), Folders, Machine.Interfaces(), Options.Seed});
-    _game->Engine.World.System<Screen>().Size = Options.ScreenSize;
+    // The game is laid out in the window's view, as the frame loop does: a landscape window pillar-boxes it.
+    _game->Engine.World.System<Screen>().Size = Viewport::Within(Options.ScreenSize).Size;
     _game->Engine.World.System<ScreenCapture>().SetSource(
         [this] { return GetRenderer().Capture(Game().Boot.Cameras.MainCamera()); });
     PreparePlayer();

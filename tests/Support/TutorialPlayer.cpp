@@ -1,5 +1,6 @@
 #include "Support/TutorialPlayer.h"
 
+#include "Core/Tutorial/TutorialNames.h"
 #include "Engine/Ui/Button.h"
 #include "Game/Gameplay/Battle.h"
 
@@ -7,6 +8,24 @@ namespace Ember {
 namespace {
 
 constexpr float StepPatience = 15.0f;
+
+bool WaitsForATap(const Step& step) {
+    return step.completeCondition.type == CompleteCondition::ConditionType::soft;
+}
+
+/// A step that shows nothing hands the screen back until the player has done what it waits for.
+bool HandsBack(const Step& step) {
+    return !WaitsForATap(step) && step.highlights.empty();
+}
+
+/// A step that lifts nothing out of the screen and waits for more than a tap asks, in its bubble, for a move on the
+/// field.
+bool AsksForAMove(const Step& step) {
+    return !WaitsForATap(step) && !HandsBack(step) && std::ranges::all_of(step.highlights, [](const auto& highlight) {
+        const auto* gui = dynamic_cast<const GuiHighlight*>(highlight.get());
+        return gui && gui->target == "camera";
+    });
+}
 
 } // namespace
 
@@ -30,11 +49,13 @@ void TutorialPlayer::FollowStep() {
     const auto stepOver = [&] {
         return Tutorials().CurrentTutorial() != tutorial || Tutorials().CurrentStepIndex() != index;
     };
-    const bool soft = step->completeCondition.type == CompleteCondition::ConditionType::soft;
+    const bool bubbleOnly = WaitsForATap(*step) || AsksForAMove(*step);
     const auto ready = [&] {
         if (stepOver())
             return true;
-        if (soft)
+        if (HandsBack(*step))
+            return true;
+        if (bubbleOnly)
             return IsShown("TutorialBubble/Body");
         const bool pointed = IsShown("TutorialHand/HandContainer") || IsShown("TutorialArrow/Arrow");
         return pointed && !Overlay().HighlightedTargets().empty() && !Overlay().BlackScreenNotShown();
@@ -55,10 +76,24 @@ void TutorialPlayer::FollowStep() {
 
 void TutorialPlayer::TapForStep() {
     const struct Step* step = Tutorials().CurrentStep();
-    if (step && step->completeCondition.type == CompleteCondition::ConditionType::soft)
+    if (step && WaitsForATap(*step)) {
         Tap(PointOf("TutorialBubble/Body"));
-    else
+    } else if (step && HandsBack(*step)) {
+        if (step->completeCondition.type != CompleteCondition::ConditionType::closeWindow ||
+            !CompareString(step->completeCondition.target, EnumName(Window::ChestWindow)))
+            throw std::runtime_error("a step hands back a screen that the tutorial player does not know");
+        // The chest that the step before had bought: opened, looked at and closed.
+        Tap("OpenButton");
+        Run(3.0f);
+        Tap("CloseButton");
+    } else if (step && AsksForAMove(*step)) {
+        const auto pair = FindPair();
+        if (!pair)
+            throw std::runtime_error("a step asks for a merge with no two alike groups on the field");
+        Drag(ZonePoint(pair->first), ZonePoint(pair->second));
+    } else {
         Tap(PointOf(*Overlay().HighlightedTargets().at(0)));
+    }
 }
 
 void TutorialPlayer::FollowTutorial() {

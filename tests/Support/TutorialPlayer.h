@@ -28,7 +28,9 @@ public:
 
     /// Until the current step is over, which fails when it never became ready.
     void FollowStep();
-    /// What `FollowStep` does once the step is ready: taps what is lifted out of the dimming, or else the bubble.
+    /// What `FollowStep` does once the step is ready: taps what is lifted out of the dimming, or else the bubble; for a
+    /// step that asks for a merge, drags one of two alike groups onto the other; for one that hands back a chest
+    /// window, opens the chest and closes the window.
     void TapForStep();
     /// Follows every step while a tutorial runs.
     void FollowTutorial();

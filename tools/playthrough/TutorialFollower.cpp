@@ -1,5 +1,6 @@
 #include "TutorialFollower.h"
 
+#include "App/Composition/TutorialServices.h"
 #include "Core/Inputs/CustomInputModule.h"
 #include "Engine/Render/Screen.h"
 
@@ -20,6 +21,16 @@ bool TutorialFollower::Follow() {
             Tap(_game.PointOf(target), target.Path());
             return true;
         }
+    }
+    // Nothing marked, and a chest window up: the tour bought the chest and waits for it to be opened and closed.
+    if (_game->Tutorial->Controller.IsTutorialActive() && _game.IsShown("ClosedLayout/OpenButton")) {
+        _game.Run(1.0f); // the window takes a tap once it has come in
+        Tap(_game.PointOf("ClosedLayout/OpenButton"), "the chest");
+        // The cards fly out until a tap hurries them or they have all landed.
+        if (!_game.RunUntil([this] { return _game.IsShown("OpenLayout/Buttons/CloseButton"); }, 5.0f))
+            Tap(_game.PointOf("Burst"), "the cards");
+        Tap(_game.PointOf("OpenLayout/Buttons/CloseButton"), "the chest's Continue");
+        return true;
     }
     // Nothing marked: a step that waits for a tap anywhere says so, or holds the input gate shut.
     if (!_game.IsShown("Tutorial/Front/TapToContinue") && _game->Core.InputModule.Active())

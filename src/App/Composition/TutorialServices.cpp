@@ -2,6 +2,7 @@
 
 #include "App/Composition/GameInstaller.h"
 #include "App/Composition/MetaProgressServices.h"
+#include "App/Composition/ShopServices.h"
 #include "Templates/Tutorial/TutorialTemplates.h"
 
 namespace Ember {
@@ -61,7 +62,7 @@ TutorialServices::TutorialServices(GameInstaller& game)
                   game.Statistics.AppEvents,
                   game.Sound.Sound,
                   game.Server.Expansions,
-                  {&game.MetaProgress->OpenIcons},
+                  {&game.MetaProgress->OpenIcons, &game.Shop->Chests},
                   game.Engine.Signals,
                   game.Engine.Logger,
                   game.Engine.World,

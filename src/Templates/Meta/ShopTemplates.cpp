@@ -100,7 +100,9 @@ ShopWindow::Parts BuildShopWindow(Node& root, const Kit& kit) {
                                             {"Hero", "shop_hero_chest", "shop_hero_chest_desc", "chest_hero_closed",
                                              "icon_key_hero", ButtonColor::Purple, "ribbon_purple"});
 
-    root.Add<TutorialWindowHub>().RegisterTutorialElement("UnitChest", *column.FindChild("Unit"));
+    TutorialWindowHub& hub = root.Add<TutorialWindowHub>();
+    hub.RegisterTutorialElement("UnitChest", *column.FindChild("Unit"));
+    hub.RegisterTutorialElement("UnitChestOpen", unitX1.Root);
 
     Image& shield = kit.AddImage(root, "Blocker", "", Placement::Fill(), Color::Clear());
     shield.BlocksPointers = true;

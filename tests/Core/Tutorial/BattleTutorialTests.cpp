@@ -96,20 +96,48 @@ TEST_F(BattleTutorials, QuittingAtAnyStepAndStartingAgainNeverLeavesInputLocked)
     }
 }
 
-/// Draws every step of the battle tutorials on a tall and a short screen into the folder named by
-/// EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only when asked.
-TEST_F(BattleTutorials, EveryStepIsDrawnOnTallAndShortScreens) {
+TEST_F(BattleTutorials, TheMergeHintGoesOnceTheMergeIsMadeOrTheWaveBegins) {
+    for (const bool merge : {true, false}) {
+        SCOPED_TRACE(merge ? "merged" : "fought");
+        TutorialPlayer game(BattleOnly({.Seed = 1}));
+        game.Start();
+        ASSERT_TRUE(PlayUntilQuit(
+            game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); }, "secondCoreTutorial_0",
+            false));
+        ASSERT_TRUE(game.IsShown("TutorialBubble/Body"));
+        if (merge) {
+            const auto pair = game.FindPair();
+            ASSERT_TRUE(pair);
+            game.Drag(game.ZonePoint(pair->first), game.ZonePoint(pair->second));
+        } else {
+            game.Tap("StartButton");
+        }
+        game.Run(1.0f);
+        EXPECT_FALSE(game.IsShown("TutorialBubble"));
+        EXPECT_FALSE(game.Tutorials().IsTutorialActive());
+        EXPECT_TRUE(HasFinished(game.User(), "secondCoreTutorial"));
+        EXPECT_EQ(game.InDeployment(), merge) << "the deployment goes on after a merge";
+    }
+}
+
+/// Draws every step of the battle tutorials at 9:16, 9:20 and a pillar-boxed landscape size, in every language, into
+/// the folder named by EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only when asked.
+TEST_F(BattleTutorials, EveryStepIsDrawnAtEachShapeOfScreenInEachLanguage) {
     const char* folder = std::getenv("EMBER_SCREENSHOTS");
     if (!folder)
         GTEST_SKIP() << "EMBER_SCREENSHOTS names no folder";
-    for (const glm::ivec2& size : {glm::ivec2(1080, 2400), glm::ivec2(1080, 1920)}) {
-        followed.clear();
-        TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = size}));
-        game.Start();
-        Play(game, [&](const std::string& step) {
-            game.Screenshot(std::filesystem::path(folder) / fmt::format("{}_{}x{}.png", step, size.x, size.y));
-        });
-        EXPECT_EQ(followed, BattleSteps);
+    for (const char* language : {"English", "Japanese", "Portuguese"}) {
+        for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(459, 1020), glm::ivec2(1200, 800)}) {
+            followed.clear();
+            TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = size}));
+            game.Machine.Device.Language = language;
+            game.Start();
+            Play(game, [&](const std::string& step) {
+                game.Screenshot(std::filesystem::path(folder) /
+                                fmt::format("{}_{}_{}x{}.png", step, language, size.x, size.y));
+            });
+            EXPECT_EQ(followed, BattleSteps);
+        }
     }
 }
 

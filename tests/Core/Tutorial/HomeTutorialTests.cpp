@@ -1,5 +1,7 @@
+#include "Core/Inputs/CustomInputModule.h"
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
+#include "Engine/Ui/TextLabel.h"
 #include "Game/Gameplay/Level/LevelData.h"
 #include "Support/TutorialPlayer.h"
 
@@ -111,9 +113,27 @@ void ExpectPointersOnTarget(TutorialPlayer& game, const std::string& step) {
     }
 }
 
+/// A step's words ask only for what the step lets the player do then: over a target that takes no tap, a step that
+/// moves on at a tap anywhere asks for nothing but that tap, and one that waits for a merge asks for the drag alone.
+void ExpectWordsFitStep(TutorialPlayer& game, const std::string& step) {
+    const struct Step& shown = *game.Tutorials().CurrentStep();
+    const bool taps = shown.completeCondition.type == CompleteCondition::ConditionType::soft;
+    const bool targetTakesTaps = std::ranges::any_of(game.Overlay().HighlightedTargets(), [](const Node* target) {
+        return target->FindInParents<CustomInputObject>() != nullptr;
+    });
+    if (!game.IsShown("TutorialBubble/Body/Text") || (targetTakesTaps && !taps))
+        return;
+    const std::string words = game.Text("TutorialBubble/Body/Text");
+    const bool merges = shown.completeCondition.target == "first_merge_over";
+    for (const char* ask : {"Tap ", "Open ", "open a", "laim", "Upgrade", "upgrade", "Drag ", "Visit ", "Call "})
+        EXPECT_TRUE(words.find(ask) == words.npos || (merges && std::string_view(ask) == "Drag "))
+            << step << " asks \"" << ask << "\" of the player, who cannot do it then: " << words;
+}
+
 const std::vector<std::string> AllSteps{"firstCoreTutorial_0",  "firstCoreTutorial_1",   "firstCoreTutorial_2",
                                         "secondCoreTutorial_0", "levelRewardTutorial_0", "chestTutorial_0",
-                                        "chestTutorial_1",      "cardUpgradeTutorial_0", "cardUpgradeTutorial_1"};
+                                        "chestTutorial_1",      "chestTutorial_2",       "cardUpgradeTutorial_0",
+                                        "cardUpgradeTutorial_1"};
 
 TEST_F(GameTutorials, ANewPlayerGetsThroughEveryTutorialAndPlaysOnForManySeeds) {
     for (const std::uint64_t seed : {1u, 2u, 7u, 23u, 99u, 314u, 2718u}) {
@@ -121,7 +141,10 @@ TEST_F(GameTutorials, ANewPlayerGetsThroughEveryTutorialAndPlaysOnForManySeeds) 
         followed.clear();
         TutorialPlayer game({.Seed = seed});
         game.Start();
-        Play(game, [&](const std::string& step) { ExpectPointersOnTarget(game, step); });
+        Play(game, [&](const std::string& step) {
+            ExpectPointersOnTarget(game, step);
+            ExpectWordsFitStep(game, step);
+        });
         EXPECT_EQ(followed, AllSteps);
         ExpectAllThrough(game);
         const auto save = game.ReadSave();
@@ -165,6 +188,59 @@ TEST_F(GameTutorials, QuittingAtAnyStepAtHomeAndStartingAgainNeverLeavesInputLoc
     }
 }
 
+TEST_F(GameTutorials, EveryBubbleFitsItsTextAndBreaksJapaneseOnlyBetweenPhrases) {
+    // Japanese may break between any two characters, so each of its texts says where its lines end.
+    for (const std::string language : {"English", "Japanese", "Portuguese"}) {
+        SCOPED_TRACE(language);
+        followed.clear();
+        TutorialPlayer game({.Seed = 1});
+        game.Machine.Device.Language = language;
+        game.Start();
+        Play(game, [&](const std::string& step) {
+            if (!game.IsShown("TutorialBubble/Body/Text"))
+                return;
+            const TextLabel& label = game.Get("TutorialBubble/Body/Text").Get<TextLabel>();
+            const TextLayout& layout = label.GetLayout();
+            EXPECT_TRUE(layout.Fits) << step << ": " << label.GetText();
+            if (language == "Japanese")
+                EXPECT_EQ(layout.LineCount, 1 + std::ranges::count(label.GetText(), '\n'))
+                    << step << ": " << label.GetText();
+        });
+        EXPECT_EQ(followed, AllSteps);
+    }
+}
+
+TEST_F(GameTutorials, TheShopStepWaitsForItsChestToBeOpenedAndTheTourGoesOnOnceTheChestIsClosed) {
+    TutorialPlayer game({.Seed = 1});
+    game.Start();
+    ASSERT_TRUE(PlayUntilQuit(
+        game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); }, "chestTutorial_1", false));
+    const auto keys = [&] { return game.User().UserCurrencyData.GetValue(CurrencyType::Unit_Keys); };
+    const std::int64_t before = keys();
+    game.Tap(game.PointOf("TutorialBubble/Body"));
+    game.Run(2.0f);
+    EXPECT_EQ(game.Tutorials().CurrentStepIndex(), 1) << "a tap beside the chest's button moved the shop step on";
+
+    game.TapForStep();
+    EXPECT_NE(&game.WaitFor("ClosedLayout/OpenButton", 5.0f), nullptr);
+    EXPECT_EQ(keys(), before - 1);
+    game.Run(2.0f);
+    ASSERT_TRUE(game.Tutorials().IsTutorialActive());
+    EXPECT_EQ(game.Tutorials().CurrentTutorial()->id, "chestTutorial") << "the tour went on over the closed chest";
+    EXPECT_TRUE(game->Core.InputGate.GetInputEnabled());
+
+    game.Tap("OpenButton");
+    game.Run(3.0f);
+    game.Tap("CloseButton");
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            const TutorialModel* now = game.Tutorials().CurrentTutorial();
+            return now && now->id == "cardUpgradeTutorial";
+        },
+        10.0f));
+    EXPECT_TRUE(HasFinished(game.User(), "chestTutorial"));
+}
+
 TEST_F(GameTutorials, AFirstBattleLostLeadsHomeWhereTheHomeTutorialsRunAsAfterAWin) {
     LevelFile overwhelming;
     overwhelming.LevelConfig.Waves.resize(1);
@@ -182,30 +258,39 @@ TEST_F(GameTutorials, AFirstBattleLostLeadsHomeWhereTheHomeTutorialsRunAsAfterAW
     };
     game.Start();
     int levelAtHome = -1;
+    std::int64_t keysAtShop = -1;
     Play(game, [&](const std::string& step) {
         if (step == "levelRewardTutorial_0")
             levelAtHome = game.User().MaxCompletedLevel;
+        if (step == "chestTutorial_0")
+            keysAtShop = game.User().UserCurrencyData.GetValue(CurrencyType::Unit_Keys);
     });
     EXPECT_EQ(levelAtHome, 0);
+    EXPECT_GT(keysAtShop, 0) << "the shop's tour began before there were keys to open its chest";
     ExpectAllThrough(game);
-    game.PlayWave(2); // the battle where the merge was explained goes on
+    PlayOnAtHome(game); // the shop's tour waited for a won level's keys, so the tours end at home
 }
 
-/// Draws every step of the home screen's tutorials on a tall and a short screen into the folder named by
-/// EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only when asked.
-TEST_F(GameTutorials, EveryStepAtHomeIsDrawnOnTallAndShortScreens) {
+/// Draws every step of the home screen's tutorials at 9:16, 9:20 and a pillar-boxed landscape size, in every
+/// language, into the folder named by EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only
+/// when asked.
+TEST_F(GameTutorials, EveryStepAtHomeIsDrawnAtEachShapeOfScreenInEachLanguage) {
     const char* folder = std::getenv("EMBER_SCREENSHOTS");
     if (!folder)
         GTEST_SKIP() << "EMBER_SCREENSHOTS names no folder";
-    for (const glm::ivec2& size : {glm::ivec2(1080, 2400), glm::ivec2(1080, 1920)}) {
-        followed.clear();
-        TutorialPlayer game({.Seed = 1, .ScreenSize = size});
-        game.Start();
-        Play(game, [&](const std::string& step) {
-            if (game.CurrentScene() == Scene::Meta)
-                game.Screenshot(std::filesystem::path(folder) / fmt::format("{}_{}x{}.png", step, size.x, size.y));
-        });
-        EXPECT_EQ(followed, AllSteps);
+    for (const char* language : {"English", "Japanese", "Portuguese"}) {
+        for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(459, 1020), glm::ivec2(1200, 800)}) {
+            followed.clear();
+            TutorialPlayer game({.Seed = 1, .ScreenSize = size});
+            game.Machine.Device.Language = language;
+            game.Start();
+            Play(game, [&](const std::string& step) {
+                if (game.CurrentScene() == Scene::Meta)
+                    game.Screenshot(std::filesystem::path(folder) /
+                                    fmt::format("{}_{}_{}x{}.png", step, language, size.x, size.y));
+            });
+            EXPECT_EQ(followed, AllSteps);
+        }
     }
 }
 

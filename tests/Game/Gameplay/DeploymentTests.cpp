@@ -193,6 +193,37 @@ TEST_F(Deployment, TheTutorialHearsOfRollsAndOfAMergePartnerUntilItIsFinished) {
     EXPECT_EQ(heard, "rolled rolled rolled first_merge");
 }
 
+TEST_F(Deployment, TheChanceToMergeIsOverOnceTakenOnceNoTwoAreAlikeOnceTheWaveBeginsAndWhenTheBattleCloses) {
+    struct Case {
+        const char* What;
+        std::function<void(const GroupPtr& sword, const GroupPtr& twin, const GroupPtr& bow)> Act;
+        bool Over;
+    };
+    const Case cases[] = {
+        {"a merge", [&](const GroupPtr& sword, auto&, auto&) { Drop(sword, 1); }, true},
+        {"a sale that leaves two alike", [&](auto&, auto&, const GroupPtr& bow) { Sell(bow); }, false},
+        {"a sale that leaves none alike", [&](auto&, const GroupPtr& twin, auto&) { Sell(twin); }, true},
+        {"a move", [&](const GroupPtr& sword, auto&, auto&) { Drop(sword, 9); }, false},
+        {"the wave", [&](auto&, auto&, auto&) { Start(); }, true},
+        {"the battle closing", [&](auto&, auto&, auto&) { Reopen(); }, true},
+    };
+    for (const bool finished : {false, true}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{}{}", each.What, finished ? ", tutorial finished" : ""));
+            Reopen();
+            Game.User().CompletedTutorials.clear();
+            if (finished)
+                Game.User().CompletedTutorials = {"firstCoreTutorial", "secondCoreTutorial"};
+            const GroupPtr sword = Deploy("sword", 0), twin = Deploy("sword", 1), bow = Deploy("bow", 2);
+            int over = 0;
+            const Subscription heard = Game.Signals.Subscribe<TutorialSignal>(
+                [&](const TutorialSignal& signal) { over += signal.EventName == "first_merge_over"; });
+            each.Act(sword, twin, bow);
+            EXPECT_EQ(over, each.Over && !finished ? 1 : 0);
+        }
+    }
+}
+
 TEST(Formations, PlaceEachUnitAroundTheCentre) {
     const std::pair<CellPosition, std::vector<Vec2>> cases[] = {
         {CellPosition::HorizontalLine, {{-1, 0}, {0, 0}, {1, 0}, {2, 0}}},

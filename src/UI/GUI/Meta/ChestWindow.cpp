@@ -11,6 +11,7 @@
 #include "Core/User/IUserController.h"
 #include "Core/User/UserData.h"
 #include "Core/View/IViewManager.h"
+#include "Engine/Base/Names.h"
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Tween/Tweens.h"
@@ -85,6 +86,15 @@ bool ChestWindowService::Pay(UnitType type, int count) {
         return false;
     _owed = ChestWindowArgs{type, count};
     return true;
+}
+
+bool ChestWindowService::IsTutorialStartConditionTrue(std::string_view kind) {
+    const std::optional<UnitType> type = ParseEnum<UnitType>(kind);
+    if (!type)
+        return false;
+    const ChestOffers offers = ChestOffers::For(_use.Users, _use.Model);
+    return (*type == UnitType::Unit ? offers.UnitAvailable : offers.HeroAvailable) &&
+           _use.Users.User().UserCurrencyData.EnoughMoney(PriceOf(*type, 1));
 }
 
 void ChestWindowService::Init(ChestWindow& window, const ChestWindowArgs& args) {

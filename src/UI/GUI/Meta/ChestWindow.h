@@ -2,6 +2,7 @@
 
 #include "Core/Model/UnitKinds.h"
 #include "Core/Rewards/RewardModel.h"
+#include "Core/Tutorial/TutorialHooks.h"
 #include "Core/View/BaseUIController.h"
 #include "Engine/Assets/AssetHandle.h"
 #include "Engine/Base/OrderedMap.h"
@@ -85,7 +86,7 @@ private:
 /// A payment is an opening: from the moment the keys are spent the chest is owed, and whatever ends the window
 /// before the player taps it (the close button, another tab, quitting) opens it unseen. A pause grants it too, since
 /// the game may be ended without a word while it is paused; the tap then only shows what was granted.
-class ChestWindowService : public BaseService {
+class ChestWindowService : public BaseService, public ITutorialCustomConditionChecker {
 public:
     struct Services {
         IUserController& Users;
@@ -105,6 +106,9 @@ public:
     bool Pay(UnitType type, int count);
     /// A chest that was paid for and not opened yet.
     bool HasOwedChest() const { return _owed.has_value(); }
+    /// A tutorial's start condition: the text names a kind of chest ("Unit", "Hero") that the shop offers the player
+    /// and that the player holds the keys for, so that a tutorial may ask for one to be opened.
+    bool IsTutorialStartConditionTrue(std::string_view kind) override;
 
     void Init(ChestWindow& window, const ChestWindowArgs& args);
     void Dispose() override;
