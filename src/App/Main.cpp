@@ -20,7 +20,8 @@ void Play(const CommandLine& line, GameContent content) {
     const PlayerFolders folders{line.DataFolder.empty() ? PlayerFolders::DefaultRoot() : line.DataFolder};
     folders.Create();
     const FolderLock lock(folders.Root);
-    const LogSession log({.File = folders.LogFile(), .IsVerbose = content.Settings.IsLogEnabled});
+    const LogSession log(
+        {.File = folders.LogFile(), .IsVerbose = content.Settings.IsLogEnabled, .WritesOnCrash = true});
 
     GameWindow window({.Title = "Emberhollow", .Size = line.WindowSize});
     Renderer renderer(window);
