@@ -103,26 +103,14 @@ void Frame(benchmark::State& state, FrameOptions options) {
     state.counters["most_calls"] = static_cast<double>(most.DrawCalls);
     state.counters["most_triangles"] = static_cast<double>(most.Triangles);
 }
-/// Against its own likeness, the most that the field can hold; against a player's army, what play brings.
-BENCHMARK_CAPTURE(Frame, Mirrored, {.IsMirrored = true})
-    ->Name("Frame/HeaviestWave")
-    ->Iterations(FightFrames)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, PlayerArmy, {})
-    ->Name("Frame/HeaviestWaveAgainstPlayerArmy")
-    ->Iterations(FightFrames)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-/// The same with every fighter's log lines going to a file.
-BENCHMARK_CAPTURE(Frame, Logged, {.IsLogged = true})
-    ->Name("Frame/HeaviestWaveLogged")
-    ->Iterations(FightFrames)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+void OneFight(benchmark::internal::Benchmark* frame) {
+    frame->Iterations(FightFrames)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+/// Against its own likeness, the most that the field can hold; against a player's army, what play brings; and that
+/// again with every fighter's log lines going to a file.
+BENCHMARK_CAPTURE(Frame, Mirrored, {.IsMirrored = true})->Name("Frame/HeaviestWave")->Apply(OneFight);
+BENCHMARK_CAPTURE(Frame, PlayerArmy, {})->Name("Frame/HeaviestWaveAgainstPlayerArmy")->Apply(OneFight);
+BENCHMARK_CAPTURE(Frame, Logged, {.IsLogged = true})->Name("Frame/HeaviestWaveLogged")->Apply(OneFight);
 
 } // namespace
 } // namespace Ember
