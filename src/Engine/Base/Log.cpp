@@ -48,7 +48,8 @@ std::unique_ptr<LogFile> OpenFile(const std::filesystem::path& path) {
 
 /// The file that a fatal signal writes out, and the handlers that were there before.
 struct CrashWriting {
-    static constexpr std::array Signals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+    // Those that end the process by default and that SDL does not turn into a quit: a crash, an abort, a hang-up.
+    static constexpr std::array Signals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGHUP};
     std::atomic<LogFile*> File = nullptr;
     std::array<struct sigaction, Signals.size()> Previous{};
 };
@@ -79,8 +80,12 @@ void CatchCrashes(LogFile* file) {
     action.sa_sigaction = WriteOnCrash;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index)
-        sigaction(CrashWriting::Signals[index], &action, &crash.Previous[index]);
+    for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index) {
+        // A signal that the program was started to ignore, as under nohup, stays ignored.
+        sigaction(CrashWriting::Signals[index], nullptr, &crash.Previous[index]);
+        if (crash.Previous[index].sa_handler != SIG_IGN)
+            sigaction(CrashWriting::Signals[index], &action, nullptr);
+    }
 }
 
 void StopCatchingCrashes() {
