@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <mutex>
 #include <vector>
@@ -60,6 +61,7 @@ CrashWriting& GetCrashWriting() {
 }
 
 void WriteOnCrash(int signal, siginfo_t* info, void*) {
+    const int interruptedError = errno;
     CrashWriting& crash = GetCrashWriting();
     if (LogFile* file = crash.File.exchange(nullptr))
         file->WriteFromSignal();
@@ -71,6 +73,7 @@ void WriteOnCrash(int signal, siginfo_t* info, void*) {
     }
     if (info->si_code <= 0)
         raise(signal);
+    errno = interruptedError;
 }
 
 void CatchCrashes(LogFile* file) {
