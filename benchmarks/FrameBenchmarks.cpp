@@ -50,11 +50,21 @@ WaveConfig PlayerArmy(const WaveConfig& enemy) {
     return army;
 }
 
+struct FrameOptions {
+    bool IsMirrored = false;
+    /// Every line to a log file, as the game writes it with logging on.
+    bool IsLogged = false;
+};
+
 /// The first ten seconds of the heaviest wave against the given army, with the HUD, at 540 x 1200.
-void Frame(benchmark::State& state, bool mirrored) {
+void Frame(benchmark::State& state, FrameOptions options) {
     const WaveConfig wave = HeaviestWave();
-    const WaveConfig army = mirrored ? wave : PlayerArmy(wave);
+    const WaveConfig army = options.IsMirrored ? wave : PlayerArmy(wave);
     StagedBattle game({wave});
+    const TempFolder logFolder;
+    std::optional<LogSession> log;
+    if (options.IsLogged)
+        log.emplace(LogOptions{.File = logFolder / "game.log", .ErrorsToStderr = false});
     GameWindow window({.Size = game.Options.ScreenSize, .IsOffscreen = true});
     Renderer renderer(window);
     const Camera& camera = game->Boot.Cameras.MainCamera();
@@ -93,19 +103,14 @@ void Frame(benchmark::State& state, bool mirrored) {
     state.counters["most_calls"] = static_cast<double>(most.DrawCalls);
     state.counters["most_triangles"] = static_cast<double>(most.Triangles);
 }
-/// Against its own likeness, the most that the field can hold; against a player's army, what play brings.
-BENCHMARK_CAPTURE(Frame, Mirrored, true)
-    ->Name("Frame/HeaviestWave")
-    ->Iterations(FightFrames)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, PlayerArmy, false)
-    ->Name("Frame/HeaviestWaveAgainstPlayerArmy")
-    ->Iterations(FightFrames)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+void OneFight(benchmark::internal::Benchmark* frame) {
+    frame->Iterations(FightFrames)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+/// Against its own likeness, the most that the field can hold; against a player's army, what play brings; and that
+/// again with every fighter's log lines going to a file.
+BENCHMARK_CAPTURE(Frame, Mirrored, {.IsMirrored = true})->Name("Frame/HeaviestWave")->Apply(OneFight);
+BENCHMARK_CAPTURE(Frame, PlayerArmy, {})->Name("Frame/HeaviestWaveAgainstPlayerArmy")->Apply(OneFight);
+BENCHMARK_CAPTURE(Frame, Logged, {.IsLogged = true})->Name("Frame/HeaviestWaveLogged")->Apply(OneFight);
 
 } // namespace
 } // namespace Ember

@@ -13,8 +13,8 @@ if(TARGET emberhollow)
     install(TARGETS emberhollow RUNTIME DESTINATION bin)
     install(DIRECTORY ${content_folder} DESTINATION share/emberhollow)
     install(FILES dist/emberhollow.desktop DESTINATION share/applications)
-    install(FILES content/sprites/ui/window_icon.png DESTINATION share/icons/hicolor/256x256/apps
-            RENAME emberhollow.png)
+    # The desktop's icon theme, at every size it looks for; art/ draws them.
+    install(DIRECTORY dist/icons/hicolor DESTINATION share/icons)
     # The build copies the fonts in from these packages, so their licences travel with the game.
     foreach(package fonts-mplus fonts-morisawa-bizud-gothic)
         install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/emberhollow/fonts RENAME ${package})

@@ -49,8 +49,14 @@ def logo():
     return c
 
 
-def window_icon():
-    c = Canvas(256, 256, 2.56)
+# The sizes of the icon that a desktop looks for in its icon theme.
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
+
+
+def window_icon(size=128):
+    """The window's own icon is 128 pixels: as large as a title bar or a window switcher draws it, and small enough
+    for every tool that reads it from the window."""
+    c = Canvas(size, size, size / 100)
     tile = box(0, 0, 94, 94, 21)
     c.solid(tile, Paint(PURPLE.dark, NIGHT.plain, NIGHT.dark), depth=3)
     c.fill(circle(0, 4, 28), EMBER.plain, 0.8, blur=44, within=tile)

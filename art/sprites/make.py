@@ -19,12 +19,19 @@ import particles
 import widgets
 
 OUTPUT = ART.parent / "content" / "sprites"
+DESKTOP_ICONS = ART.parent / "dist" / "icons" / "hicolor"
 FOLDERS = {"ui": logo.SPRITES | widgets.SPRITES, "icons": icons.SPRITES, "effects": particles.SPRITES}
 
 
 def draw(folder, name):
     (OUTPUT / folder).mkdir(parents=True, exist_ok=True)
     FOLDERS[folder][name]().image().save(OUTPUT / folder / f"{name}.png", optimize=True)
+
+
+def draw_desktop_icon(size):
+    folder = DESKTOP_ICONS / f"{size}x{size}" / "apps"
+    folder.mkdir(parents=True, exist_ok=True)
+    logo.window_icon(size).image().save(folder / "emberhollow.png", optimize=True)
 
 
 def contact_sheet(folder, cell=160, columns=12):
@@ -49,6 +56,8 @@ def main():
               if any(fnmatch.fnmatch(name, pattern) for pattern in options.patterns)]
     with Pool(int(os.environ.get("ART_THREADS", 0)) or None) as pool:
         pool.starmap(draw, wanted, chunksize=1)
+        if ("ui", "window_icon") in wanted:
+            pool.map(draw_desktop_icon, logo.DESKTOP_ICON_SIZES, chunksize=1)
     entries = ",\n".join(f'  "{name}": {json.dumps(sides)}' for name, sides in sorted(widgets.SLICES.items()))
     (OUTPUT / "slices.json").write_text("{\n" + entries + "\n}\n")
 

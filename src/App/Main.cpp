@@ -11,6 +11,7 @@
 #include "Engine/Render/ScreenCapture.h"
 #include "Engine/Render/Sprite.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace Ember {
@@ -20,7 +21,8 @@ void Play(const CommandLine& line, GameContent content) {
     const PlayerFolders folders{line.DataFolder.empty() ? PlayerFolders::DefaultRoot() : line.DataFolder};
     folders.Create();
     const FolderLock lock(folders.Root);
-    const LogSession log({.File = folders.LogFile(), .IsVerbose = content.Settings.IsLogEnabled});
+    const LogSession log(
+        {.File = folders.LogFile(), .IsVerbose = content.Settings.IsLogEnabled, .WritesOnCrash = true});
 
     GameWindow window({.Title = "Emberhollow", .Size = line.WindowSize});
     Renderer renderer(window);
@@ -54,18 +56,33 @@ void Play(const CommandLine& line, GameContent content) {
     game.Quit();
 }
 
-void Run(const CommandLine& line) {
+void Complain(std::string_view reason) {
+    fmt::print(stderr, "emberhollow: {}\n", reason);
+}
+
+int Run(const CommandLine& line) {
     if (!line.Help.empty()) {
         fmt::print("{}", line.Help);
-        return;
+        return EXIT_SUCCESS;
     }
     // Everything that can be refused is read before the player's folder is touched.
     auto content = GameContent::Open(line.ContentFolder.empty() ? GameContent::BuiltFolder() : line.ContentFolder,
                                      line.SettingsFile);
-    if (line.ShowVersion)
+    if (line.ShowVersion) {
         fmt::print("Emberhollow {}\n", content.Settings.Version);
-    else
+        return EXIT_SUCCESS;
+    }
+    try {
         Play(line, std::move(content));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        // A game started from a menu has no terminal to read: the player sees the reason in a box as well.
+        Complain(error.what());
+        std::string sentence = error.what();
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        GameWindow::Alert("Emberhollow", sentence);
+        return EXIT_FAILURE;
+    }
 }
 
 } // namespace
@@ -73,10 +90,9 @@ void Run(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     try {
-        Ember::Run(Ember::CommandLine::Parse({argv, argv + argc}));
-        return EXIT_SUCCESS;
+        return Ember::Run(Ember::CommandLine::Parse({argv, argv + argc}));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "emberhollow: {}\n", error.what());
+        Ember::Complain(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -3,6 +3,7 @@
 #include "Engine/Data/Json.h"
 #include "Support/FaultRounds.h"
 #include "Support/GameDriver.h"
+#include "Support/KillMidway.h"
 #include "Support/RandomPlayer.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +160,43 @@ TEST(KillTest, TheGameStartsAgainWithTheLastSaveThatWasFinished) {
             EXPECT_EQ(game.User().CompletedTutorials, before->CompletedTutorials) << trace;
         }
         game.Quit();
+    }
+}
+
+TEST(KillTest, TheLogKeepsTheLinesWrittenBeforeAKillOrACrash) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* End;
+        std::chrono::microseconds Delay; // from the line to the kill
+        void (*Die)();
+    };
+    // The kill comes well after the line; the crash comes before the file's writer would have come to it.
+    const Case cases[] = {
+        {"killed a little more than a second later", 1200ms,
+         [] {
+             for (;;)
+                 pause();
+         }},
+        {"terminated at once", 300ms, [] { std::terminate(); }},
+    };
+    for (const Case& end : cases) {
+        const TempFolder folder;
+        KillAfter(end.Delay, [&](int started) {
+            try {
+                GameDriver game;
+                game.Start();
+                const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+                Log::Info("The last line before the end");
+                const char byte = 1;
+                if (write(started, &byte, 1) == 1)
+                    end.Die();
+            } catch (...) {
+            }
+            _exit(3);
+        });
+        ASSERT_TRUE(fs::exists(folder / "game.log")) << end.End;
+        EXPECT_THAT(ReadFile(folder / "game.log"), testing::HasSubstr("Info: The last line before the end\n"))
+            << end.End;
     }
 }
 

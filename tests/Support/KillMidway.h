@@ -6,14 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 namespace Ember {
 
 /// Runs `work(pipe)` in a child process that never returns, waits for the byte the child writes to `pipe` once it is
-/// under way, lets it go on for a random time of up to `maxMicros`, and kills it with SIGKILL.
+/// under way, lets it go on for `delay`, and kills it with SIGKILL unless it has ended by itself.
 template <class Work>
-void KillMidway(Random& random, int maxMicros, Work&& work) {
+void KillAfter(std::chrono::microseconds delay, Work&& work) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     const pid_t child = fork();
@@ -24,9 +25,17 @@ void KillMidway(Random& random, int maxMicros, Work&& work) {
     char started = 0;
     EXPECT_EQ(read(ends[0], &started, 1), 1);
     close(ends[0]);
-    usleep(static_cast<useconds_t>(random.Range(0, maxMicros)));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    usleep(static_cast<useconds_t>(delay.count()));
+    if (waitpid(child, nullptr, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+}
+
+/// The same after a random time of up to `maxMicros`.
+template <class Work>
+void KillMidway(Random& random, int maxMicros, Work&& work) {
+    KillAfter(std::chrono::microseconds(random.Range(0, maxMicros)), std::forward<Work>(work));
 }
 
 } // namespace Ember

@@ -1,12 +1,15 @@
 #include "Engine/Base/Log.h"
 
 #include "Engine/Base/Cancellation.h"
+#include "Engine/Base/LogFile.h"
 #include "Engine/Base/ScopeExit.h"
 
-#include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/pattern_formatter.h>
 
+#include <array>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <vector>
 
@@ -14,7 +17,8 @@ namespace Ember {
 
 struct LogSession::Sinks {
     LogOptions Options;
-    std::unique_ptr<spdlog::logger> File;
+    std::unique_ptr<LogFile> File;
+    spdlog::pattern_formatter Stamp{"%Y-%m-%d %T.%e %v"};
 };
 
 namespace {
@@ -34,19 +38,64 @@ Routing& GetRouting() {
     return routing;
 }
 
-std::unique_ptr<spdlog::logger> OpenFile(const std::filesystem::path& path) {
+std::unique_ptr<LogFile> OpenFile(const std::filesystem::path& path) {
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), LargestFile, 1);
-        auto logger = std::make_unique<spdlog::logger>("game", std::move(sink));
-        logger->set_pattern("%Y-%m-%d %T.%e %v");
-        logger->flush_on(spdlog::level::warn);
-        // A full disk must not turn every line into a complaint.
-        logger->set_error_handler([](const std::string&) {});
-        return logger;
-    } catch (const spdlog::spdlog_ex& error) {
+        return std::make_unique<LogFile>(path, LargestFile);
+    } catch (const std::exception& error) {
         fmt::print(stderr, "Playing without a log file: {}\n", error.what());
         return nullptr;
     }
+}
+
+/// The file that a fatal signal writes out, and the handlers that were there before.
+struct CrashWriting {
+    // Those that end the process by default and that SDL does not turn into a quit: a crash, an abort, a hang-up.
+    static constexpr std::array Signals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGHUP};
+    std::atomic<LogFile*> File = nullptr;
+    std::array<struct sigaction, Signals.size()> Previous{};
+};
+
+CrashWriting& GetCrashWriting() {
+    static CrashWriting crash;
+    return crash;
+}
+
+void WriteOnCrash(int signal, siginfo_t* info, void*) {
+    const int interruptedError = errno;
+    CrashWriting& crash = GetCrashWriting();
+    if (LogFile* file = crash.File.exchange(nullptr))
+        file->WriteFromSignal();
+    // The handler from before takes over: a fault comes again once this returns, and a signal that was sent is sent
+    // again.
+    for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index) {
+        if (CrashWriting::Signals[index] == signal)
+            sigaction(signal, &crash.Previous[index], nullptr);
+    }
+    if (info->si_code <= 0)
+        raise(signal);
+    errno = interruptedError;
+}
+
+void CatchCrashes(LogFile* file) {
+    CrashWriting& crash = GetCrashWriting();
+    crash.File = file;
+    struct sigaction action{};
+    action.sa_sigaction = WriteOnCrash;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index) {
+        // A signal that the program was started to ignore, as under nohup, stays ignored.
+        sigaction(CrashWriting::Signals[index], nullptr, &crash.Previous[index]);
+        if (crash.Previous[index].sa_handler != SIG_IGN)
+            sigaction(CrashWriting::Signals[index], &action, nullptr);
+    }
+}
+
+void StopCatchingCrashes() {
+    CrashWriting& crash = GetCrashWriting();
+    for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index)
+        sigaction(CrashWriting::Signals[index], &crash.Previous[index], nullptr);
+    crash.File = nullptr;
 }
 
 } // namespace
@@ -78,9 +127,14 @@ void Log::Write(LogKind kind, std::string text, std::source_location where) {
 
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
-    const LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
-    if (sinks && sinks->File)
-        sinks->File->log(isError ? spdlog::level::err : spdlog::level::info, "{}: {}{}", kind, entry.Text, origin);
+    LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
+    if (sinks && sinks->File) {
+        const std::string line = fmt::format("{}: {}{}", kind, entry.Text, origin);
+        spdlog::memory_buf_t stamped;
+        sinks->Stamp.format({{}, isError ? spdlog::level::err : spdlog::level::info, line}, stamped);
+        // An error may come just before the end, so it does not wait.
+        sinks->File->Add({stamped.data(), stamped.size()}, isError);
+    }
     if (isError && (!sinks || sinks->Options.ErrorsToStderr))
         std::fputs(fmt::format("{}: {}{}\n", kind, entry.Text, origin).c_str(), stderr);
 
@@ -112,9 +166,13 @@ LogSession::LogSession(const LogOptions& options)
     const std::scoped_lock lock(routing.Mutex);
     routing.Sessions.push_back(this);
     routing.IsVerbose = options.IsVerbose;
+    if (options.WritesOnCrash && _sinks->File)
+        CatchCrashes(_sinks->File.get());
 }
 
 LogSession::~LogSession() {
+    if (_sinks->Options.WritesOnCrash && _sinks->File)
+        StopCatchingCrashes();
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     std::erase(routing.Sessions, this);

@@ -101,9 +101,13 @@ struct LogOptions {
     std::filesystem::path File; // empty: none
     bool IsVerbose = true;      // false keeps errors and exceptions only
     bool ErrorsToStderr = true;
+    /// The file also gets its last lines when the process dies of a fatal signal, an abort among them. The signal
+    /// handlers are the process's: for one session at a time.
+    bool WritesOnCrash = false;
 };
 
-/// Where the lines of one started game go.
+/// Where the lines of one started game go. A line reaches the file within a second, an error at once, and the rest
+/// when the session ends.
 class LogSession {
 public:
     explicit LogSession(const LogOptions& options);

@@ -1,5 +1,6 @@
 #include "Engine/Platform/GameWindow.h"
 
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Render/Bitmap.h"
 
 #include <SDL.h>
@@ -106,6 +107,20 @@ GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_uni
 }
 
 GameWindow::~GameWindow() = default;
+
+bool GameWindow::Alert(const std::string& title, const std::string& text) {
+    // A signal ends the program as usual while the box waits.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    const ScopeExit quit([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") {
+        return false;
+    }
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
 
 glm::ivec2 GameWindow::Size() const {
     glm::ivec2 size;

@@ -33,6 +33,10 @@ public:
     explicit GameWindow(const GameWindowOptions& options);
     ~GameWindow();
 
+    /// Shows the text in a box that waits for the player, when there is a display for a person: none offscreen. Tells
+    /// whether it was shown. Needs no window.
+    static bool Alert(const std::string& title, const std::string& text);
+
     /// In pixels.
     glm::ivec2 Size() const;
     Viewport View() const { return Viewport::Within(Size()); }

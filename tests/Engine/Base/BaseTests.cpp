@@ -1,14 +1,21 @@
 #include "Engine/Base/FormatText.h"
 #include "Engine/Base/Guid.h"
+#include "Engine/Base/LogFile.h"
 #include "Engine/Base/Observable.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Base/SignalBus.h"
 #include "Engine/Base/SlotMap.h"
 #include "Engine/Base/StableQueue.h"
+#include "Engine/Data/Files.h"
 #include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
+#include <sstream>
+#include <thread>
 
 namespace {
 struct CountsFormatting {
@@ -139,6 +146,60 @@ TEST(Logging, ADisabledLineIsNotFormattedAndAListenerCannotReenter) {
     Log::Error("{} {}", CountsFormatting{&count}, LogKind::Error);
     EXPECT_THAT(log.Lines(), ElementsAre("1 Error"));
     EXPECT_THAT(origin.file_name(), HasSubstr("BaseTests.cpp"));
+}
+
+TEST(Logging, TheFileIsStampedAppendedToAndMovedAsideWhenFull) {
+    const TempFolder folder;
+    {
+        const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
+        Log::Info("Started");
+    }
+    EXPECT_THAT(
+        ReadFile(folder / "game.log"),
+        testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} Info: Started\n"));
+
+    // Urgent lines are written as they come, so the file moves aside between two of them.
+    {
+        LogFile file(folder / "game.log", 80);
+        for (const char* line :
+             {"one, thirty bytes in all, ok.\n", "two, thirty bytes in all, ok.\n", "three, thirty bytes, all ok.\n"})
+            file.Add(line, /*isUrgent*/ true);
+    }
+    EXPECT_THAT(ReadFile(folder / "game.1.log"), testing::EndsWith("Started\none, thirty bytes in all, ok.\n"));
+    EXPECT_EQ(ReadFile(folder / "game.log"), "two, thirty bytes in all, ok.\nthree, thirty bytes, all ok.\n");
+}
+
+TEST(LoggingThreads, LinesFromSeveralThreadsReachTheFileWholeAndInTheirOrder) {
+    constexpr int Writers = 4;
+    constexpr int Lines = 300;
+    const TempFolder folder;
+    {
+        const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
+        // About a second and a quarter: the file's writer comes round twice while the lines come, and some of them
+        // are errors, which their own threads write at once.
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < Writers; ++writer) {
+            writers.emplace_back([writer] {
+                for (int line = 0; line < Lines; ++line) {
+                    if (line % 50 == 49)
+                        Log::Error("writer {} line {}", writer, line);
+                    else
+                        Log::Info("writer {} line {}", writer, line);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+                }
+            });
+        }
+    }
+    std::array<int, Writers> next{};
+    std::istringstream file(ReadFile(folder / "game.log"));
+    for (std::string text; std::getline(file, text);) {
+        int writer = -1;
+        int line = -1;
+        ASSERT_EQ(std::sscanf(text.c_str(), "%*s %*s %*s writer %d line %d", &writer, &line), 2) << text;
+        ASSERT_TRUE(writer >= 0 && writer < Writers) << text;
+        EXPECT_EQ(line, next[writer]++) << text;
+    }
+    EXPECT_THAT(next, testing::Each(Lines));
 }
 
 } // namespace
