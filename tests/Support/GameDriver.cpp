@@ -88,7 +88,8 @@ void GameDriver::Launch() {
 
     _game = std::make_unique<GameInstaller>(
         GameEnvironment{std::move(content), Folders, Machine.Interfaces(), Options.Seed});
-    _game->Engine.World.System<Screen>().Size = Options.ScreenSize;
+    // As in the window: the game sees the part between the bars of a screen wider than 9:16 or taller than 9:21.
+    _game->Engine.World.System<Screen>().Size = Viewport::Within(Options.ScreenSize).Size;
     _game->Engine.World.System<ScreenCapture>().SetSource(
         [this] { return GetRenderer().Capture(Game().Boot.Cameras.MainCamera()); });
     PreparePlayer();

@@ -32,6 +32,7 @@ struct DriverOptions {
     std::function<void(GameInstaller&)> BeforeStart;
     /// Draws after every step. Screenshots work without it.
     bool Draw = false;
+    /// Of the window. Beyond 9:16 and 9:21 the game keeps to the part between its bars, as in a real window.
     glm::ivec2 ScreenSize{540, 1200};
 };
 
