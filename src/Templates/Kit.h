@@ -88,6 +88,10 @@ public:
     BarWidget AddBar(Node& parent, std::string name, const Placement& place, std::string_view fill = "bar_green") const;
     /// Square, or upright as `Theme::CardSize` is.
     CardWidget AddCard(Node& parent, std::string name, const Placement& place) const;
+    /// The sign that a list holds more than it shows, hidden while it does not: a thin bar along its far edge and, on a
+    /// vertical list, a shade of the colour behind it over each end with more beyond, the lower one with a bobbing
+    /// arrow, so that a cut row reads as going on.
+    void AddScrollSign(const ScrollWidget& list, Color behind) const;
     BadgeWidget AddBadge(Node& parent, std::string name, const Placement& place, std::string text = "!",
                          std::string_view sprite = "badge_red") const;
 

@@ -239,6 +239,37 @@ TEST_F(CollectionWindows, AFlingOfTheListClosesThePopup) {
     EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup"));
 }
 
+// A list longer than its window says so with a bar and a shade over the end with more beyond; one that fits shows
+// neither. At 9:16, also between bars, the second row of units is cut.
+TEST(CollectionScrollSign, ShowsWhileTheListOverflowsAndFollowsTheScroll) {
+    struct Case {
+        glm::ivec2 Size;
+        bool Overflows;
+    };
+    for (const Case& screen : {Case{{540, 960}, true}, Case{{1200, 800}, true}, Case{{459, 1020}, false},
+                               Case{{540, 1200}, false}, Case{{480, 1120}, false}}) {
+        const std::string size = fmt::format("{}x{}", screen.Size.x, screen.Size.y);
+        GameDriver game({.CompletedLevels = 1, .BlankHome = true, .ScreenSize = screen.Size});
+        game.Start();
+        game->Player->Collection.Init();
+        game->Player->Deck.Init();
+        game->View.Views.Show(Window::CollectionWindow);
+        game.Run(1);
+        const auto shade = [&game](const char* end) { return game.Get(end).Get<CanvasGroup>().Alpha; };
+
+        EXPECT_EQ(game.IsShown("UnitList/ScrollBar"), screen.Overflows) << size;
+        EXPECT_EQ(shade("UnitList/MoreBelow"), screen.Overflows ? 1.0f : 0.0f) << size;
+        EXPECT_EQ(shade("UnitList/MoreAbove"), 0.0f) << size;
+        if (screen.Overflows) {
+            game.Get("UnitList/Scroll").Get<ScrollView>().SetNormalizedPosition({0.0f, 0.0f});
+            game.Step(2);
+            EXPECT_EQ(shade("UnitList/MoreBelow"), 0.0f) << size;
+            EXPECT_EQ(shade("UnitList/MoreAbove"), 1.0f) << size;
+        }
+        EXPECT_THAT(game.Errors(), IsEmpty()) << size;
+    }
+}
+
 TEST(MetaWindows, FastRandomTapsBreakNothing) {
     MetaWindowsFixture meta(400, 400);
     Random random(11);
