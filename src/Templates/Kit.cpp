@@ -184,7 +184,17 @@ AnimatedClickButton& Kit::MakeAnimatedButton(Node& node) const {
 
 WindowWidget Kit::AddWindow(Node& root, const WindowLook& look) const {
     Button& dim = AddDim(root, look.Shade);
-    Node& frame = AddPanel(root, "Frame", "panel", Placement::Centered(look.Size));
+    // One taller than the shortest screen takes the screen's height less room for its ribbon, so that its title and
+    // its close button are seen on every screen; its content scrolls.
+    constexpr float TopRoom = 120, BottomRoom = 60;
+    const bool tall = look.Size.y > Canvas::LeastHeight - TopRoom - BottomRoom;
+    const Placement place = tall ? Placement{{0.5f, 0.0f},
+                                             {0.5f, 1.0f},
+                                             Anchor::Center,
+                                             {0.0f, (BottomRoom - TopRoom) / 2},
+                                             {look.Size.x, -(TopRoom + BottomRoom)}}
+                                 : Placement::Centered(look.Size);
+    Node& frame = AddPanel(root, "Frame", "panel", place);
     Node& content = AddRect(frame, "Content", Placement::Fill({56, 72, 56, 104}));
     const Vec2 ribbon(std::min(look.Size.x - (look.Closable ? 200 : 80), 760.0f), 150);
     TextLabel& title =

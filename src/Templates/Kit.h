@@ -76,7 +76,8 @@ public:
 
     // Composites
 
-    /// A dim, and a parchment panel with a title ribbon in the middle of `root`.
+    /// A dim, and a parchment panel with a title ribbon in the middle of `root`. One taller than the shortest screen
+    /// takes the height of the screen, less room for the ribbon.
     WindowWidget AddWindow(Node& root, const WindowLook& look) const;
     /// A price or a reward: the icon and the number side by side, centred.
     AmountWidget AddPrice(Node& parent, std::string name, std::string_view icon, const Placement& place) const;
