@@ -1,3 +1,4 @@
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/Slider.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
@@ -268,6 +269,28 @@ TEST(CollectionScrollSign, ShowsWhileTheListOverflowsAndFollowsTheScroll) {
         }
         EXPECT_THAT(game.Errors(), IsEmpty()) << size;
     }
+}
+
+// The window is made shorter while the small popup is open: the popup stays on its card.
+TEST(CollectionResize, TheSmallPopupFollowsItsCard) {
+    GameDriver game({.CompletedLevels = 1, .BlankHome = true, .ScreenSize = {540, 1200}});
+    game.Start();
+    game->Player->Collection.Init();
+    game->Player->Deck.Init();
+    game->View.Views.Show(Window::CollectionWindow);
+    game.Run(1);
+    game.Tap("UnitList/Card_bomber");
+    game.Run(0.3f);
+    // Level with it; beside the list's edge it is kept inside the screen.
+    const auto apart = [&game] {
+        return std::abs(RectOf(game.Get("CollectionMiniPopup/Panel")).ScreenRect().Center().y -
+                        RectOf(game.Get("UnitList/Card_bomber")).ScreenRect().Center().y);
+    };
+    EXPECT_LT(apart(), 1.0f);
+    game->Engine.World.System<Screen>().Size = {540, 960};
+    game.Run(0.2f);
+    EXPECT_LT(apart(), 1.0f);
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 TEST(MetaWindows, FastRandomTapsBreakNothing) {
