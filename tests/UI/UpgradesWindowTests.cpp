@@ -173,8 +173,7 @@ TEST_F(UpgradesScreen, BuyAllStopsAtTheRankOrTheMoney) {
 // On the home screen, from 9:16, also between bars, to 9:21: the cards, their prices and the hint stay clear of the
 // tab bar and of the top panel.
 TEST(UpgradesTab, KeepsItsCardsAndHintBetweenTheTopPanelAndTheTabBar) {
-    for (const glm::ivec2& size :
-         {glm::ivec2(540, 960), glm::ivec2(1200, 800), glm::ivec2(459, 1020), glm::ivec2(480, 1120)}) {
+    for (const glm::ivec2& size : EveryScreen) {
         GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
         game.Start();
         game.WaitForScene(Scene::Meta);

@@ -51,9 +51,10 @@ TEST_F(OldCheatWindow, ReadsTheSlotsFromTheUserIdAndWritesThemBackUnchanged) {
     EXPECT_EQ(game.ReadSave()->StatisticData.UserId, KnownId);
 }
 
-// The window is taller than a short screen: it keeps its title and its close button on it, and scrolls.
-TEST(OldCheatWindowOnAShortScreen, KeepsItsTitleAndCloseButtonOnTheScreen) {
-    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1200, 800), glm::ivec2(459, 1020)}) {
+// The window is taller than a short screen: on every screen it keeps its title and its close button in sight, and
+// scrolls.
+TEST(OldCheatWindowOnEveryScreen, KeepsItsTitleAndCloseButtonInSight) {
+    for (const glm::ivec2& size : EveryScreen) {
         GameDriver game(
             {.CompletedLevels = 1, .EditSettings = MakeDeveloperBuild, .BlankHome = true, .ScreenSize = size});
         game.Start();

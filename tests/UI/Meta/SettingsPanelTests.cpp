@@ -134,8 +134,7 @@ TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
         const char* Value;
         const char* RowAbove;
     };
-    for (const glm::ivec2& size :
-         {glm::ivec2(540, 960), glm::ivec2(459, 1020), glm::ivec2(480, 1120), glm::ivec2(1200, 800)}) {
+    for (const glm::ivec2& size : EveryScreen) {
         GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
         game.Start();
         game.WaitForScene(Scene::Meta);
