@@ -6,6 +6,7 @@
 #include "Engine/Assets/AssetSystem.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/Ui/ScrollIndicator.h"
 #include "Engine/Ui/TextInput.h"
 
 #include <array>
@@ -183,7 +184,17 @@ AnimatedClickButton& Kit::MakeAnimatedButton(Node& node) const {
 
 WindowWidget Kit::AddWindow(Node& root, const WindowLook& look) const {
     Button& dim = AddDim(root, look.Shade);
-    Node& frame = AddPanel(root, "Frame", "panel", Placement::Centered(look.Size));
+    // One taller than the shortest screen takes the screen's height less room for its ribbon, so that its title and
+    // its close button are seen on every screen; its content scrolls.
+    constexpr float TopRoom = 120, BottomRoom = 60;
+    const bool tall = look.Size.y > Canvas::LeastHeight - TopRoom - BottomRoom;
+    const Placement place = tall ? Placement{{0.5f, 0.0f},
+                                             {0.5f, 1.0f},
+                                             Anchor::Center,
+                                             {0.0f, (BottomRoom - TopRoom) / 2},
+                                             {look.Size.x, -(TopRoom + BottomRoom)}}
+                                 : Placement::Centered(look.Size);
+    Node& frame = AddPanel(root, "Frame", "panel", place);
     Node& content = AddRect(frame, "Content", Placement::Fill({56, 72, 56, 104}));
     const Vec2 ribbon(std::min(look.Size.x - (look.Closable ? 200 : 80), 760.0f), 150);
     TextLabel& title =
@@ -254,6 +265,32 @@ BadgeWidget Kit::AddBadge(Node& parent, std::string name, const Placement& place
     const float height = HeightOf(root);
     return {root, AddText(root, "Label", Theme::Small().Sized(height * 0.54f),
                           Placement::Fill({height * 0.12f, height * 0.08f, height * 0.12f, 0}), std::move(text))};
+}
+
+void Kit::AddScrollSign(const ScrollWidget& list, Color behind) const {
+    constexpr float BarWidth = 10.0f, BarMargin = 8.0f, ShadeLength = 110.0f, ArrowSize = 60.0f;
+    const bool vertical = list.View.Axis() == 1;
+    CanvasGroup* ends[2] = {nullptr, nullptr};
+    if (vertical) {
+        for (const bool low : {true, false}) {
+            Node& end = AddRect(list.Root, low ? "MoreBelow" : "MoreAbove",
+                                low ? Placement::BottomStrip(ShadeLength) : Placement::TopStrip(ShadeLength));
+            ends[low ? 0 : 1] = &end.Add<CanvasGroup>(0.0f);
+            // The sprite is opaque at its bottom.
+            Node& fade = AddImage(end, "Shade", "fade", {}, behind).GetNode();
+            if (!low)
+                fade.SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
+        }
+        Node& arrow = AddIcon(ends[0]->GetNode(), "Arrow", "icon_arrow",
+                              Placement::Docked(Anchor::Bottom, {0, 10}, Vec2(ArrowSize)))
+                          .GetNode();
+        TweenLocalMoveY(arrow, -10.0f, 0.5f).SetEase(Ease::InOutSine).SetLoops(LoopForever, LoopType::Yoyo);
+    }
+    const Placement track = vertical ? Placement{{1, 0}, {1, 1}, {1, 0.5f}, {-BarMargin, 0}, {BarWidth, -2 * BarMargin}}
+                                     : Placement{{0, 0}, {1, 0}, {0.5f, 0}, {0, BarMargin}, {-2 * BarMargin, BarWidth}};
+    Node& bar = AddImage(list.Root, "ScrollBar", "pill", track, Theme::Ink.WithAlpha(0.12f)).GetNode();
+    Image& thumb = AddImage(bar, "Thumb", "pill", {}, Theme::Wood);
+    list.Root.Add<ScrollIndicator>(ScrollIndicator::Parts{list.View, bar, thumb.GetRect(), ends[0], ends[1]});
 }
 
 } // namespace Ember

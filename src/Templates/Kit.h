@@ -76,7 +76,8 @@ public:
 
     // Composites
 
-    /// A dim, and a parchment panel with a title ribbon in the middle of `root`.
+    /// A dim, and a parchment panel with a title ribbon in the middle of `root`. One taller than the shortest screen
+    /// takes the height of the screen, less room for the ribbon.
     WindowWidget AddWindow(Node& root, const WindowLook& look) const;
     /// A price or a reward: the icon and the number side by side, centred.
     AmountWidget AddPrice(Node& parent, std::string name, std::string_view icon, const Placement& place) const;
@@ -88,6 +89,10 @@ public:
     BarWidget AddBar(Node& parent, std::string name, const Placement& place, std::string_view fill = "bar_green") const;
     /// Square, or upright as `Theme::CardSize` is.
     CardWidget AddCard(Node& parent, std::string name, const Placement& place) const;
+    /// The sign that a list holds more than it shows, hidden while it does not: a thin bar along its far edge and, on a
+    /// vertical list, a shade of the colour behind it over each end with more beyond, the lower one with a bobbing
+    /// arrow, so that a cut row reads as going on.
+    void AddScrollSign(const ScrollWidget& list, Color behind) const;
     BadgeWidget AddBadge(Node& parent, std::string name, const Placement& place, std::string text = "!",
                          std::string_view sprite = "badge_red") const;
 

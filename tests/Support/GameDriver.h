@@ -11,6 +11,10 @@ namespace Ember {
 class GameWindow;
 class Renderer;
 
+/// The screens that the game is laid out for: 9:16, the default 9:20 and a taller one, 9:21, and a landscape window
+/// that shows the game between bars.
+inline const glm::ivec2 EveryScreen[]{{540, 960}, {459, 1020}, {540, 1200}, {480, 1120}, {1200, 800}};
+
 struct DriverOptions {
     std::uint64_t Seed = 1;
     /// The player's folder, kept after the driver ends; a fresh one inside the driver's own temporary folder if empty.
@@ -32,6 +36,7 @@ struct DriverOptions {
     std::function<void(GameInstaller&)> BeforeStart;
     /// Draws after every step. Screenshots work without it.
     bool Draw = false;
+    /// Of the window. Beyond 9:16 and 9:21 the game keeps to the part between its bars, as in a real window.
     glm::ivec2 ScreenSize{540, 1200};
 };
 

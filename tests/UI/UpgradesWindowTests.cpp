@@ -1,9 +1,12 @@
 #include "App/Composition/MetaProgressServices.h"
 #include "Core/Tutorial/TutorialSignals.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
 #include "Support/GameDriver.h"
 #include "UI/GUI/Meta/LevelUpPanel.h"
+#include "UI/GUI/Meta/MainMenuButton.h"
+#include "UI/GUI/Meta/MetaBottomPanelController.h"
 
 #include <gmock/gmock.h>
 
@@ -165,6 +168,31 @@ TEST_F(UpgradesScreen, BuyAllStopsAtTheRankOrTheMoney) {
     game.Tap("CheatBuyAllButton");
     EXPECT_TRUE(game.IsShown("DefenceCard/MaxState"));
     EXPECT_EQ(game.ReadSave()->UpgradesData.CurrentLevel, 2);
+}
+
+// On the home screen, from 9:16, also between bars, to 9:21: the cards, their prices and the hint stay clear of the
+// tab bar and of the top panel.
+TEST(UpgradesTab, KeepsItsCardsAndHintBetweenTheTopPanelAndTheTabBar) {
+    for (const glm::ivec2& size : EveryScreen) {
+        GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
+        game.Start();
+        game.WaitForScene(Scene::Meta);
+        game.Run(1);
+        game->View.Views.Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel)
+            ->ButtonOf(MetaTabs::Upgrades)
+            .SetState(MainMenuButtonState::Enabled);
+        game.Tap("UpgradesTab");
+        game.Run(1.5f);
+        ASSERT_TRUE(game->View.Views.IsShowing(Window::UpgradesWindow));
+        const Rect bar = RectOf(game.Get("MetaBottomPanel/Tabs")).ScreenRect();
+        const Rect title = RectOf(game.Get("UpgradesWindow/TitleRibbon")).ScreenRect();
+        for (const char* part : {"UpgradesWindow/Hint", "HealthCard/BuyButton", "DefenceCard"}) {
+            const Rect rect = RectOf(game.Get(part)).ScreenRect();
+            EXPECT_GT(rect.Min.y, bar.Max.y) << part << " at " << size.x << "x" << size.y;
+            EXPECT_LT(rect.Max.y, title.Min.y) << part << " at " << size.x << "x" << size.y;
+        }
+        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    }
 }
 
 } // namespace

@@ -133,4 +133,17 @@ void TextFitter::Measure() {
     GetRect().SetSize(_axis, std::min(label->PreferredSize(width)[_axis], _limit));
 }
 
+void ShrinkToFit::Arrange() {
+    Node* parent = GetNode().Parent();
+    if (!parent)
+        return;
+    const Vec2 room = RectOf(*parent).Size(), size = GetRect().Size();
+    float scale = 1.0f;
+    for (int axis = 0; axis < 2; ++axis)
+        if (size[axis] > room[axis] && size[axis] > 0.0f)
+            scale = std::min(scale, room[axis] / size[axis]);
+    if (GetNode().LocalScale() != Vec3(scale, scale, 1.0f))
+        GetNode().SetLocalScale(Vec3(scale, scale, 1.0f));
+}
+
 } // namespace Ember

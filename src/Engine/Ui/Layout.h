@@ -113,4 +113,16 @@ private:
     float _limit;
 };
 
+/// Shrinks its node evenly, about its pivot, until its rectangle fits in its parent's: content laid out for a tall
+/// screen keeps its looks on a shorter one instead of running off it. It never enlarges the node.
+class ShrinkToFit : public Layout {
+public:
+    using Layout::Layout;
+
+protected:
+    void Measure() override {}
+    // Outer layouts are arranged first, so the parent has its size by now.
+    void Arrange() override;
+};
+
 } // namespace Ember

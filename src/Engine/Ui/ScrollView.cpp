@@ -36,6 +36,23 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     StopMovement();
 }
 
+ScrollView::Overhang ScrollView::ContentBeyond() const {
+    if (!_content)
+        return {};
+    const Rect view{{}, GetRect().Size()};
+    const float length = _content->SizeIn(view.Max)[_axis];
+    // The content's low edge, from the view's.
+    const float low = _content->OriginIn(view)[_axis] + Position() - _content->Pivot[_axis] * length;
+    return {std::max(0.0f, -low), std::max(0.0f, low + length - view.Max[_axis])};
+}
+
+bool ScrollView::Overflows() const {
+    // Half a pixel of rounding is no reason to scroll.
+    constexpr float Slack = 0.5f;
+    const Vec2 room = GetRect().Size();
+    return _content && _content->SizeIn(room)[_axis] > room[_axis] + Slack;
+}
+
 bool ScrollView::TakesDrags(Vec2 direction) const {
     return direction == Vec2(0.0f) || std::abs(direction[_axis]) >= std::abs(direction[1 - _axis]);
 }

@@ -18,6 +18,17 @@ public:
     Event<Vec2> ValueChanged;
 
     RectTransform& Content() const { return *_content; }
+    /// 0 for a horizontal view, 1 for a vertical one.
+    int Axis() const { return _axis; }
+
+    /// How far the content reaches past the view's low edge (bottom or left) and past its high edge, in reference
+    /// pixels; 0 at an edge that it does not pass.
+    struct Overhang {
+        float Low = 0.0f, High = 0.0f;
+    };
+    Overhang ContentBeyond() const;
+    /// Whether the content is longer than the view, and so can be scrolled.
+    bool Overflows() const;
 
     /// x runs from 0 at the left end to 1 at the right end, y from 0 at the bottom to 1 at the top.
     Vec2 NormalizedPosition() const;

@@ -84,8 +84,10 @@ CheatWindowController::Parts BuildCheatWindow(Node& root, const Kit& kit) {
     const WindowWidget window = kit.AddWindow(root, {.Size = {1000, 2150}, .Closable = true});
     window.Title.SetText("Cheats");
     Node& content = window.Content;
-    ScrollWidget scroll = AddScrollColumn(content, "Scroll", Placement::Fill(Insets::Sides(10, 10)),
+    // Wider than the content on the right, for the scroll bar beside the rows.
+    ScrollWidget scroll = AddScrollColumn(content, "Scroll", Placement::Fill({-10, 10, -34, 10}),
                                           {.Spacing = 12, .Align = Anchor::Top, .Fit = true});
+    kit.AddScrollSign(scroll, Theme::Cream);
     Node& column = scroll.Content;
 
     Node& grid = AddGrid(column, "Actions", Sized(ContentWidth, 0),

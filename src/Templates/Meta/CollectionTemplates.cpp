@@ -266,6 +266,7 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
     kit.AddLabel(heroes, "Caption", "cards_heroes_strip", Theme::Small().Sized(32).Left(),
                  Placement::TopStrip(48, {32, 0, 32, 14}));
     const ScrollWidget heroRow = AddScrollRow(heroes, "Strip", Placement::Fill({20, 12, 20, 64}), {.Spacing = 12});
+    kit.AddScrollSign(heroRow, Theme::NightDark);
     DeckHeroesView& heroesView = heroes.Add<DeckHeroesView>(
         AbstractCardsView::Parts{heroRow.Content, CardTemplate(kit, {148, 196})}, services.Cards);
 
@@ -296,8 +297,10 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
                                                   {.Columns = 4,
                                                    .CellSize = ListCard,
                                                    .Spacing = {14, 18},
-                                                   .Padding = {4, 24, 4, 24},
+                                                   // The right one leaves room for the scroll bar.
+                                                   .Padding = {4, 24, 22, 24},
                                                    .AlignLastRow = false});
+        kit.AddScrollSign(scroll, Theme::Cream);
         selected.push_back(&well);
         return well.Add<CardCollectionView>(AbstractCardsView::Parts{scroll.Content, CardTemplate(kit, ListCard)},
                                             services.Cards, scroll.View);

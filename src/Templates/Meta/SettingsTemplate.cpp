@@ -3,20 +3,45 @@
 #include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
+#include <algorithm>
+
 namespace Ember {
 namespace {
 
-constexpr Vec2 PanelSize{940, 1260};
+constexpr Vec2 PanelSize{940, 1320};
+constexpr Insets ContentMargins{56, 72, 56, 176};
 constexpr float RowHeight = 140;
 constexpr float RowGap = 18;
+// The first three rows are switches; the copy rows under them are taller, so that "Copied!" rises within its row.
+constexpr int SwitchRows = 3;
+constexpr float CopyRowHeight = 164;
+
+constexpr float ValueHeight = 64;
+constexpr Insets ValueMargins{30, 14, 170, 0};
+constexpr Vec2 CopiedSize{380, 48};
+constexpr float CopiedGap = 4; // over the value
 
 float RowTop(int row) {
-    return static_cast<float>(row) * (RowHeight + RowGap);
+    const int copyRows = std::max(0, row - SwitchRows);
+    return static_cast<float>(row - copyRows) * (RowHeight + RowGap) +
+           static_cast<float>(copyRows) * (CopyRowHeight + RowGap);
 }
 
 Node& AddRow(Node& parent, const Kit& kit, std::string name, int row) {
-    return kit.AddImage(parent, std::move(name), "inset", Placement::TopStrip(RowHeight, {.Top = RowTop(row)}))
-        .GetNode();
+    const float height = row < SwitchRows ? RowHeight : CopyRowHeight;
+    return kit.AddImage(parent, std::move(name), "inset", Placement::TopStrip(height, {.Top = RowTop(row)})).GetNode();
+}
+
+/// "Copied!" is moved onto the pivot of the value that was copied, the middle of its strip's foot, and rises from
+/// there. Its own pivot lies below and left of it, so that it shows over the value's right end, beside the caption,
+/// and stays clear of the value and of the row above.
+Placement CopiedPlacement() {
+    const float rowWidth = PanelSize.x - ContentMargins.Total().x;
+    const Vec2 valuePivot{ValueMargins.Left + (rowWidth - ValueMargins.Total().x) / 2, ValueMargins.Bottom};
+    const Vec2 corner{rowWidth - ValueMargins.Right - CopiedSize.x, ValueMargins.Bottom + ValueHeight + CopiedGap};
+    Placement place = Placement::Centered(CopiedSize);
+    place.Pivot = (valuePivot - corner) / CopiedSize;
+    return place;
 }
 
 /// A caption over a value, and a button that copies the value.
@@ -25,8 +50,8 @@ std::pair<TextLabel&, Button&> AddCopyRow(Node& parent, const Kit& kit, const st
     Node& line = AddRow(parent, kit, name + "Row", row);
     kit.AddLabel(line, "Caption", std::move(term), Theme::Caption().Sized(32).Left(),
                  Placement::TopStrip(48, {30, 0, 170, 14}));
-    TextLabel& value =
-        kit.AddText(line, name + "Text", Theme::Body().Sized(34).Left(), Placement::BottomStrip(64, {30, 14, 170, 0}));
+    TextLabel& value = kit.AddText(line, name + "Text", Theme::Body().Sized(34).Left(),
+                                   Placement::BottomStrip(ValueHeight, ValueMargins));
     Button& copy = kit.AddButton(line, name + "CopyButton", {.Tone = ButtonColor::Blue, .Icon = "icon_copy"},
                                  Placement::Docked(Anchor::Right, {-20, 0}, {130, Theme::TouchSize}))
                        .Click;
@@ -66,7 +91,7 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
     Node& frame = kit.AddPanel(root, "SettingsPanel", "panel", Placement::Centered(PanelSize, {0, -20}));
     frame.Add<OrderOverride>(HudOrder::Popup);
     kit.AddRibbon(frame, "SettingsTitle", "Settings_title", Placement::At(Anchor::Top, {0, -16}, {700, 150}));
-    Node& content = AddRect(frame, "Content", Placement::Fill({56, 72, 56, 176}));
+    Node& content = AddRect(frame, "Content", Placement::Fill(ContentMargins));
 
     // The same rows as the battle's settings.
     const SwitchView sound = AddSettingRow(content, kit, "Sound", "icon_sound", "hud_sound", RowTop(0));
@@ -84,8 +109,8 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
 
     auto [userId, copyId] = AddCopyRow(content, kit, "UserId", "Settings_player_id", 3);
     auto [version, copyVersion] = AddCopyRow(content, kit, "Version", "Settings_version", 4);
-    TextLabel& copied = kit.AddLabel(content, "CopiedText", "Settings_copied", Theme::Heading().Tinted(Theme::Good),
-                                     Placement::Centered({420, 70}));
+    TextLabel& copied = kit.AddLabel(content, "CopiedText", "Settings_copied",
+                                     Theme::Heading().Sized(44).Tinted(Theme::Good).Right(), CopiedPlacement());
 
     Node& links = ::Ember::AddRow(content, "Links", Placement::BottomStrip(176), {.Spacing = 20});
     Button& discord = AddLink(links, kit, "CommunityButton", "icon_chat", "Settings_community");

@@ -15,7 +15,7 @@ namespace {
 
 /// Room that the home screen's panels take at the top and the bottom.
 constexpr float TopBar = 250.0f, BottomBar = 270.0f;
-/// Ten kinds of card fit in two rows on the shortest screen.
+/// Ten kinds of card fit in two rows on the shortest screen; more shrink them.
 constexpr Vec2 TileSize{196.0f, 262.0f};
 
 /// An offer: "Open x10" over the keys it takes, with a lock while it cannot be bought.
@@ -169,9 +169,17 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
 
     kit.AddLabel(opened, "Won", "chest_won", Theme::Heading().Tinted(Theme::Highlight),
                  Placement::At(Anchor::Top, {0, -TopBar - 620}, {900, 70}));
-    Node& grid = AddGrid(
-        opened, "Rewards", Placement::Fill({20, BottomBar + 190, 20, TopBar + 660}),
-        {.Columns = 5, .CellSize = TileSize, .Spacing = {12, 16}, .Align = Anchor::Center, .AlignLastRow = true});
+    // As high as its rows, in the middle of the room between the caption and the buttons; more kinds than fit there
+    // shrink the tiles rather than run over the chest and the buttons.
+    Node& room = AddRect(opened, "RewardsRoom", Placement::Fill({20, BottomBar + 190, 20, TopBar + 660}));
+    Node& grid = AddGrid(room, "Rewards", Placement::Centered({Canvas::ReferenceWidth - 40, 0}),
+                         {.Columns = 5,
+                          .CellSize = TileSize,
+                          .Spacing = {12, 16},
+                          .Align = Anchor::Center,
+                          .Fit = true,
+                          .AlignLastRow = true});
+    grid.Add<ShrinkToFit>();
     const RewardViewTemplate reward = [&kit](Node& parent) -> RewardView& {
         Node& tile = AddRect(parent, "RewardTile", Sized(TileSize.x, TileSize.y));
         CanvasGroup& group = tile.Add<CanvasGroup>();

@@ -16,6 +16,7 @@ namespace {
 constexpr Vec2 CardSize{322, 760};
 // The home screen's own panels stand above and below the window.
 constexpr float TopRoom = 250, BottomRoom = 290;
+constexpr float ContentHeight = 1510; // from the title to the hint
 
 struct StatLook {
     StatName Stat;
@@ -98,7 +99,10 @@ UpgradesWindow::Parts BuildUpgradesWindow(Node& root, const Kit& kit, ISoundMana
     root.Add<CanvasGroup>(0.0f);
     root.Add<BaseWindowView>();
     kit.AddBackdrop(root, Theme::Night);
-    Node& body = AddRect(root, "Body", Placement::Fill({.Bottom = BottomRoom, .Top = TopRoom}));
+    Node& room = AddRect(root, "Body", Placement::Fill({.Bottom = BottomRoom, .Top = TopRoom}));
+    // Laid out for a 9:20 screen; on a shorter one it shrinks rather than run under the tab bar.
+    Node& body = AddRect(room, "Content", Placement::Docked(Anchor::Top, {}, {Canvas::ReferenceWidth, ContentHeight}));
+    body.Add<ShrinkToFit>();
     kit.AddRibbon(body, "Title", "Upgrades_tub", Placement::Docked(Anchor::Top, {0, -10}, {700, 150}), "ribbon_purple");
 
     // The rank and its progress.
@@ -133,8 +137,9 @@ UpgradesWindow::Parts BuildUpgradesWindow(Node& root, const Kit& kit, ISoundMana
     for (int index = 0; index < 3; ++index)
         pool.push_back(&BuildFrame(frames, kit, index));
 
+    // Beside the title, clear of the cards and the hint on every screen.
     Button& buyAll = kit.AddButton(body, "CheatBuyAllButton", {.Tone = ButtonColor::Purple, .Term = "cheat_buy_all"},
-                                   Placement::Docked(Anchor::Bottom, {0, 40}, {420, 120}))
+                                   Placement::Docked(Anchor::TopLeft, {12, -20}, {170, 110}))
                          .Click;
     return {.UpgradeCards = list,
             .HealthCard = *list[0],

@@ -1,5 +1,7 @@
 #include "Core/User/UserData.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/Dropdown.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/TextInput.h"
 #include "UI/Cheat/CheatSupport.h"
 #include "UI/GUI/Cheat/CheatWindowController.h"
@@ -56,6 +58,25 @@ TEST_F(OldCheatWindow, ReadsTheSlotsFromTheUserIdAndWritesThemBackUnchanged) {
     EXPECT_EQ(UserId(), KnownId);
     EXPECT_THAT(game.User().GameData.LocationsData, IsEmpty());
     EXPECT_EQ(game.ReadSave()->StatisticData.UserId, KnownId);
+}
+
+// The window is taller than a short screen: on every screen it keeps its title and its close button in sight, and
+// scrolls.
+TEST(OldCheatWindowOnEveryScreen, KeepsItsTitleAndCloseButtonInSight) {
+    for (const glm::ivec2& size : EveryScreen) {
+        GameDriver game(
+            {.CompletedLevels = 1, .EditSettings = MakeDeveloperBuild, .BlankHome = true, .ScreenSize = size});
+        game.Start();
+        OpenMenu(game).Press("Old Cheats");
+        game.Run(0.5f);
+        const Rect screen{{}, game->Engine.World.System<Screen>().Size};
+        for (const char* part : {"CheatWindow/Title", "CheatWindow/CloseButton", "CheatWindow/Frame"}) {
+            const Rect rect = RectOf(game.Get(part)).ScreenRect();
+            EXPECT_EQ(rect.Intersection(screen), rect) << part << " at " << size.x << "x" << size.y;
+        }
+        EXPECT_TRUE(game.IsShown("CheatWindow/Scroll/ScrollBar"));
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
 }
 
 TEST_F(OldCheatWindow, TheSlotEditorRefusesWhatTheIdCannotHoldAndWritesNothing) {

@@ -1,5 +1,6 @@
 #include "Core/Model/SystemModel.h"
 #include "Core/Resource/IResourceManager.h"
+#include "Engine/Ui/RectTransform.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -195,6 +196,34 @@ TEST_F(ChestRolls, AChestThatCannotBeRolledGivesItsKeysBack) {
     EXPECT_EQ(meta.Keys(CurrencyType::Unit_Keys), 25);
     EXPECT_EQ(meta.Shards(), before);
     EXPECT_THAT(meta.game.Errors(), Contains(HasSubstr("keys are given back")));
+}
+
+// Ten unit chests can hold more kinds of card than two rows take: on every screen the tiles stay between the
+// caption and the buttons.
+TEST(ChestWindowOnEveryScreen, KeepsManyTilesBetweenTheCaptionAndTheButtons) {
+    std::size_t most = 0;
+    for (const glm::ivec2& size : EveryScreen) {
+        MetaWindowsFixture meta(25, 7, size);
+        meta.game.Options.Seed = 2; // whose ten chests hold more than ten kinds
+        meta.Restart();
+        meta.Open(Window::ShopWindow);
+        meta.game.Tap("UnitX10");
+        meta.game.Run(1);
+        meta.game.Tap("OpenButton");
+        meta.game.Run(3);
+        most = std::max(most, meta.game.Texts("Rewards").size());
+        Rect tiles{Vec2(1e9f), Vec2(-1e9f)};
+        for (Node* tile : meta.game.Get("Rewards").Children())
+            if (tile->IsActive()) {
+                const Rect rect = RectOf(*tile).ScreenRect();
+                tiles = {glm::min(tiles.Min, rect.Min), glm::max(tiles.Max, rect.Max)};
+            }
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        EXPECT_LE(tiles.Max.y, RectOf(meta.game.Get("OpenLayout/Won")).ScreenRect().Min.y) << where;
+        EXPECT_GE(tiles.Min.y, RectOf(meta.game.Get("OpenLayout/Buttons")).ScreenRect().Max.y) << where;
+        EXPECT_THAT(meta.game.Errors(), IsEmpty()) << where;
+    }
+    EXPECT_GT(most, 10u);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/Slider.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
@@ -237,6 +238,59 @@ TEST_F(CollectionWindows, AFlingOfTheListClosesThePopup) {
     meta.game.Run(0.3f);
     EXPECT_EQ(Service().CurrentState(), State::View);
     EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup"));
+}
+
+// A list longer than its window says so with a bar and a shade over the end with more beyond; one that fits shows
+// neither. At 9:16, also between bars, the second row of units is cut.
+TEST(CollectionScrollSign, ShowsWhileTheListOverflowsAndFollowsTheScroll) {
+    struct Case {
+        glm::ivec2 Size;
+        bool Overflows;
+    };
+    for (const Case& screen : {Case{{540, 960}, true}, Case{{1200, 800}, true}, Case{{459, 1020}, false},
+                               Case{{540, 1200}, false}, Case{{480, 1120}, false}}) {
+        const std::string size = fmt::format("{}x{}", screen.Size.x, screen.Size.y);
+        GameDriver game({.CompletedLevels = 1, .BlankHome = true, .ScreenSize = screen.Size});
+        game.Start();
+        game->Player->Collection.Init();
+        game->Player->Deck.Init();
+        game->View.Views.Show(Window::CollectionWindow);
+        game.Run(1);
+        const auto shade = [&game](const char* end) { return game.Get(end).Get<CanvasGroup>().Alpha; };
+
+        EXPECT_EQ(game.IsShown("UnitList/ScrollBar"), screen.Overflows) << size;
+        EXPECT_EQ(shade("UnitList/MoreBelow"), screen.Overflows ? 1.0f : 0.0f) << size;
+        EXPECT_EQ(shade("UnitList/MoreAbove"), 0.0f) << size;
+        if (screen.Overflows) {
+            game.Get("UnitList/Scroll").Get<ScrollView>().SetNormalizedPosition({0.0f, 0.0f});
+            game.Step(2);
+            EXPECT_EQ(shade("UnitList/MoreBelow"), 0.0f) << size;
+            EXPECT_EQ(shade("UnitList/MoreAbove"), 1.0f) << size;
+        }
+        EXPECT_THAT(game.Errors(), IsEmpty()) << size;
+    }
+}
+
+// The window is made shorter while the small popup is open: the popup stays on its card.
+TEST(CollectionResize, TheSmallPopupFollowsItsCard) {
+    GameDriver game({.CompletedLevels = 1, .BlankHome = true, .ScreenSize = {540, 1200}});
+    game.Start();
+    game->Player->Collection.Init();
+    game->Player->Deck.Init();
+    game->View.Views.Show(Window::CollectionWindow);
+    game.Run(1);
+    game.Tap("UnitList/Card_bomber");
+    game.Run(0.3f);
+    // Level with it; beside the list's edge it is kept inside the screen.
+    const auto apart = [&game] {
+        return std::abs(RectOf(game.Get("CollectionMiniPopup/Panel")).ScreenRect().Center().y -
+                        RectOf(game.Get("UnitList/Card_bomber")).ScreenRect().Center().y);
+    };
+    EXPECT_LT(apart(), 1.0f);
+    game->Engine.World.System<Screen>().Size = {540, 960};
+    game.Run(0.2f);
+    EXPECT_LT(apart(), 1.0f);
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 TEST(MetaWindows, FastRandomTapsBreakNothing) {

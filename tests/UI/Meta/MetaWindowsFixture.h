@@ -9,7 +9,7 @@ namespace Ember {
 
 /// A player on an empty home screen, with keys and gold to spend.
 struct MetaWindowsFixture {
-    explicit MetaWindowsFixture(std::int64_t unitKeys = 25, std::int64_t heroKeys = 7)
+    explicit MetaWindowsFixture(std::int64_t unitKeys = 25, std::int64_t heroKeys = 7, glm::ivec2 screen = {540, 1200})
         : game({.CompletedLevels = 1,
                 .EditNewPlayer =
                     [unitKeys, heroKeys](UserData& user) {
@@ -17,7 +17,8 @@ struct MetaWindowsFixture {
                         user.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Hero_Keys).SetValue(heroKeys);
                         user.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft).SetValue(5000);
                     },
-                .BlankHome = true}) {
+                .BlankHome = true,
+                .ScreenSize = screen}) {
         Start();
     }
 

@@ -2,6 +2,7 @@
 #include "Core/User/UserData.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Support/GameDriver.h"
 #include "Support/ShippedPage.h"
@@ -132,6 +133,41 @@ TEST_F(SettingsPanel, OfflineTheDocumentsOpenFromTheGameInItsLanguageAndWithAHos
     EXPECT_THAT(game.Machine.Facilities.OpenedLinks,
                 ElementsAre("https://example.org/invite", "https://example.org/privacy-policy.html",
                             "https://example.org/terms-of-service.html"));
+}
+
+// From the shortest screen, also between bars, to the tallest: the confirmation rises clear of the value it confirms
+// and of the row above, for the whole of its animation.
+TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
+    struct Copy {
+        const char* Button;
+        const char* Value;
+        const char* RowAbove;
+    };
+    for (const glm::ivec2& size : EveryScreen) {
+        GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
+        game.Start();
+        game.WaitForScene(Scene::Meta);
+        game.Run(1);
+        game.Tap("SettingsButton");
+        game.Run(0.5f);
+        for (const Copy& copy : {Copy{"UserIdCopyButton", "UserIdText", "LanguageRow"},
+                                 Copy{"VersionCopyButton", "VersionText", "UserIdRow"}}) {
+            game.Tap(copy.Button);
+            const TextLabel& copied = game.Get("CopiedText").Get<TextLabel>();
+            int shown = 0;
+            for (int step = 0; step < 70; ++step, game.Step()) {
+                if (copied.Tint.A == 0.0f)
+                    continue;
+                ++shown;
+                const Rect label = copied.GetRect().ScreenRect();
+                const std::string where = fmt::format("{} at {}x{}, step {}", copy.Button, size.x, size.y, step);
+                EXPECT_FALSE(label.Overlaps(game.Get(copy.Value).Get<TextLabel>().GetRect().ScreenRect())) << where;
+                EXPECT_FALSE(label.Overlaps(RectOf(game.Get(copy.RowAbove)).ScreenRect())) << where;
+            }
+            EXPECT_GT(shown, 30) << copy.Button;
+        }
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
 }
 
 } // namespace

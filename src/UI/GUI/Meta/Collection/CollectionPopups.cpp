@@ -73,6 +73,16 @@ void CollectionMiniPopup::OnUpgrade() {
 }
 
 void CollectionMiniPopup::MoveTo(const Node& card) {
+    _card = card;
+    PlaceBeside(card);
+}
+
+void CollectionMiniPopup::OnLateUpdate(float) {
+    if (_card)
+        PlaceBeside(*_card);
+}
+
+void CollectionMiniPopup::PlaceBeside(const Node& card) {
     if (!_parts.Panel)
         return;
     // Centred on the card, and kept inside the popup's own rectangle. The panel is placed from its centre.

@@ -47,16 +47,22 @@ public:
     void Setup(MiniPopupData data);
     void OnChoose();
     void OnUpgrade();
-    /// Puts the panel beside the card, inside the popup's own rectangle.
+    /// Puts the panel beside the card, inside the popup's own rectangle, and keeps it there as the screen changes.
     void MoveTo(const Node& card);
     /// Writes the name and the card's level again, in the current language.
     void TranslateTerms();
 
+protected:
+    // A resized window moves the card.
+    void OnLateUpdate(float) override;
+
 private:
     std::string NameText() const;
+    void PlaceBeside(const Node& card);
 
     Parts _parts;
     MiniPopupData _data;
+    Handle<const Node> _card;
 };
 
 /// One stat of the large popup, with what the next level adds.
