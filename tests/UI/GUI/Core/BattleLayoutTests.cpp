@@ -1,5 +1,6 @@
 #include "Engine/Platform/GameWindow.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/VirtualCamera.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Support/StagedBattle.h"
 
@@ -77,6 +78,71 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BattleLayout,
                                          Layout{"Landscape", {1200, 800}},
                                          Layout{"ResizedTo9x16", {540, 1200}, glm::ivec2{540, 960}},
                                          Layout{"ResizedToLandscape", {459, 1020}, glm::ivec2{1200, 800}}),
+                         [](const testing::TestParamInfo<Layout>& info) { return info.param.Name; });
+
+class BattleFraming : public testing::TestWithParam<Layout> {};
+
+/// The four corners of the tiles at the two ends of a field's row that lies farthest along `towards`.
+std::vector<Vec3> OuterCorners(const DeploymentHUD& field, float towards) {
+    float end = 0.0f;
+    for (const DeploymentZone& zone : field.Zones())
+        end = std::max(end, zone.SpawnPosition.z * towards);
+    float left = 0.0f;
+    float right = 0.0f;
+    for (const DeploymentZone& zone : field.Zones()) {
+        if (zone.SpawnPosition.z * towards == end) {
+            left = std::min(left, zone.SpawnPosition.x);
+            right = std::max(right, zone.SpawnPosition.x);
+        }
+    }
+    std::vector<Vec3> corners;
+    for (const float x : {left, right}) {
+        for (const Vec2& side : {Vec2(-0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f)})
+            corners.emplace_back(x + side.x * DeploymentHUD::ZoneSize, 0.0f,
+                                 end * towards + side.y * DeploymentHUD::ZoneSize);
+    }
+    return corners;
+}
+
+TEST_P(BattleFraming, AWaveShowsBothFieldsWholeBetweenTheTopBarsAndTheBottomEdge) {
+    const Layout& layout = GetParam();
+    StagedBattle game({{.Units = {{"archer", 0, 1, 1}, {"archer", 4, 1, 1}}}},
+                      {.BlankHome = true, .ScreenSize = ScreenIn(layout.Window)});
+    // Groups in the outer columns of the row nearest the player.
+    game.Put({"swordsman", 15, 1, 2});
+    game.Put({"archer", 19, 1, 1});
+    game.StartWave();
+    game.Run(1.5f);
+    ASSERT_FALSE(game->Engine.World.System<CameraDirector>().IsBlending());
+
+    const Vec2 screen = game->Engine.World.System<Screen>().Size;
+    const float margin = 0.02f * screen.x;
+    const float bars = RectOf(game.Get("OurHealth")).ScreenRect().Min.y;
+    const auto inView = [&](const std::vector<Vec3>& corners, float top, const char* side) {
+        ASSERT_EQ(corners.size(), 8U);
+        EXPECT_NE(corners.front().x, corners.back().x) << side;
+        for (const Vec3& corner : corners) {
+            const Vec2 seen = game.PointOf(corner);
+            EXPECT_GE(seen.x, margin) << side << " corner " << corner.x << ", " << corner.z;
+            EXPECT_LE(seen.x, screen.x - margin) << side << " corner " << corner.x << ", " << corner.z;
+            EXPECT_GE(seen.y, 0.0f) << side << " corner " << corner.x << ", " << corner.z;
+            EXPECT_LE(seen.y, top) << side << " corner " << corner.x << ", " << corner.z;
+        }
+    };
+    inView(OuterCorners(game.Rules().PlayerField, -1.0f), screen.y, "player's");
+    inView(OuterCorners(game.Rules().EnemyField, 1.0f), bars, "enemy's");
+    // Where the armies meet, in the free grass: not crowded against either end.
+    const float meeting = game.PointOf(Vec3(0.0f)).y / bars;
+    EXPECT_GT(meeting, 0.35f);
+    EXPECT_LT(meeting, 0.6f);
+    game.ScreenshotIfAsked("framing_" + layout.Name);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleFraming,
+                         testing::Values(Layout{"9x16", {540, 960}}, Layout{"9x20", {459, 1020}},
+                                         Layout{"9x20Tall", {540, 1200}}, Layout{"9x21", {480, 1120}},
+                                         Layout{"Landscape", {1200, 800}}),
                          [](const testing::TestParamInfo<Layout>& info) { return info.param.Name; });
 
 } // namespace
