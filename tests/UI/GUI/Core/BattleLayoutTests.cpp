@@ -23,6 +23,18 @@ glm::ivec2 ScreenIn(glm::ivec2 window) {
     return Viewport::Within(window).Size;
 }
 
+/// The shapes that a phone's screen and a wide window show the game in, with any given after them.
+std::vector<Layout> Screens(const std::vector<Layout>& more = {}) {
+    std::vector<Layout> all{Layout{"9x16", {540, 960}}, Layout{"9x20", {459, 1020}}, Layout{"9x20Tall", {540, 1200}},
+                            Layout{"9x21", {480, 1120}}, Layout{"Landscape", {1200, 800}}};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
+std::string NameOf(const testing::TestParamInfo<Layout>& info) {
+    return info.param.Name;
+}
+
 class BattleLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(BattleLayout, TheFightButtonLeavesTheBottomRowAndItsMarksInView) {
@@ -73,12 +85,9 @@ TEST_P(BattleLayout, TheFightButtonLeavesTheBottomRowAndItsMarksInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleLayout,
-                         testing::Values(Layout{"9x16", {540, 960}}, Layout{"9x20", {459, 1020}},
-                                         Layout{"9x20Tall", {540, 1200}}, Layout{"9x21", {480, 1120}},
-                                         Layout{"Landscape", {1200, 800}},
-                                         Layout{"ResizedTo9x16", {540, 1200}, glm::ivec2{540, 960}},
-                                         Layout{"ResizedToLandscape", {459, 1020}, glm::ivec2{1200, 800}}),
-                         [](const testing::TestParamInfo<Layout>& info) { return info.param.Name; });
+                         testing::ValuesIn(Screens({Layout{"ResizedTo9x16", {540, 1200}, glm::ivec2{540, 960}},
+                                                    Layout{"ResizedToLandscape", {459, 1020}, glm::ivec2{1200, 800}}})),
+                         NameOf);
 
 class BattleFraming : public testing::TestWithParam<Layout> {};
 
@@ -139,11 +148,7 @@ TEST_P(BattleFraming, AWaveShowsBothFieldsWholeBetweenTheTopBarsAndTheBottomEdge
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BattleFraming,
-                         testing::Values(Layout{"9x16", {540, 960}}, Layout{"9x20", {459, 1020}},
-                                         Layout{"9x20Tall", {540, 1200}}, Layout{"9x21", {480, 1120}},
-                                         Layout{"Landscape", {1200, 800}}),
-                         [](const testing::TestParamInfo<Layout>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleFraming, testing::ValuesIn(Screens()), NameOf);
 
 } // namespace
 } // namespace Ember
