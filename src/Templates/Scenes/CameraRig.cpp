@@ -19,11 +19,10 @@ struct View {
 constexpr View WideDeployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 44.0f};
 // At 9:16 the deployment bar and the Fight button take a quarter of the screen: the fields shrink and rise above them.
 constexpr View Deployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 40.0f, 1.12f, 2.0f};
-// High and far enough that the five columns of the player's nearest row, the widest part of the fields on the screen,
-// keep clear of its sides. The player's back row stands at the bottom edge, the armies meet a little below the middle
-// of the grass under the top bars, and the enemy's back row stays clear of those bars. A 9:16 screen is wider than
-// the fields need: the view narrows there, and looks a little further down to keep the player's back row in view.
-constexpr View Fight{{0.0f, 78.0f, -48.0f}, {0.0f, 0.0f, 7.0f}, BattleFieldOfView, 0.85f, 1.5f};
+// Far back with a long lens, so that the fields keep their width down the screen: the units of the outer columns stand
+// inside its sides from the front rows to the road, where the armies meet a little below the middle of the grass.
+// A 9:16 screen is wider than the fields need, and the view narrows there.
+constexpr View Fight{{0.0f, 50.0f, -74.0f}, {0.0f, 0.0f, 4.0f}, BattleFieldOfView, 0.85f};
 constexpr View Village{{0.0f, 21.0f, -30.0f}, {0.0f, 0.0f, 2.0f}, 44.0f};
 
 Node& AddAimed(Node& root, std::string name, const View& view) {

@@ -123,7 +123,7 @@ BattleGestureController::Config BattleCameraLimits() {
             .PanLimitZ = {-10.0f, 10.0f},
             .ZoomSpeed = 1.6f,
             // A wave opens at the widest, which is the battle camera's own field of view.
-            .ZoomLimit = {15.0f, BattleFieldOfView}};
+            .ZoomLimit = {14.0f, BattleFieldOfView}};
 }
 
 LevelSprites MarkSprites(const Kit& kit) {

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace Ember {
 namespace {
 
@@ -91,55 +95,56 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BattleLayout,
 
 class BattleFraming : public testing::TestWithParam<Layout> {};
 
-/// The four corners of the tiles at the two ends of a field's row that lies farthest along `towards`.
-std::vector<Vec3> OuterCorners(const DeploymentHUD& field, float towards) {
-    float end = 0.0f;
+/// The rows of a field, the nearest to the road first.
+std::vector<std::vector<const DeploymentZone*>> RowsFromTheRoad(const DeploymentHUD& field) {
+    std::map<float, std::vector<const DeploymentZone*>> rows;
     for (const DeploymentZone& zone : field.Zones())
-        end = std::max(end, zone.SpawnPosition.z * towards);
-    float left = 0.0f;
-    float right = 0.0f;
-    for (const DeploymentZone& zone : field.Zones()) {
-        if (zone.SpawnPosition.z * towards == end) {
-            left = std::min(left, zone.SpawnPosition.x);
-            right = std::max(right, zone.SpawnPosition.x);
-        }
+        rows[std::abs(zone.SpawnPosition.z)].push_back(&zone);
+    std::vector<std::vector<const DeploymentZone*>> nearestFirst;
+    for (auto& [distance, row] : rows) {
+        std::ranges::sort(row, {}, [](const DeploymentZone* zone) { return zone->SpawnPosition.x; });
+        nearestFirst.push_back(std::move(row));
     }
-    std::vector<Vec3> corners;
-    for (const float x : {left, right}) {
-        for (const Vec2& side : {Vec2(-0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f)})
-            corners.emplace_back(x + side.x * DeploymentHUD::ZoneSize, 0.0f,
-                                 end * towards + side.y * DeploymentHUD::ZoneSize);
-    }
-    return corners;
+    return nearestFirst;
 }
 
-TEST_P(BattleFraming, AWaveShowsBothFieldsWholeBetweenTheTopBarsAndTheBottomEdge) {
+/// How far a group's units reach to either side of its zone's centre.
+constexpr float GroupReach = 0.3f * DeploymentHUD::ZoneSize;
+
+TEST_P(BattleFraming, AWaveKeepsTheOuterColumnsInSightAndMeetsInTheMiddleOfTheGrass) {
     const Layout& layout = GetParam();
     StagedBattle game({{.Units = {{"archer", 0, 1, 1}, {"archer", 4, 1, 1}}}},
                       {.BlankHome = true, .ScreenSize = ScreenIn(layout.Window)});
-    // Groups in the outer columns of the row nearest the player.
-    game.Put({"swordsman", 15, 1, 2});
-    game.Put({"archer", 19, 1, 1});
+    const auto playerRows = RowsFromTheRoad(game.Rules().PlayerField);
+    const auto enemyRows = RowsFromTheRoad(game.Rules().EnemyField);
+    ASSERT_EQ(playerRows.size(), 4U);
+    // Groups in the outer columns of the row nearest the road, where a player's first recruits land.
+    game.Put({"swordsman", playerRows.front().front()->Id, 1, 2});
+    game.Put({"archer", playerRows.front().back()->Id, 1, 1});
     game.StartWave();
     game.Run(1.5f);
     ASSERT_FALSE(game->Engine.World.System<CameraDirector>().IsBlending());
 
     const Vec2 screen = game->Engine.World.System<Screen>().Size;
-    const float margin = 0.02f * screen.x;
     const float bars = RectOf(game.Get("OurHealth")).ScreenRect().Min.y;
-    const auto inView = [&](const std::vector<Vec3>& corners, float top, const char* side) {
-        ASSERT_EQ(corners.size(), 8U);
-        EXPECT_NE(corners.front().x, corners.back().x) << side;
-        for (const Vec3& corner : corners) {
-            const Vec2 seen = game.PointOf(corner);
-            EXPECT_GE(seen.x, margin) << side << " corner " << corner.x << ", " << corner.z;
-            EXPECT_LE(seen.x, screen.x - margin) << side << " corner " << corner.x << ", " << corner.z;
-            EXPECT_GE(seen.y, 0.0f) << side << " corner " << corner.x << ", " << corner.z;
-            EXPECT_LE(seen.y, top) << side << " corner " << corner.x << ", " << corner.z;
+    // The groups of the outer columns stand whole inside the screen's sides, from the enemy's back row to the
+    // player's second row; the player's back rows may reach past the sides, but their centres are on screen.
+    const auto inSight = [&](const std::vector<const DeploymentZone*>& row, float reach, const char* what) {
+        for (const DeploymentZone* zone : {row.front(), row.back()}) {
+            for (const float side : {-reach, reach}) {
+                const Vec2 seen = game.PointOf(zone->SpawnPosition + Vec3(side, 0.0f, 0.0f));
+                EXPECT_GE(seen.x, 0.0f) << what << " zone " << zone->Id;
+                EXPECT_LE(seen.x, screen.x) << what << " zone " << zone->Id;
+                EXPECT_GE(seen.y, 0.0f) << what << " zone " << zone->Id;
+                EXPECT_LE(seen.y, bars) << what << " zone " << zone->Id;
+            }
         }
     };
-    inView(OuterCorners(game.Rules().PlayerField, -1.0f), screen.y, "player's");
-    inView(OuterCorners(game.Rules().EnemyField, 1.0f), bars, "enemy's");
+    for (const auto& row : enemyRows)
+        inSight(row, GroupReach, "enemy's");
+    inSight(playerRows[0], GroupReach, "player's first row");
+    inSight(playerRows[1], GroupReach, "player's second row");
+    inSight(playerRows[3], 0.0f, "player's back row");
     // Where the armies meet, in the free grass: not crowded against either end.
     const float meeting = game.PointOf(Vec3(0.0f)).y / bars;
     EXPECT_GT(meeting, 0.35f);
