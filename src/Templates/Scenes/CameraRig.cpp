@@ -19,9 +19,10 @@ struct View {
 constexpr View WideDeployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 44.0f};
 // At 9:16 the deployment bar and the Fight button take a quarter of the screen: the fields shrink and rise above them.
 constexpr View Deployment{{0.0f, 52.0f, -43.0f}, {0.0f, 0.0f, -1.0f}, 40.0f, 1.12f, 2.0f};
-// Close to where the armies meet, a little to the enemy's side, low enough to see the units from the front: the front
-// lines span the screen's width, and the back rows of both sides stay in view.
-constexpr View Fight{{0.0f, 32.0f, -40.0f}, {0.0f, 0.0f, 2.0f}, 30.0f};
+// Far back with a long lens, so that the fields keep their width down the screen: the units of the outer columns stand
+// inside its sides from the front rows to the road, where the armies meet a little below the middle of the grass.
+// A 9:16 screen is wider than the fields need, and the view narrows there.
+constexpr View Fight{{0.0f, 50.0f, -74.0f}, {0.0f, 0.0f, 4.0f}, BattleFieldOfView, 0.85f};
 constexpr View Village{{0.0f, 21.0f, -30.0f}, {0.0f, 0.0f, 2.0f}, 44.0f};
 
 Node& AddAimed(Node& root, std::string name, const View& view) {

@@ -8,6 +8,7 @@
 #include "Game/View/DeploymentFieldView.h"
 #include "Game/View/EnemyDrop.h"
 #include "Templates/Kit.h"
+#include "Templates/Scenes/CameraRig.h"
 #include "Templates/Scenes/CharacterTemplates.h"
 
 #include <cctype>
@@ -122,7 +123,7 @@ BattleGestureController::Config BattleCameraLimits() {
             .PanLimitZ = {-10.0f, 10.0f},
             .ZoomSpeed = 1.6f,
             // A wave opens at the widest, which is the battle camera's own field of view.
-            .ZoomLimit = {16.0f, 30.0f}};
+            .ZoomLimit = {14.0f, BattleFieldOfView}};
 }
 
 LevelSprites MarkSprites(const Kit& kit) {

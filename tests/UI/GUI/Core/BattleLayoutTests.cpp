@@ -1,9 +1,14 @@
 #include "Engine/Platform/GameWindow.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/VirtualCamera.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Support/StagedBattle.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace Ember {
 namespace {
@@ -20,6 +25,18 @@ struct Layout {
 /// The game's screen in a window of this size: a wide window shows it between bars.
 glm::ivec2 ScreenIn(glm::ivec2 window) {
     return Viewport::Within(window).Size;
+}
+
+/// The shapes that a phone's screen and a wide window show the game in, with any given after them.
+std::vector<Layout> Screens(const std::vector<Layout>& more = {}) {
+    std::vector<Layout> all{Layout{"9x16", {540, 960}}, Layout{"9x20", {459, 1020}}, Layout{"9x20Tall", {540, 1200}},
+                            Layout{"9x21", {480, 1120}}, Layout{"Landscape", {1200, 800}}};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
+std::string NameOf(const testing::TestParamInfo<Layout>& info) {
+    return info.param.Name;
 }
 
 class BattleLayout : public testing::TestWithParam<Layout> {};
@@ -72,12 +89,71 @@ TEST_P(BattleLayout, TheFightButtonLeavesTheBottomRowAndItsMarksInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleLayout,
-                         testing::Values(Layout{"9x16", {540, 960}}, Layout{"9x20", {459, 1020}},
-                                         Layout{"9x20Tall", {540, 1200}}, Layout{"9x21", {480, 1120}},
-                                         Layout{"Landscape", {1200, 800}},
-                                         Layout{"ResizedTo9x16", {540, 1200}, glm::ivec2{540, 960}},
-                                         Layout{"ResizedToLandscape", {459, 1020}, glm::ivec2{1200, 800}}),
-                         [](const testing::TestParamInfo<Layout>& info) { return info.param.Name; });
+                         testing::ValuesIn(Screens({Layout{"ResizedTo9x16", {540, 1200}, glm::ivec2{540, 960}},
+                                                    Layout{"ResizedToLandscape", {459, 1020}, glm::ivec2{1200, 800}}})),
+                         NameOf);
+
+class BattleFraming : public testing::TestWithParam<Layout> {};
+
+/// The rows of a field, the nearest to the road first.
+std::vector<std::vector<const DeploymentZone*>> RowsFromTheRoad(const DeploymentHUD& field) {
+    std::map<float, std::vector<const DeploymentZone*>> rows;
+    for (const DeploymentZone& zone : field.Zones())
+        rows[std::abs(zone.SpawnPosition.z)].push_back(&zone);
+    std::vector<std::vector<const DeploymentZone*>> nearestFirst;
+    for (auto& [distance, row] : rows) {
+        std::ranges::sort(row, {}, [](const DeploymentZone* zone) { return zone->SpawnPosition.x; });
+        nearestFirst.push_back(std::move(row));
+    }
+    return nearestFirst;
+}
+
+/// How far a group's units reach to either side of its zone's centre.
+constexpr float GroupReach = 0.3f * DeploymentHUD::ZoneSize;
+
+TEST_P(BattleFraming, AWaveKeepsTheOuterColumnsInSightAndMeetsInTheMiddleOfTheGrass) {
+    const Layout& layout = GetParam();
+    StagedBattle game({{.Units = {{"archer", 0, 1, 1}, {"archer", 4, 1, 1}}}},
+                      {.BlankHome = true, .ScreenSize = ScreenIn(layout.Window)});
+    const auto playerRows = RowsFromTheRoad(game.Rules().PlayerField);
+    const auto enemyRows = RowsFromTheRoad(game.Rules().EnemyField);
+    ASSERT_EQ(playerRows.size(), 4U);
+    // Groups in the outer columns of the row nearest the road, where a player's first recruits land.
+    game.Put({"swordsman", playerRows.front().front()->Id, 1, 2});
+    game.Put({"archer", playerRows.front().back()->Id, 1, 1});
+    game.StartWave();
+    game.Run(1.5f);
+    ASSERT_FALSE(game->Engine.World.System<CameraDirector>().IsBlending());
+
+    const Vec2 screen = game->Engine.World.System<Screen>().Size;
+    const float bars = RectOf(game.Get("OurHealth")).ScreenRect().Min.y;
+    // The groups of the outer columns stand whole inside the screen's sides, from the enemy's back row to the
+    // player's second row; the player's back rows may reach past the sides, but their centres are on screen.
+    const auto inSight = [&](const std::vector<const DeploymentZone*>& row, float reach, const char* what) {
+        for (const DeploymentZone* zone : {row.front(), row.back()}) {
+            for (const float side : {-reach, reach}) {
+                const Vec2 seen = game.PointOf(zone->SpawnPosition + Vec3(side, 0.0f, 0.0f));
+                EXPECT_GE(seen.x, 0.0f) << what << " zone " << zone->Id;
+                EXPECT_LE(seen.x, screen.x) << what << " zone " << zone->Id;
+                EXPECT_GE(seen.y, 0.0f) << what << " zone " << zone->Id;
+                EXPECT_LE(seen.y, bars) << what << " zone " << zone->Id;
+            }
+        }
+    };
+    for (const auto& row : enemyRows)
+        inSight(row, GroupReach, "enemy's");
+    inSight(playerRows[0], GroupReach, "player's first row");
+    inSight(playerRows[1], GroupReach, "player's second row");
+    inSight(playerRows[3], 0.0f, "player's back row");
+    // Where the armies meet, in the free grass: not crowded against either end.
+    const float meeting = game.PointOf(Vec3(0.0f)).y / bars;
+    EXPECT_GT(meeting, 0.35f);
+    EXPECT_LT(meeting, 0.6f);
+    game.ScreenshotIfAsked("framing_" + layout.Name);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleFraming, testing::ValuesIn(Screens()), NameOf);
 
 } // namespace
 } // namespace Ember
