@@ -59,10 +59,11 @@ void MetaLevelMark::HideReward() {
     _parts.ChestOpen.SetActive(true);
 }
 
-bool MetaLevelPanel::CanBePaid(const LevelReward& reward) {
-    return std::ranges::all_of(reward.Rewards, [](const LevelReward::Reward& entry) {
-        return entry.Type == LevelReward::LevelRewardType::Gold;
+const LevelReward::Reward* MetaLevelPanel::UnpayableEntry(const LevelReward& reward) {
+    const auto entry = std::ranges::find_if(reward.Rewards, [](const LevelReward::Reward& candidate) {
+        return candidate.Type != LevelReward::LevelRewardType::Gold;
     });
+    return entry == reward.Rewards.end() ? nullptr : &*entry;
 }
 
 MetaLevelPanel::MetaLevelPanel(Node& node, Parts parts, const Services& services)
@@ -85,7 +86,7 @@ void MetaLevelPanel::SetupLevels() {
     for (const auto& [key, reward] : rewards) {
         if (key > level)
             break;
-        if (CanBePaid(*reward) && std::ranges::find(claimed, key) == claimed.end()) {
+        if (!UnpayableEntry(*reward) && std::ranges::find(claimed, key) == claimed.end()) {
             shown = key;
             break;
         }
@@ -117,10 +118,9 @@ void MetaLevelPanel::OnClick(const LevelReward& reward) {
     const std::vector<int>& claimed = user.GameData.RewardsData.ClaimedLevelRewards;
     if (std::ranges::find(claimed, reward.Level) != claimed.end())
         return;
-    for (const LevelReward::Reward& entry : reward.Rewards)
-        if (entry.Type != LevelReward::LevelRewardType::Gold)
-            throw std::out_of_range(
-                fmt::format("LevelRewardType {} cannot be paid on level {}", entry.Type, reward.Level));
+    if (const LevelReward::Reward* entry = UnpayableEntry(reward))
+        throw std::out_of_range(
+            fmt::format("LevelRewardType {} cannot be paid on level {}", entry->Type, reward.Level));
 
     for (const LevelReward::Reward& entry : reward.Rewards) {
         user.UserCurrencyData.Add(CurrencyData(entry.Amount), "", RewardSource::GAME_TASK);

@@ -66,8 +66,8 @@ public:
     void OnClick(const LevelReward& reward);
 
 private:
-    /// Only gold can be paid from the track.
-    static bool CanBePaid(const LevelReward& reward);
+    /// The first entry that the track cannot pay, since only gold can be paid from it; null when it can pay them all.
+    static const LevelReward::Reward* UnpayableEntry(const LevelReward& reward);
 
     Parts _parts;
     Services _use;
