@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 #include "App/Composition/GameInstaller.h"
 #include "App/GameContent.h"
+#include "Core/Extensions/StringExtensions.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Debug/DebugConsole.h"
 #include "Engine/Debug/DebugOverlay.h"
@@ -11,7 +12,6 @@
 #include "Engine/Render/ScreenCapture.h"
 #include "Engine/Render/Sprite.h"
 
-#include <cctype>
 #include <cstdlib>
 
 namespace Ember {
@@ -78,9 +78,7 @@ int Run(const CommandLine& line) {
     } catch (const std::exception& error) {
         // A game started from a menu has no terminal to read: the player sees the reason in a box as well.
         Complain(error.what());
-        std::string sentence = error.what();
-        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-        GameWindow::Alert("Emberhollow", sentence);
+        GameWindow::Alert("Emberhollow", StringExtensions::ToUpperFirstLetter(error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -1,5 +1,6 @@
 #include "Core/View/PolicyPages.h"
 
+#include "Core/Extensions/StringExtensions.h"
 #include "Core/Locale/LocaleControllerBase.h"
 #include "Engine/Platform/Facilities.h"
 
@@ -47,8 +48,7 @@ bool IsPlainPath(std::string_view path) {
 }
 
 bool IsSecureScheme(std::string_view scheme) {
-    return std::ranges::equal(scheme, std::string_view("https"),
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return StringExtensions::ToLower(std::string(scheme)) == "https";
 }
 
 std::string_view FileOf(PolicyPages::Page page) {
