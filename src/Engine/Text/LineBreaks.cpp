@@ -5,9 +5,10 @@
 namespace Ember {
 namespace {
 
+// A line may end after these, and never starts with them.
 constexpr std::u32string_view ClosingMarks = U"、。，．・：；？！）」』】〕》〉］｝％…‥,.:;?!)]}%";
-constexpr std::u32string_view NeverFirst =
-    U"、。，．・：；？！ー〜～…‥）」』】〕》〉］｝％々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
+// Nor with these: small kana, the long-sound and repeat marks, which belong to the character before them.
+constexpr std::u32string_view TrailingSigns = U"ー〜～々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 constexpr std::u32string_view NeverLast = U"（「『【〔《〈［｛([{";
 
 bool IsEastAsian(char32_t character) {
@@ -29,6 +30,10 @@ bool IsAmong(std::u32string_view set, char32_t character) {
     return set.find(character) != std::u32string_view::npos;
 }
 
+bool IsNeverFirst(char32_t character) {
+    return IsAmong(ClosingMarks, character) || IsAmong(TrailingSigns, character);
+}
+
 } // namespace
 
 bool IsBreakingSpace(char32_t character) {
@@ -40,7 +45,7 @@ LineBreak BreakBetween(char32_t before, char32_t after) {
         return LineBreak::None;
     if (IsBreakingSpace(before) || (before == U'-' && after > U'9'))
         return LineBreak::BetweenWords;
-    if (!(IsEastAsian(before) || IsEastAsian(after)) || IsAmong(NeverFirst, after) || IsAmong(NeverLast, before))
+    if (!(IsEastAsian(before) || IsEastAsian(after)) || IsNeverFirst(after) || IsAmong(NeverLast, before))
         return LineBreak::None;
     if (IsAmong(ClosingMarks, before) || IsAmong(NeverLast, after) || (IsHiragana(before) && BeginsWord(after)))
         return LineBreak::BetweenWords;
