@@ -22,17 +22,26 @@ struct Layout {
     std::optional<glm::ivec2> ResizedTo;
 };
 
-/// The game's screen in a window of this size: a wide window shows it between bars.
-glm::ivec2 ScreenIn(glm::ivec2 window) {
-    return Viewport::Within(window).Size;
-}
-
-/// The shapes that a phone's screen and a wide window show the game in, with any given after them.
+/// Every screen the game is laid out for, with any given after them.
 std::vector<Layout> Screens(const std::vector<Layout>& more = {}) {
-    std::vector<Layout> all{Layout{"9x16", {540, 960}}, Layout{"9x20", {459, 1020}}, Layout{"9x20Tall", {540, 1200}},
-                            Layout{"9x21", {480, 1120}}, Layout{"Landscape", {1200, 800}}};
+    std::vector<Layout> all;
+    for (const glm::ivec2& window : EveryScreen)
+        all.push_back({fmt::format("{}x{}", window.x, window.y), window});
     all.insert(all.end(), more.begin(), more.end());
     return all;
+}
+
+/// The rows of a field, the nearest to the road first.
+std::vector<std::vector<const DeploymentZone*>> RowsFromTheRoad(const DeploymentHUD& field) {
+    std::map<float, std::vector<const DeploymentZone*>> rows;
+    for (const DeploymentZone& zone : field.Zones())
+        rows[std::abs(zone.SpawnPosition.z)].push_back(&zone);
+    std::vector<std::vector<const DeploymentZone*>> nearestFirst;
+    for (auto& [distance, row] : rows) {
+        std::ranges::sort(row, {}, [](const DeploymentZone* zone) { return zone->SpawnPosition.x; });
+        nearestFirst.push_back(std::move(row));
+    }
+    return nearestFirst;
 }
 
 std::string NameOf(const testing::TestParamInfo<Layout>& info) {
@@ -43,34 +52,25 @@ class BattleLayout : public testing::TestWithParam<Layout> {};
 
 TEST_P(BattleLayout, TheFightButtonLeavesTheBottomRowAndItsMarksInView) {
     const Layout& layout = GetParam();
-    StagedBattle game({{.Units = {{"archer", 2, 1, 1}}}}, {.BlankHome = true, .ScreenSize = ScreenIn(layout.Window)});
+    StagedBattle game({{.Units = {{"archer", 2, 1, 1}}}}, {.BlankHome = true, .ScreenSize = layout.Window});
     if (layout.ResizedTo) {
-        game->Engine.World.System<Screen>().Size = ScreenIn(*layout.ResizedTo);
+        game->Engine.World.System<Screen>().Size = Viewport::Within(*layout.ResizedTo).Size;
         game.Run(0.5f);
     }
 
     // The row nearest the player, filled.
-    const DeploymentHUD& field = game.Rules().PlayerField;
-    float nearest = 0.0f;
-    for (const DeploymentZone& zone : field.Zones())
-        nearest = std::min(nearest, zone.SpawnPosition.z);
-    std::vector<int> row;
-    for (const DeploymentZone& zone : field.Zones()) {
-        if (zone.SpawnPosition.z == nearest)
-            row.push_back(zone.Id);
-    }
+    const std::vector<const DeploymentZone*> row = RowsFromTheRoad(game.Rules().PlayerField).back();
     ASSERT_EQ(row.size(), 5U);
-    for (int zone : row)
-        game.Put({"swordsman", zone, 1, 2});
+    for (const DeploymentZone* zone : row)
+        game.Put({"swordsman", zone->Id, 1, 2});
     game.Run(0.5f);
 
     const Rect fight = RectOf(game.Get("StartButton")).ScreenRect();
-    for (int zone : row) {
+    for (const DeploymentZone* zone : row) {
         // The tile's near edge, the lowest part of it on the screen.
-        const Vec3 middle = field.Zones().at(static_cast<std::size_t>(zone)).SpawnPosition;
         for (const float side : {-0.5f, 0.5f}) {
-            const Vec3 corner = middle + Vec3(side, 0.0f, -0.5f) * DeploymentHUD::ZoneSize;
-            EXPECT_GT(game.PointOf(corner).y, fight.Max.y) << "zone " << zone;
+            const Vec3 corner = zone->SpawnPosition + Vec3(side, 0.0f, -0.5f) * DeploymentHUD::ZoneSize;
+            EXPECT_GT(game.PointOf(corner).y, fight.Max.y) << "zone " << zone->Id;
         }
     }
     int marks = 0;
@@ -95,26 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BattleLayout,
 
 class BattleFraming : public testing::TestWithParam<Layout> {};
 
-/// The rows of a field, the nearest to the road first.
-std::vector<std::vector<const DeploymentZone*>> RowsFromTheRoad(const DeploymentHUD& field) {
-    std::map<float, std::vector<const DeploymentZone*>> rows;
-    for (const DeploymentZone& zone : field.Zones())
-        rows[std::abs(zone.SpawnPosition.z)].push_back(&zone);
-    std::vector<std::vector<const DeploymentZone*>> nearestFirst;
-    for (auto& [distance, row] : rows) {
-        std::ranges::sort(row, {}, [](const DeploymentZone* zone) { return zone->SpawnPosition.x; });
-        nearestFirst.push_back(std::move(row));
-    }
-    return nearestFirst;
-}
-
 /// How far a group's units reach to either side of its zone's centre.
 constexpr float GroupReach = 0.3f * DeploymentHUD::ZoneSize;
 
 TEST_P(BattleFraming, AWaveKeepsTheOuterColumnsInSightAndMeetsInTheMiddleOfTheGrass) {
     const Layout& layout = GetParam();
     StagedBattle game({{.Units = {{"archer", 0, 1, 1}, {"archer", 4, 1, 1}}}},
-                      {.BlankHome = true, .ScreenSize = ScreenIn(layout.Window)});
+                      {.BlankHome = true, .ScreenSize = layout.Window});
     const auto playerRows = RowsFromTheRoad(game.Rules().PlayerField);
     const auto enemyRows = RowsFromTheRoad(game.Rules().EnemyField);
     ASSERT_EQ(playerRows.size(), 4U);
