@@ -1,7 +1,9 @@
 #include "Core/Model/LevelConfig.h"
 #include "Core/Model/SystemModel.h"
+#include "Core/Server/ExpansionLoaders.h"
 #include "Engine/Data/Files.h"
 #include "Support/GameDriver.h"
+#include "Support/OnlineFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +83,27 @@ TEST(StartUpTest, AnUpdatedPlayTestBuildMigratesAndAsksNoConsent) {
 
     EXPECT_TRUE(game.Logs.Contains("Locale: after update game"));
     EXPECT_EQ(game.User().Version, 1002000);
+}
+
+// An armed content-pack loader listens for the game coming online, to fetch its packs then. The start-up arms every
+// loader but in a play-test build, whose loaders fetch nothing by themselves.
+TEST(StartUpTest, OnlyABuildThatIsNoPlayTestArmsTheContentPackLoaders) {
+    for (const auto& [version, armed] :
+         {std::pair{"1.0.0", true}, {"1.0.1", true}, {"1.1.0", false}, {"1.1.1", false}}) {
+        SwitchedServer server;
+        GameDriver game({.EditSettings = [version](Settings& settings) { settings.Version = version; },
+                         .BlankScenes = true,
+                         .BeforeStart =
+                             [&server](GameInstaller& installer) {
+                                 installer.Server.Expansions.AddLoader(std::make_unique<LevelsExpansionsController>(
+                                     BaseAutoLoader::Services{installer.Server.Expansions, installer.View.SceneFlow,
+                                                              server, installer.Core.Resources},
+                                     installer.Core.Users, installer.Core.Configs));
+                             }});
+        game.Start();
+        EXPECT_EQ(server.InternetStateChanged.HasHandlers(), armed) << version;
+        EXPECT_THAT(game.Errors(), IsEmpty()) << version;
+    }
 }
 
 TEST(StartUpTest, PauseAndQuitLeaveTheLatestStateOnTheDisk) {

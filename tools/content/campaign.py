@@ -67,7 +67,7 @@ class Level:
 
 
 LEVELS = [
-    # Strays at the gate: the first wave falls to the two squads that the tutorial has the player recruit
+    # Strays at the gate: the first wave falls to the two groups that the tutorial has the player recruit
     Level(1, [Wave("strays", 1), Wave("bowmen", 4), Wave("strays", 7)]),
     # The old road
     Level(1, [Wave("strays", 3), Wave("left hook", 5), Wave("bowmen", 9), Wave("shield wall", 13)]),

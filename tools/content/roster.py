@@ -13,7 +13,7 @@ SELL_PRICES = (5, 10, 20)
 HERO_SELL_PRICE = 40
 HERO_BOUNTY = 50
 FORMATIONS = {1: "CenterSingle", 2: "Cross", 3: "HorizontalLine", 4: "Cross", 6: "TwoHorizontalLines", 9: "Full"}
-BOUNTIES = {1: (3, 4, 6), 2: (2, 2, 3), 3: (1, 1, 2)}  # gold per kill, by squad size and merge level
+BOUNTIES = {1: (3, 4, 6), 2: (2, 2, 3), 3: (1, 1, 2)}  # gold per kill, by group size and merge level
 
 # What it takes to leave each card level. Rarer cards drop less often, so they ask for fewer shards.
 SHARDS = {
@@ -44,7 +44,7 @@ class Fighter:
     id: str
     line: str  # the upgrade track
     rarity: str
-    squad: int  # units in a freshly rolled group
+    group_size: int  # units in a freshly rolled group
     health: int
     attack: int
     defense: int
@@ -64,7 +64,7 @@ def ability(kind, cooldown, first_use, **parameters):
 
 
 # A healer must deal more than it heals, or two armies of them could fight for ever.
-# Columns: id, track, rarity, squad, health, attack, defence, period, reach, speed.
+# Columns: id, track, rarity, group size, health, attack, defence, period, reach, speed.
 UNITS = [
     Fighter("swordsman", "Melee", "Common", 3, 130, 17, 2, 1.0, 0.7, 2.4),
     Fighter("shieldbearer", "Melee", "Uncommon", 2, 205, 14, 5, 1.3, 0.7, 2.1, radius=0.45),
@@ -161,7 +161,7 @@ def definition(fighter):
 
 def level_row(fighter, level):
     is_last = level == CARD_LEVELS[-1]
-    power = HERO_POWER_PER_INGREDIENT * len(fighter.recipe) or GROUP_POWER / fighter.squad
+    power = HERO_POWER_PER_INGREDIENT * len(fighter.recipe) or GROUP_POWER / fighter.group_size
     gold_factor = HERO_GOLD_FACTOR if fighter.recipe else 1
     return {
         "Id": f"{fighter.id}_{level}",
@@ -184,7 +184,7 @@ def level_row(fighter, level):
 
 
 def merge_row(fighter, level):
-    count = fighter.squad * level
+    count = fighter.group_size * level
     strength = MERGE_STRENGTH[level - 1]
     return {
         "Id": f"{fighter.id}_{level}",
@@ -192,7 +192,7 @@ def merge_row(fighter, level):
         "Level": level,
         "Count": count,
         "CellPosition": FORMATIONS[count],
-        "Reward": HERO_BOUNTY if fighter.recipe else BOUNTIES[fighter.squad][level - 1],
+        "Reward": HERO_BOUNTY if fighter.recipe else BOUNTIES[fighter.group_size][level - 1],
         "SellPrice": HERO_SELL_PRICE if fighter.recipe else SELL_PRICES[level - 1],
         "AttackMod": strength,
         "DefenseMod": MERGE_DEFENSE[level - 1],

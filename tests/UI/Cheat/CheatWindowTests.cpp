@@ -130,6 +130,31 @@ TEST_F(OldCheatWindow, ATestsSlotOutsideTheIdIsRefusedAndAMalformedIdIsNotWritte
     EXPECT_EQ(game.User().StatisticData.UserId, tooLong);
 }
 
+// A refusal quotes what was typed, cut to a line's worth at a whole character, and counts slots in words that agree.
+TEST_F(OldCheatWindow, ARefusalQuotesALongEntryCutAndCountsOneSlotInTheSingular) {
+    Open();
+    Replace("AbSlot", std::string(600, '9'));
+    EXPECT_EQ(game.Text("AbMessage"), "\"99999999999999999999…\" is no slot: enter a whole number from 0 to 15");
+    game.ScreenshotIfAsked("old-cheat-window-long-entry");
+    Replace("AbSlot", "2");
+    std::string kana;
+    for (int i = 0; i < 10; ++i)
+        kana += "スロット";
+    Replace("AbSlotValue", kana);
+    EXPECT_EQ(game.Text("AbMessage"),
+              "\"スロットスロットスロットスロットスロット…\" is no slot value: enter a whole number from 0 to 255");
+    Replace("AbSlotValue", "x");
+    EXPECT_EQ(game.Text("AbMessage"), "\"x\" is no slot value: enter a whole number from 0 to 255");
+
+    game.User().StatisticData.UserId = "ab";
+    WindowNode().SetActive(false);
+    WindowNode().SetActive(true);
+    game.Run(0.3f);
+    game.Tap("ResetButton");
+    EXPECT_THAT(game.Text("AbMessage"), HasSubstr("holds 1 slot, not 16: nothing is written"));
+    EXPECT_EQ(UserId(), "ab");
+}
+
 TEST_F(OldCheatWindow, GoldAndLocationEntriesChangeOnlyWhatTheyNameAndClose) {
     Open();
     const std::int64_t gold = game.User().UserCurrencyData.GetValue(CurrencyType::Soft);

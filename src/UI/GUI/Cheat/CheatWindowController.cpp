@@ -5,6 +5,7 @@
 #include "Core/User/UserData.h"
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Text/Utf8.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Dropdown.h"
 #include "Engine/Ui/TextInput.h"
@@ -36,6 +37,19 @@ std::optional<T> Parse(std::string_view text) {
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// An entry quoted back in a message: a long one is cut, at a character, so that the message stays a line or two.
+std::string Quoted(std::string_view entry) {
+    constexpr std::size_t MostCharacters = 20;
+    const std::u32string characters = DecodeUtf8(entry);
+    if (characters.size() <= MostCharacters)
+        return fmt::format("\"{}\"", entry);
+    return fmt::format("\"{}…\"", EncodeUtf8(std::u32string_view(characters).substr(0, MostCharacters)));
+}
+
+std::string_view Slots(std::size_t count) {
+    return count == 1 ? "slot" : "slots";
 }
 
 } // namespace
@@ -273,7 +287,7 @@ void CheatWindowController::AbTestSlotEndEdit(const std::string& text) {
         return;
     }
     _currentSlot.reset();
-    Refuse(fmt::format("\"{}\" is no slot: enter a whole number from 0 to {}", text, SlotCount - 1));
+    Refuse(fmt::format("{} is no slot: enter a whole number from 0 to {}", Quoted(text), SlotCount - 1));
 }
 
 void CheatWindowController::AbTestSlotValueEndEdit(const std::string& text) {
@@ -281,7 +295,8 @@ void CheatWindowController::AbTestSlotValueEndEdit(const std::string& text) {
         return Refuse(fmt::format("Enter a slot from 0 to {} first", SlotCount - 1));
     const auto value = Parse<int>(text);
     if (!value || *value < 0 || *value > MaxSlotValue)
-        return Refuse(fmt::format("\"{}\" is no slot value: enter a whole number from 0 to {}", text, MaxSlotValue));
+        return Refuse(
+            fmt::format("{} is no slot value: enter a whole number from 0 to {}", Quoted(text), MaxSlotValue));
     StoreSlot(*_currentSlot, *value);
 }
 
@@ -300,8 +315,8 @@ void CheatWindowController::Refuse(std::string reason) {
 void CheatWindowController::ResetButtonClickHandler() {
     // An id of another length would be saved and read by every later start.
     if (std::ssize(_abTestValueBySlots) != SlotCount) {
-        return Refuse(fmt::format("The user id holds {} slots, not {}: nothing is written", _abTestValueBySlots.size(),
-                                  SlotCount));
+        return Refuse(fmt::format("The user id holds {} {}, not {}: nothing is written", _abTestValueBySlots.size(),
+                                  Slots(_abTestValueBySlots.size()), SlotCount));
     }
     UserData& user = _actions.User();
     user.StatisticData.UserId = UserIdFromSlots(_abTestValueBySlots);
