@@ -5,6 +5,7 @@
 #include "Core/Flow/ISceneFlowManager.h"
 #include "Core/Haptics/IVibrationController.h"
 #include "Core/Locale/LocalizationExtensions.h"
+#include "Core/Locale/Localize.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/Rewards/RewardController.h"
 #include "Core/Rewards/Rewards.h"
@@ -120,6 +121,8 @@ void CoreCompletedWindow::PayRewards() {
     AddReward<UnitKeysReward>(bundle, _parts.UnitKeys, state.UnitKeys);
     AddReward<HeroKeysReward>(bundle, _parts.HeroKeys, state.HeroKeys);
     _parts.RewardCaption.SetActive(!bundle.rewards.empty());
+    // The caption counts what it stands over: a battle may pay gold alone, or keys of both kinds beside it.
+    _parts.RewardCaption.Get<Localize>().SetTerm(bundle.rewards.size() > 1 ? "Rewards_title" : "Reward_title");
     Layout::Rebuild(_parts.RewardRow);
 
     _use.Rewards.ApplyReward(bundle, RewardSource::REWARD_WINDOW);

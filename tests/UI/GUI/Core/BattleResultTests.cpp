@@ -50,6 +50,7 @@ TEST(BattleResult, TheBannerAndTheWindowNameTheWaveChapterUnlocksAndRewardsAndCo
     EXPECT_EQ(game.Text("GoldReward/Amount"), fmt::format("x {}", gold));
     EXPECT_FALSE(game.IsShown("UnitKeysReward"));
     EXPECT_FALSE(game.IsShown("HeroKeysReward"));
+    EXPECT_EQ(game.Text("RewardCaption"), Localize("Reward_title"));
 
     // The button comes 0.9 s into the animation; a press before that is lost.
     game.Run(0.5f);
@@ -60,6 +61,15 @@ TEST(BattleResult, TheBannerAndTheWindowNameTheWaveChapterUnlocksAndRewardsAndCo
     game.Tap("ContinueButton");
     game.WaitForScene(Scene::Meta);
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(BattleResult, TheCaptionOverGoldAndKeysSpeaksOfRewardsInThePlural) {
+    StagedBattle game({Archers}, {.BlankHome = true});
+    game.WaitForDeployment();
+    game.Level().LevelState.UnitKeys = 2;
+    ASSERT_TRUE(game.WinFirstWave());
+    EXPECT_TRUE(game.IsShown("UnitKeysReward"));
+    EXPECT_EQ(game.Text("RewardCaption"), "Rewards");
 }
 
 TEST(BattleResult, AWinIsReportedOutsideAsTheLevelThatWasWon) {
