@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Platform/TiedChildren.h"
 #include "Engine/Render/Bitmap.h"
 
 #include <SDL.h>
@@ -160,6 +161,8 @@ bool GameWindow::Alert(const std::string& title, const std::string& text) {
     if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") {
         return false;
     }
+    // On X11 the box is drawn by a child that SDL forks and waits for. It goes with us, however we end.
+    const TiedChildren box;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 

@@ -40,7 +40,7 @@ public:
     ~GameWindow();
 
     /// Shows the text in a box that waits for the player, when there is a display for a person: none offscreen. Tells
-    /// whether it was shown. Needs no window.
+    /// whether it was shown. Needs no window. The box goes when the program ends, however it ends.
     static bool Alert(const std::string& title, const std::string& text);
 
     /// In pixels.

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Ember {
+
+/// While one lives, a process that this thread forks is killed when this thread ends, and so whenever the program
+/// ends, by a signal too. For a child that a library forks and waits for, such as the one that shows a message box:
+/// no handler of ours runs for every way the program can end, and the child would stay on. A process started without
+/// fork() (posix_spawn, vfork) is not tied.
+class TiedChildren {
+public:
+    TiedChildren();
+    ~TiedChildren();
+    TiedChildren(const TiedChildren&) = delete;
+    TiedChildren& operator=(const TiedChildren&) = delete;
+
+private:
+    int _outer; // the process that an enclosing tie ties to, or 0
+};
+
+} // namespace Ember
