@@ -8,7 +8,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <langinfo.h>
 #include <link.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,6 +55,25 @@ glm::ivec2 PlacedSize(glm::ivec2 requested, std::optional<glm::ivec2> area) {
                   requested.x, requested.y, area->x, area->y, fitted.x, fitted.y);
     }
     return fitted;
+}
+
+bool IsUtf8Locale(const char* name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+    if (!locale) {
+        return false;
+    }
+    const bool isUtf8 = std::string_view(nl_langinfo_l(CODESET, locale)) == "UTF-8";
+    freelocale(locale);
+    return isUtf8;
+}
+
+/// SDL's X11 box draws its text in the locale that the environment names. One that the system lacks, or one that is
+/// not UTF-8, draws nothing from the first letter beyond ASCII on, and so no Japanese at all.
+std::vector<std::string> BoxEnvironment() {
+    if (IsUtf8Locale("") || !IsUtf8Locale("C.UTF-8")) {
+        return {};
+    }
+    return {"LC_ALL=C.UTF-8"};
 }
 
 /// A graphics driver never frees its static tables. Were it unloaded with the window, they would count as leaks.
@@ -162,7 +183,7 @@ bool GameWindow::Alert(const std::string& title, const std::string& text) {
         return false;
     }
     // On X11 the box is drawn by a child that SDL forks and waits for. It goes with us, however we end.
-    const TiedChildren box;
+    const TiedChildren box(BoxEnvironment());
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace Ember {
 
 /// While one lives, a process that this thread forks is killed when this thread ends, and so whenever the program
@@ -8,13 +11,18 @@ namespace Ember {
 /// fork() (posix_spawn, vfork) is not tied.
 class TiedChildren {
 public:
-    TiedChildren();
+    /// Each such child also gets the environment variables given, as "NAME=VALUE", before it runs on.
+    explicit TiedChildren(std::vector<std::string> environment = {});
     ~TiedChildren();
     TiedChildren(const TiedChildren&) = delete;
     TiedChildren& operator=(const TiedChildren&) = delete;
 
 private:
-    int _outer; // the process that an enclosing tie ties to, or 0
+    friend struct TieOfThread;
+
+    int _parent;
+    std::vector<std::string> _environment;
+    const TiedChildren* _outer;
 };
 
 } // namespace Ember

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace Ember {
 namespace {
@@ -51,6 +53,21 @@ bool ChildEndsWithItsKilledParent(bool isTied, std::chrono::milliseconds time) {
 TEST(TiedChildren, AChildForkedWhileTiedEndsWithItsParentAndAnyOtherLivesOn) {
     EXPECT_TRUE(ChildEndsWithItsKilledParent(true, 10s));
     EXPECT_FALSE(ChildEndsWithItsKilledParent(false, 300ms));
+}
+
+TEST(TiedChildren, SetsTheEnvironmentOfTheChildAlone) {
+    int status = -1;
+    {
+        const TiedChildren tie({"EMBER_TIED_CHILD=yes"});
+        const pid_t child = fork();
+        if (child == 0) {
+            const char* value = getenv("EMBER_TIED_CHILD");
+            _exit(value && std::string_view(value) == "yes" ? 0 : 1);
+        }
+        waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(getenv("EMBER_TIED_CHILD"), nullptr);
 }
 
 } // namespace
