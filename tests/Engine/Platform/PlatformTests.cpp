@@ -14,7 +14,7 @@ TEST(PlayerFolders, OnlyOneGameHoldsAFolderAtATime) {
     folders.Create();
     {
         const FolderLock first(folders.Root);
-        EXPECT_THROW(FolderLock{folders.Root}, std::runtime_error);
+        EXPECT_THROW(FolderLock{folders.Root}, FolderInUse);
     }
     EXPECT_NO_THROW(FolderLock{folders.Root});
 }
