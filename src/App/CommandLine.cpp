@@ -51,7 +51,7 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
         [&](const std::string& value) { line.ContentFolder = value; });
     add("--settings", "FILE", "JSON laid over the built-in settings.json",
         [&](const std::string& value) { line.SettingsFile = value; });
-    add("--size", "WxH", "The window's size (default: the largest 9:20 window that fits)",
+    add("--size", "WxH", "The window's size, shrunk to fit the screen (default: the largest 9:20 window that fits)",
         [&](const std::string& value) { line.WindowSize = ParseSize(value); });
     add("--seed", "N", "Seeds the game's random numbers",
         [&](const std::string& value) { line.Seed = ParseSeed(value); });

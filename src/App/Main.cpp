@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 #include "App/Composition/GameInstaller.h"
 #include "App/GameContent.h"
+#include "App/RefusedStart.h"
 #include "Core/Extensions/StringExtensions.h"
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Debug/DebugConsole.h"
@@ -72,9 +73,14 @@ int Run(const CommandLine& line) {
         fmt::print("Emberhollow {}\n", content.Settings.Version);
         return EXIT_SUCCESS;
     }
+    const std::filesystem::path contentFolder = content.Folder;
     try {
         Play(line, std::move(content));
         return EXIT_SUCCESS;
+    } catch (const FolderInUse& refusal) {
+        Complain(refusal.what());
+        GameWindow::Alert("Emberhollow", FolderInUseText(contentFolder, refusal));
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         // A game started from a menu has no terminal to read: the player sees the reason in a box as well.
         Complain(error.what());

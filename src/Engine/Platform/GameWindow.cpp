@@ -1,12 +1,16 @@
 #include "Engine/Platform/GameWindow.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Platform/TiedChildren.h"
 #include "Engine/Render/Bitmap.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <langinfo.h>
 #include <link.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,13 +25,55 @@ constexpr int TitleBarAllowance = 48;
     throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
 }
 
-glm::ivec2 LargestPortraitSize() {
+/// What a window may take of the display it opens on, leaving room for the title bar; none where that is not known.
+std::optional<glm::ivec2> UsableArea() {
     SDL_Rect display{};
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) {
+        return std::nullopt;
+    }
+    return glm::ivec2(display.w, display.h - TitleBarAllowance);
+}
+
+glm::ivec2 LargestPortraitSize(std::optional<glm::ivec2> area) {
+    if (!area) {
         return FallbackSize;
     }
-    const int unit = std::max(1, std::min(display.w / 9, (display.h - TitleBarAllowance) / 20));
+    const int unit = std::max(1, std::min(area->x / 9, area->y / 20));
     return {9 * unit, 20 * unit};
+}
+
+/// A window on a display that a person sees stays on it. An offscreen one is as large as it was asked to be.
+glm::ivec2 PlacedSize(glm::ivec2 requested, std::optional<glm::ivec2> area) {
+    const char* name = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = name ? name : "";
+    if (!area || driver == "offscreen" || driver == "dummy") {
+        return requested;
+    }
+    const glm::ivec2 fitted = FitWindowSize(requested, *area);
+    if (fitted != requested) {
+        Log::Info("The window asked for, {}x{}, is larger than the display leaves room for ({}x{}): it opens at {}x{}",
+                  requested.x, requested.y, area->x, area->y, fitted.x, fitted.y);
+    }
+    return fitted;
+}
+
+bool IsUtf8Locale(const char* name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+    if (!locale) {
+        return false;
+    }
+    const bool isUtf8 = std::string_view(nl_langinfo_l(CODESET, locale)) == "UTF-8";
+    freelocale(locale);
+    return isUtf8;
+}
+
+/// SDL's X11 box draws its text in the locale that the environment names. One that the system lacks, or one that is
+/// not UTF-8, draws nothing from the first letter beyond ASCII on, and so no Japanese at all.
+std::vector<std::string> BoxEnvironment() {
+    if (IsUtf8Locale("") || !IsUtf8Locale("C.UTF-8")) {
+        return {};
+    }
+    return {"LC_ALL=C.UTF-8"};
 }
 
 /// A graphics driver never frees its static tables. Were it unloaded with the window, they would count as leaks.
@@ -43,6 +89,22 @@ glm::ivec2 LargestPortraitSize() {
 }
 
 } // namespace
+
+glm::ivec2 FitWindowSize(glm::ivec2 requested, glm::ivec2 area) {
+    const glm::ivec2 wanted = glm::max(requested, 1);
+    const glm::ivec2 room = glm::max(area, 1);
+    if (wanted.x <= room.x && wanted.y <= room.y) {
+        return requested;
+    }
+    // The side that overflows most takes the whole room, and the other keeps the shape, rounded down.
+    const auto scaled = [](int side, int to, int from) {
+        return static_cast<int>(std::max<std::int64_t>(1, std::int64_t{side} * to / from));
+    };
+    if (std::int64_t{wanted.x} * room.y >= std::int64_t{wanted.y} * room.x) {
+        return {room.x, scaled(wanted.y, room.x, wanted.x)};
+    }
+    return {scaled(wanted.x, room.y, wanted.y), room.y};
+}
 
 Viewport Viewport::Within(glm::ivec2 windowSize) {
     const glm::ivec2 fitted(std::min(windowSize.x, (windowSize.y * 9 + 15) / 16),
@@ -90,7 +152,8 @@ GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_uni
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the scene brings its own
 
-    const glm::ivec2 size = options.Size ? *options.Size : LargestPortraitSize();
+    const std::optional<glm::ivec2> area = UsableArea();
+    const glm::ivec2 size = options.Size ? PlacedSize(*options.Size, area) : LargestPortraitSize(area);
     _native->Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_native->Window) {
@@ -119,6 +182,8 @@ bool GameWindow::Alert(const std::string& title, const std::string& text) {
     if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") {
         return false;
     }
+    // On X11 the box is drawn by a child that SDL forks and waits for. It goes with us, however we end.
+    const TiedChildren box(BoxEnvironment());
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 

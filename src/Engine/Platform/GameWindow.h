@@ -12,10 +12,16 @@ struct Bitmap;
 
 struct GameWindowOptions {
     std::string Title;
-    std::optional<glm::ivec2> Size; // by default the largest 9:20 window that fits the display
+    /// By default the largest 9:20 window that fits the display. A larger one is fitted to the display, keeping its
+    /// shape.
+    std::optional<glm::ivec2> Size;
     /// Needs no display and shows nothing: for tests and benchmarks.
     bool IsOffscreen = false;
 };
+
+/// The largest size of the requested shape that fits the area; the requested size itself when it fits. Both in the
+/// units of the system's window positions.
+glm::ivec2 FitWindowSize(glm::ivec2 requested, glm::ivec2 area);
 
 /// The part of a window that shows the game, in pixels from the bottom left.
 struct Viewport {
@@ -34,7 +40,7 @@ public:
     ~GameWindow();
 
     /// Shows the text in a box that waits for the player, when there is a display for a person: none offscreen. Tells
-    /// whether it was shown. Needs no window.
+    /// whether it was shown. Needs no window. The box goes when the program ends, however it ends.
     static bool Alert(const std::string& title, const std::string& text);
 
     /// In pixels.

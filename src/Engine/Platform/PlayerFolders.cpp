@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace Ember {
 
@@ -24,6 +24,9 @@ void PlayerFolders::Create() const {
     std::filesystem::create_directories(PersistentData());
 }
 
+FolderInUse::FolderInUse(std::filesystem::path folder)
+    : std::runtime_error("another copy of the game is using " + folder.string()), _folder(std::move(folder)) {}
+
 // Closed on exec, so that a browser opened from the game does not go on holding the folder.
 FolderLock::FolderLock(const std::filesystem::path& folder)
     : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
@@ -32,7 +35,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     // A file system that has no locks is no reason to keep the player out.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw std::runtime_error("another copy of the game is using " + folder.string());
+        throw FolderInUse(folder);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace Ember {
 
@@ -23,10 +24,21 @@ struct PlayerFolders {
     void Create() const;
 };
 
+/// The folder is held by another copy of the game.
+class FolderInUse : public std::runtime_error {
+public:
+    explicit FolderInUse(std::filesystem::path folder);
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+};
+
 /// Keeps a second copy of the game off a folder. The system frees the lock when the process ends, however it ends.
 class FolderLock {
 public:
-    /// Throws when the folder cannot be opened or is held by somebody else.
+    /// Throws when the folder cannot be opened, and `FolderInUse` when it is held by somebody else.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

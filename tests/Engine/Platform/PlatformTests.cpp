@@ -1,4 +1,5 @@
 #include "Engine/Platform/DesktopPlatform.h"
+#include "Engine/Platform/GameWindow.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST(PlayerFolders, OnlyOneGameHoldsAFolderAtATime) {
     folders.Create();
     {
         const FolderLock first(folders.Root);
-        EXPECT_THROW(FolderLock{folders.Root}, std::runtime_error);
+        EXPECT_THROW(FolderLock{folders.Root}, FolderInUse);
     }
     EXPECT_NO_THROW(FolderLock{folders.Root});
 }
@@ -41,6 +42,24 @@ TEST(DesktopLinkOpener, RefusesAnythingButAWebAddressOrAFile) {
     const TempFolder temp;
     for (const std::filesystem::path& page : {temp.Path(), temp.Path() / "missing.html"})
         EXPECT_FALSE(DesktopLinkOpener().OpenFile(page)) << page;
+}
+
+TEST(GameWindow, ASizeLargerThanTheDisplayIsFittedToItInItsShape) {
+    using Size = glm::ivec2;
+    const Size area(1920, 1032); // a 1080-pixel display less the title bar
+    for (const auto& [requested, fitted] : {
+             std::pair(Size(540, 960), Size(540, 960)),     // fits
+             std::pair(Size(1920, 1032), Size(1920, 1032)), // fits exactly
+             std::pair(Size(720, 1280), Size(580, 1032)),   // too tall
+             std::pair(Size(1080, 2400), Size(464, 1032)),  // too tall, and too wide were it not shrunk
+             std::pair(Size(2400, 1000), Size(1920, 800)),  // too wide
+             std::pair(Size(4000, 1100), Size(1920, 528)),  // both, the width more
+             std::pair(Size(1, 5000), Size(1, 1032)),       // never narrower than a pixel
+         }) {
+        const Size size = FitWindowSize(requested, area);
+        EXPECT_EQ(fmt::format("{}x{}", size.x, size.y), fmt::format("{}x{}", fitted.x, fitted.y))
+            << "asked for " << requested.x << "x" << requested.y;
+    }
 }
 
 } // namespace
