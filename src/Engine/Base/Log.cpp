@@ -60,18 +60,26 @@ CrashWriting& GetCrashWriting() {
     return crash;
 }
 
+/// Whether the instruction that failed raised the signal, which then comes again as soon as the handler returns. A
+/// sender's code (zero or below) and the kernel's own (SI_KERNEL, which a terminal's Ctrl-\ and hang-up carry) say
+/// nothing of the kind; raised again, such a signal ends the process all the same, even were it a fault that recurs.
+bool RecursOnReturn(int signal, const siginfo_t& info) {
+    const bool isFault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+    return isFault && info.si_code > 0 && info.si_code != SI_KERNEL;
+}
+
 void WriteOnCrash(int signal, siginfo_t* info, void*) {
     const int interruptedError = errno;
     CrashWriting& crash = GetCrashWriting();
     if (LogFile* file = crash.File.exchange(nullptr))
         file->WriteFromSignal();
-    // The handler from before takes over: a fault comes again once this returns, and a signal that was sent is sent
-    // again.
+    // The handler from before takes over, as if this one had never been: a fault comes again by itself, and any
+    // other signal is raised again, to be taken as soon as this returns.
     for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index) {
         if (CrashWriting::Signals[index] == signal)
             sigaction(signal, &crash.Previous[index], nullptr);
     }
-    if (info->si_code <= 0)
+    if (!RecursOnReturn(signal, *info))
         raise(signal);
     errno = interruptedError;
 }
