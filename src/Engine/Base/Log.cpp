@@ -3,6 +3,7 @@
 #include "Engine/Base/Cancellation.h"
 #include "Engine/Base/LogFile.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Base/SignalStack.h"
 
 #include <spdlog/pattern_formatter.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Ember {
@@ -19,6 +21,7 @@ struct LogSession::Sinks {
     LogOptions Options;
     std::unique_ptr<LogFile> File;
     spdlog::pattern_formatter Stamp{"%Y-%m-%d %T.%e %v"};
+    std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the crash handlers
 };
 
 namespace {
@@ -174,8 +177,10 @@ LogSession::LogSession(const LogOptions& options)
     const std::scoped_lock lock(routing.Mutex);
     routing.Sessions.push_back(this);
     routing.IsVerbose = options.IsVerbose;
-    if (options.WritesOnCrash && _sinks->File)
+    if (options.WritesOnCrash && _sinks->File) {
+        _sinks->CrashStack.emplace();
         CatchCrashes(_sinks->File.get());
+    }
 }
 
 LogSession::~LogSession() {
