@@ -67,7 +67,9 @@ public:
     }
 
     /// Keys typed on the terminal.
-    void Type(std::string_view keys) { ASSERT_EQ(write(_terminal, keys.data(), keys.size()), keys.size()); }
+    void Type(std::string_view keys) {
+        ASSERT_EQ(write(_terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
 
     /// As when its window is closed: the terminal hangs up.
     void Close() { close(std::exchange(_terminal, -1)); }
@@ -137,6 +139,16 @@ TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
         EXPECT_THAT(log, HasSubstr("Info: [IUserController] user logger created\n")) << end.Name;
         EXPECT_THAT(log, testing::EndsWith("\n")) << end.Name;
     }
+}
+
+TEST(ProgramLogTest, AStartRefusedOnceTheLogIsOpenLeavesItsReasonThere) {
+    const TempFolder folder;
+    GameOnATerminal game(folder.Path(), "no-such-display");
+    const std::optional<int> status = game.End(60s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    EXPECT_THAT(game.ErrorOutput(), testing::MatchesRegex("emberhollow: Cannot reach the display[^\n]*\n"));
+    EXPECT_THAT(ReadFile(folder / "game.log"), testing::ContainsRegex("Error: Cannot reach the display"));
 }
 
 } // namespace

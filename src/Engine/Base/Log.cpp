@@ -22,6 +22,17 @@ struct LogSession::Sinks {
     std::unique_ptr<LogFile> File;
     spdlog::pattern_formatter Stamp{"%Y-%m-%d %T.%e %v"};
     std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the crash handlers
+
+    void WriteToFile(const LogEntry& entry, std::string_view origin) {
+        if (!File)
+            return;
+        const bool isError = entry.Kind >= LogKind::Error;
+        const std::string line = fmt::format("{}: {}{}", entry.Kind, entry.Text, origin);
+        spdlog::memory_buf_t stamped;
+        Stamp.format({{}, isError ? spdlog::level::err : spdlog::level::info, line}, stamped);
+        // An error may come just before the end, so it does not wait.
+        File->Add({stamped.data(), stamped.size()}, isError);
+    }
 };
 
 namespace {
@@ -48,6 +59,10 @@ std::unique_ptr<LogFile> OpenFile(const std::filesystem::path& path) {
         fmt::print(stderr, "Playing without a log file: {}\n", error.what());
         return nullptr;
     }
+}
+
+std::string Origin(const std::source_location& where) {
+    return fmt::format(" ({}:{})", where.file_name(), where.line());
 }
 
 /// The file that a fatal signal writes out, and the handlers that were there before.
@@ -134,18 +149,13 @@ void Log::Write(LogKind kind, std::string text, std::source_location where) {
         return;
     const LogEntry entry{kind, std::move(text), where};
     const bool isError = kind >= LogKind::Error;
-    const std::string origin = isError ? fmt::format(" ({}:{})", where.file_name(), where.line()) : "";
+    const std::string origin = isError ? Origin(where) : "";
 
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
-    if (sinks && sinks->File) {
-        const std::string line = fmt::format("{}: {}{}", kind, entry.Text, origin);
-        spdlog::memory_buf_t stamped;
-        sinks->Stamp.format({{}, isError ? spdlog::level::err : spdlog::level::info, line}, stamped);
-        // An error may come just before the end, so it does not wait.
-        sinks->File->Add({stamped.data(), stamped.size()}, isError);
-    }
+    if (sinks)
+        sinks->WriteToFile(entry, origin);
     if (isError && (!sinks || sinks->Options.ErrorsToStderr))
         std::fputs(fmt::format("{}: {}{}\n", kind, entry.Text, origin).c_str(), stderr);
 
@@ -190,6 +200,11 @@ LogSession::~LogSession() {
     const std::scoped_lock lock(routing.Mutex);
     std::erase(routing.Sessions, this);
     routing.IsVerbose = routing.Sessions.empty() || routing.Sessions.back()->_sinks->Options.IsVerbose;
+}
+
+void LogSession::WriteToFile(LogKind kind, std::string text, std::source_location where) const {
+    const std::scoped_lock lock(GetRouting().Mutex);
+    _sinks->WriteToFile({kind, std::move(text), where}, kind >= LogKind::Error ? Origin(where) : "");
 }
 
 void LogSession::SetVerbose(bool isVerbose) {
