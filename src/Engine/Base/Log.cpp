@@ -204,6 +204,8 @@ LogSession::~LogSession() {
 
 void LogSession::WriteToFile(LogKind kind, std::string text, std::source_location where) const {
     const std::scoped_lock lock(GetRouting().Mutex);
+    if (kind < LogKind::Error && !_sinks->Options.IsVerbose)
+        return;
     _sinks->WriteToFile({kind, std::move(text), where}, kind >= LogKind::Error ? Origin(where) : "");
 }
 

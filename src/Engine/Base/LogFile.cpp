@@ -183,7 +183,7 @@ std::size_t LogFile::Write(std::string_view text) {
     }
     const std::size_t written = WriteAll(_descriptor, text);
     _size += written;
-    if (written < text.size() && written > 0)
+    if (written > 0)
         _endsMidLine.store(text[written - 1] != '\n', std::memory_order_relaxed);
     return written;
 }
