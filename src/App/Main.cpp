@@ -18,13 +18,7 @@
 namespace Ember {
 namespace {
 
-void Play(const CommandLine& line, GameContent content) {
-    const PlayerFolders folders{line.DataFolder.empty() ? PlayerFolders::DefaultRoot() : line.DataFolder};
-    folders.Create();
-    const FolderLock lock(folders.Root);
-    const LogSession log(
-        {.File = folders.LogFile(), .IsVerbose = content.Settings.IsLogEnabled, .WritesOnCrash = true});
-
+void PlayInWindow(const CommandLine& line, GameContent content, const PlayerFolders& folders) {
     GameWindow window({.Title = "Emberhollow", .Size = line.WindowSize});
     Renderer renderer(window);
     DesktopPlatform platform(folders);
@@ -55,6 +49,21 @@ void Play(const CommandLine& line, GameContent content) {
             console->Draw();
     });
     game.Quit();
+}
+
+void Play(const CommandLine& line, GameContent content) {
+    const PlayerFolders folders{line.DataFolder.empty() ? PlayerFolders::DefaultRoot() : line.DataFolder};
+    folders.Create();
+    const FolderLock lock(folders.Root);
+    const LogSession log(
+        {.File = folders.LogFile(), .IsVerbose = content.Settings.IsLogEnabled, .WritesOnCrash = true});
+    try {
+        PlayInWindow(line, std::move(content), folders);
+    } catch (const std::exception& error) {
+        // The terminal and the box hear of it once the log is closed; the log keeps it too.
+        log.WriteToFile(LogKind::Error, error.what());
+        throw;
+    }
 }
 
 void Complain(std::string_view reason) {

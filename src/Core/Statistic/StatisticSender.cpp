@@ -2,6 +2,7 @@
 
 #include "Core/Statistic/StatisticChannel.h"
 #include "Core/Utils/MD5.h"
+#include "Engine/Base/SignalStack.h"
 
 #include <condition_variable>
 #include <span>
@@ -29,7 +30,10 @@ StatisticSender::StatisticSender(std::unique_ptr<IStatisticDatabase> database, S
       _options(std::move(options)),
       _logger(logger),
       _internetAvailable(_options.IsOnline()),
-      _thread([this](const std::stop_token& stop) { LoopSend(stop); }) {}
+      _thread([this](const std::stop_token& stop) {
+          const SignalStack stack; // so that the log survives an overflow of this thread's stack
+          LoopSend(stop);
+      }) {}
 
 void StatisticSender::Execute(std::string type, std::string body) {
     const std::scoped_lock lock(_mutex);

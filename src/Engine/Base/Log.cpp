@@ -3,6 +3,7 @@
 #include "Engine/Base/Cancellation.h"
 #include "Engine/Base/LogFile.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Base/SignalStack.h"
 
 #include <spdlog/pattern_formatter.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Ember {
@@ -19,6 +21,18 @@ struct LogSession::Sinks {
     LogOptions Options;
     std::unique_ptr<LogFile> File;
     spdlog::pattern_formatter Stamp{"%Y-%m-%d %T.%e %v"};
+    std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the crash handlers
+
+    void WriteToFile(const LogEntry& entry, std::string_view origin) {
+        if (!File)
+            return;
+        const bool isError = entry.Kind >= LogKind::Error;
+        const std::string line = fmt::format("{}: {}{}", entry.Kind, entry.Text, origin);
+        spdlog::memory_buf_t stamped;
+        Stamp.format({{}, isError ? spdlog::level::err : spdlog::level::info, line}, stamped);
+        // An error may come just before the end, so it does not wait.
+        File->Add({stamped.data(), stamped.size()}, isError);
+    }
 };
 
 namespace {
@@ -47,6 +61,10 @@ std::unique_ptr<LogFile> OpenFile(const std::filesystem::path& path) {
     }
 }
 
+std::string Origin(const std::source_location& where) {
+    return fmt::format(" ({}:{})", where.file_name(), where.line());
+}
+
 /// The file that a fatal signal writes out, and the handlers that were there before.
 struct CrashWriting {
     // Those that end the process by default and that SDL does not turn into a quit: a crash, an abort, a hang-up.
@@ -60,18 +78,26 @@ CrashWriting& GetCrashWriting() {
     return crash;
 }
 
+/// Whether the instruction that failed raised the signal, which then comes again as soon as the handler returns. A
+/// sender's code (zero or below) and the kernel's own (SI_KERNEL, which a terminal's Ctrl-\ and hang-up carry) say
+/// nothing of the kind; raised again, such a signal ends the process all the same, even were it a fault that recurs.
+bool RecursOnReturn(int signal, const siginfo_t& info) {
+    const bool isFault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+    return isFault && info.si_code > 0 && info.si_code != SI_KERNEL;
+}
+
 void WriteOnCrash(int signal, siginfo_t* info, void*) {
     const int interruptedError = errno;
     CrashWriting& crash = GetCrashWriting();
     if (LogFile* file = crash.File.exchange(nullptr))
         file->WriteFromSignal();
-    // The handler from before takes over: a fault comes again once this returns, and a signal that was sent is sent
-    // again.
+    // The handler from before takes over, as if this one had never been: a fault comes again by itself, and any
+    // other signal is raised again, to be taken as soon as this returns.
     for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index) {
         if (CrashWriting::Signals[index] == signal)
             sigaction(signal, &crash.Previous[index], nullptr);
     }
-    if (info->si_code <= 0)
+    if (!RecursOnReturn(signal, *info))
         raise(signal);
     errno = interruptedError;
 }
@@ -123,18 +149,13 @@ void Log::Write(LogKind kind, std::string text, std::source_location where) {
         return;
     const LogEntry entry{kind, std::move(text), where};
     const bool isError = kind >= LogKind::Error;
-    const std::string origin = isError ? fmt::format(" ({}:{})", where.file_name(), where.line()) : "";
+    const std::string origin = isError ? Origin(where) : "";
 
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
-    if (sinks && sinks->File) {
-        const std::string line = fmt::format("{}: {}{}", kind, entry.Text, origin);
-        spdlog::memory_buf_t stamped;
-        sinks->Stamp.format({{}, isError ? spdlog::level::err : spdlog::level::info, line}, stamped);
-        // An error may come just before the end, so it does not wait.
-        sinks->File->Add({stamped.data(), stamped.size()}, isError);
-    }
+    if (sinks)
+        sinks->WriteToFile(entry, origin);
     if (isError && (!sinks || sinks->Options.ErrorsToStderr))
         std::fputs(fmt::format("{}: {}{}\n", kind, entry.Text, origin).c_str(), stderr);
 
@@ -166,8 +187,10 @@ LogSession::LogSession(const LogOptions& options)
     const std::scoped_lock lock(routing.Mutex);
     routing.Sessions.push_back(this);
     routing.IsVerbose = options.IsVerbose;
-    if (options.WritesOnCrash && _sinks->File)
+    if (options.WritesOnCrash && _sinks->File) {
+        _sinks->CrashStack.emplace();
         CatchCrashes(_sinks->File.get());
+    }
 }
 
 LogSession::~LogSession() {
@@ -177,6 +200,13 @@ LogSession::~LogSession() {
     const std::scoped_lock lock(routing.Mutex);
     std::erase(routing.Sessions, this);
     routing.IsVerbose = routing.Sessions.empty() || routing.Sessions.back()->_sinks->Options.IsVerbose;
+}
+
+void LogSession::WriteToFile(LogKind kind, std::string text, std::source_location where) const {
+    const std::scoped_lock lock(GetRouting().Mutex);
+    if (kind < LogKind::Error && !_sinks->Options.IsVerbose)
+        return;
+    _sinks->WriteToFile({kind, std::move(text), where}, kind >= LogKind::Error ? Origin(where) : "");
 }
 
 void LogSession::SetVerbose(bool isVerbose) {

@@ -115,6 +115,11 @@ public:
 
     void SetVerbose(bool isVerbose);
 
+    /// A line for this session's file alone, as for a failure that the program tells on the terminal in words of
+    /// its own.
+    void WriteToFile(LogKind kind, std::string text,
+                     std::source_location where = std::source_location::current()) const;
+
 private:
     friend class Log;
     struct Sinks;

@@ -1,6 +1,7 @@
 #include "Engine/Base/Scheduler.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/SignalStack.h"
 
 #include <algorithm>
 #include <atomic>
@@ -105,6 +106,7 @@ Task<> Scheduler::StartWorker(std::function<void()> work) {
     Worker& worker = *_workers.emplace_back(std::make_unique<Worker>());
     worker.Work = std::move(work);
     worker.Thread = std::jthread([&worker] {
+        const SignalStack stack; // so that the log survives an overflow of this thread's stack
         try {
             worker.Work();
         } catch (...) {

@@ -149,24 +149,29 @@ TEST(Logging, ADisabledLineIsNotFormattedAndAListenerCannotReenter) {
 }
 
 TEST(Logging, TheFileIsStampedAppendedToAndMovedAsideWhenFull) {
-    const TempFolder folder;
-    {
-        const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
-        Log::Info("Started");
-    }
-    EXPECT_THAT(
-        ReadFile(folder / "game.log"),
-        testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} Info: Started\n"));
+    for (const bool isUrgent : {true, false}) {
+        const TempFolder folder;
+        {
+            const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
+            Log::Info("Started");
+        }
+        EXPECT_THAT(
+            ReadFile(folder / "game.log"),
+            testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} Info: Started\n"));
 
-    // Urgent lines are written as they come, so the file moves aside between two of them.
-    {
-        LogFile file(folder / "game.log", 80);
-        for (const char* line :
-             {"one, thirty bytes in all, ok.\n", "two, thirty bytes in all, ok.\n", "three, thirty bytes, all ok.\n"})
-            file.Add(line, /*isUrgent*/ true);
+        // Whether the lines are written as they come, as urgent ones are, or all at once, the file moves aside before
+        // the line that would take it past its limit.
+        {
+            LogFile file(folder / "game.log", 80);
+            for (const char* line : {"one, thirty bytes in all, ok.\n", "two, thirty bytes in all, ok.\n",
+                                     "three, thirty bytes, all ok.\n"})
+                file.Add(line, isUrgent);
+        }
+        EXPECT_THAT(ReadFile(folder / "game.1.log"), testing::EndsWith("Started\none, thirty bytes in all, ok.\n"))
+            << isUrgent;
+        EXPECT_EQ(ReadFile(folder / "game.log"), "two, thirty bytes in all, ok.\nthree, thirty bytes, all ok.\n")
+            << isUrgent;
     }
-    EXPECT_THAT(ReadFile(folder / "game.1.log"), testing::EndsWith("Started\none, thirty bytes in all, ok.\n"));
-    EXPECT_EQ(ReadFile(folder / "game.log"), "two, thirty bytes in all, ok.\nthree, thirty bytes, all ok.\n");
 }
 
 TEST(LoggingThreads, LinesFromSeveralThreadsReachTheFileWholeAndInTheirOrder) {
