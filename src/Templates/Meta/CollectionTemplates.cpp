@@ -267,8 +267,12 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
                  Placement::TopStrip(48, {32, 0, 32, 14}));
     const ScrollWidget heroRow = AddScrollRow(heroes, "Strip", Placement::Fill({20, 12, 20, 64}), {.Spacing = 12});
     kit.AddScrollSign(heroRow, Theme::NightDark);
+    Node& noHeroes = kit.AddLabel(heroes, "NoHeroes", "cards_heroes_none", Theme::BodyOnDark().Sized(36),
+                                  Placement::Fill({32, 12, 32, 64}))
+                         .GetNode();
+    noHeroes.SetActive(false);
     DeckHeroesView& heroesView = heroes.Add<DeckHeroesView>(
-        AbstractCardsView::Parts{heroRow.Content, CardTemplate(kit, {148, 196})}, services.Cards);
+        AbstractCardsView::Parts{heroRow.Content, CardTemplate(kit, {148, 196})}, services.Cards, noHeroes);
 
     // The two lists, under their tabs.
     const float tabsTop = heroesTop + HeroesHeight + 12;

@@ -1,5 +1,6 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Ui/Slider.h"
+#include "Engine/Ui/TextLabel.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -238,6 +239,41 @@ TEST_F(CollectionWindows, AFlingOfTheListClosesThePopup) {
     meta.game.Run(0.3f);
     EXPECT_EQ(Service().CurrentState(), State::View);
     EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup"));
+}
+
+// A deck that can summon no hero says so in the heroes' box, in one line of the player's language, until a recipe is
+// complete again.
+TEST(CollectionHeroes, ADeckThatSummonsNoHeroSaysSoOnEveryScreenInEveryLanguage) {
+    for (const glm::ivec2& size : EveryScreen) {
+        for (const char* language : {"English", "Japanese", "Portuguese"}) {
+            const std::string where = fmt::format("{} at {}x{}", language, size.x, size.y);
+            MetaWindowsFixture meta(25, 7, size, language);
+            meta.Open(Window::CollectionWindow);
+            EXPECT_FALSE(meta.game.IsShown("Heroes/NoHeroes")) << where;
+            for (const char* card : {"Deck/Card_archer", "Deck/Card_swordsman"}) {
+                meta.game.Tap(card);
+                meta.game.Run(0.3f);
+                meta.game.Tap("DeckMiniPopup/ChooseButton");
+                meta.game.Run(0.3f);
+            }
+            ASSERT_FALSE(meta.game.IsShown("Heroes/Card_warden")) << where;
+            ASSERT_TRUE(meta.game.IsShown("Heroes/NoHeroes")) << where;
+            const TextLabel& note = meta.game.Get("Heroes/NoHeroes").Get<TextLabel>();
+            EXPECT_FALSE(note.GetText().empty()) << where;
+            EXPECT_TRUE(note.GetLayout().Fits) << where;
+            EXPECT_EQ(note.GetLayout().LineCount, 1) << where;
+            const Rect seen = note.GetRect().ScreenRect();
+            EXPECT_FALSE(seen.Overlaps(RectOf(meta.game.Get("Heroes/Caption")).ScreenRect())) << where;
+
+            meta.game.Tap("UnitList/Card_archer");
+            meta.game.Run(0.3f);
+            meta.game.Tap("CollectionMiniPopup/ChooseButton");
+            meta.game.Run(0.3f);
+            EXPECT_TRUE(meta.game.IsShown("Heroes/Card_ranger")) << where;
+            EXPECT_FALSE(meta.game.IsShown("Heroes/NoHeroes")) << where;
+            EXPECT_THAT(meta.game.Errors(), IsEmpty()) << where;
+        }
+    }
 }
 
 // A list longer than its window says so with a bar and a shade over the end with more beyond; one that fits shows
