@@ -269,8 +269,12 @@ std::unique_ptr<UserData> GameDriver::ReadSave() {
     return std::filesystem::exists(file) ? ParseUserData(ReadTextFile(file), "the save") : nullptr;
 }
 
+Bitmap GameDriver::Capture() {
+    return GetRenderer().Capture(Game().Boot.Cameras.MainCamera());
+}
+
 void GameDriver::Screenshot(const std::filesystem::path& file) {
-    GetRenderer().Capture(Game().Boot.Cameras.MainCamera()).SavePng(file);
+    Capture().SavePng(file);
 }
 
 void GameDriver::ScreenshotIfAsked(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Composition/GameInstaller.h"
+#include "Engine/Render/Bitmap.h"
 #include "Support/FakePlatform.h"
 #include "Support/LogCapture.h"
 #include "Support/TempFolder.h"
@@ -128,6 +129,8 @@ public:
     /// The save as it is on the disk, once the queued writes are through. Null when there is none.
     std::unique_ptr<UserData> ReadSave();
 
+    /// Draws the present frame.
+    Bitmap Capture();
     /// Draws the present frame into a PNG file.
     void Screenshot(const std::filesystem::path& file);
     /// The same, as NAME.png in the folder that EMBER_SCREENSHOTS names, for a person to look at; nothing without it.

@@ -170,5 +170,43 @@ TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
     }
 }
 
+// The open list of languages hides the rows under it: from its first entry to its last, the screen looks the same
+// whether those rows are there or not.
+TEST(SettingsLanguages, TheOpenListShowsNothingOfTheRowsBehindItOnEveryScreen) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
+        game.Start();
+        game.WaitForScene(Scene::Meta);
+        game.Run(1);
+        game.Tap("SettingsButton");
+        game.Run(0.5f);
+        game.Tap("LanguagesButton");
+        game.Run(0.5f);
+
+        Rect list{Vec2(1e9f), Vec2(-1e9f)};
+        for (const char* entry : {"Language_en", "Language_ja", "Language_pt"}) {
+            const Rect rect = RectOf(game.Get(entry)).ScreenRect();
+            list = {glm::min(list.Min, rect.Min), glm::max(list.Max, rect.Max)};
+        }
+        const Bitmap over = game.Capture();
+        for (const char* row : {"UserIdRow", "VersionRow"})
+            game.Get(row).SetActive(false);
+        const Bitmap alone = game.Capture();
+
+        int differing = 0;
+        // A pixel in from the edges, where the entries' own outlines are smoothed.
+        for (int y = static_cast<int>(list.Min.y) + 1; y < static_cast<int>(list.Max.y) - 1; ++y) {
+            for (int x = static_cast<int>(list.Min.x) + 1; x < static_cast<int>(list.Max.x) - 1; ++x) {
+                const int row = over.Height - 1 - y;
+                const Bitmap::Pixel a = over.At(x, row), b = alone.At(x, row);
+                differing += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
+            }
+        }
+        EXPECT_EQ(differing, 0) << where;
+        EXPECT_THAT(game.Errors(), IsEmpty()) << where;
+    }
+}
+
 } // namespace
 } // namespace Ember
