@@ -297,14 +297,15 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
     const auto list = [&](std::string name, std::vector<Node*>& selected) -> CardCollectionView& {
         Node& well =
             kit.AddImage(root, std::move(name), "panel", Placement::Fill({16, BottomBar, 16, listTop})).GetNode();
-        const ScrollWidget scroll = AddScrollGrid(well, "Scroll", Placement::Fill({14, 14, 14, 14}),
+        const Insets inset = Insets::All(14);
+        const ScrollWidget scroll = AddScrollGrid(well, "Scroll", Placement::Fill(inset),
                                                   {.Columns = 4,
                                                    .CellSize = ListCard,
                                                    .Spacing = {14, 18},
                                                    // The right one leaves room for the scroll bar.
                                                    .Padding = {4, 24, 22, 24},
                                                    .AlignLastRow = false});
-        kit.AddScrollSign(scroll, Theme::Cream);
+        kit.AddScrollSign(scroll, Theme::Cream, inset);
         selected.push_back(&well);
         return well.Add<CardCollectionView>(AbstractCardsView::Parts{scroll.Content, CardTemplate(kit, ListCard)},
                                             services.Cards, scroll.View);

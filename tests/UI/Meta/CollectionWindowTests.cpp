@@ -307,6 +307,48 @@ TEST(CollectionScrollSign, ShowsWhileTheListOverflowsAndFollowsTheScroll) {
     }
 }
 
+// Halfway down a list that overflows, with a shade over each end, the panel's frame at both ends looks as it does on
+// its own: neither the shades nor the cards under them are drawn over it.
+TEST(CollectionScrollSign, TheShadedEndsLeaveThePanelsFrameWhole) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        GameDriver game({.CompletedLevels = 1, .BlankHome = true, .ScreenSize = size});
+        game.Start();
+        game->Player->Collection.Init();
+        game->Player->Deck.Init();
+        game->View.Views.Show(Window::CollectionWindow);
+        game.Run(1);
+        game.Get("UnitList/Scroll").Get<ScrollView>().SetNormalizedPosition({0.0f, 0.5f});
+        game.Run(0.5f);
+
+        const Rect well = RectOf(game.Get("UnitList")).ScreenRect();
+        const Rect list = RectOf(game.Get("UnitList/Scroll")).ScreenRect();
+        const float unit = (well.Size().x - list.Size().x) / 28; // the list lies 14 inside the panel
+        const Bitmap shown = game.Capture();
+        for (const char* part : {"UnitList/Scroll/Content", "UnitList/MoreBelow", "UnitList/MoreAbove"})
+            if (Node* node = game.Find(part))
+                node->SetActive(false);
+        const Bitmap bare = game.Capture();
+
+        // The frame's bands under and over the page, between the page's rounded corners.
+        int differing = 0;
+        const auto compare = [&](float low, float high) {
+            for (int y = static_cast<int>(low); y < static_cast<int>(high); ++y) {
+                for (int x = static_cast<int>(well.Min.x + 60 * unit); x < static_cast<int>(well.Max.x - 60 * unit);
+                     ++x) {
+                    const int row = shown.Height - 1 - y;
+                    const Bitmap::Pixel a = shown.At(x, row), b = bare.At(x, row);
+                    differing += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
+                }
+            }
+        };
+        compare(well.Min.y + 2, well.Min.y + 38 * unit);
+        compare(well.Max.y - 22 * unit, well.Max.y - 2);
+        EXPECT_EQ(differing, 0) << where;
+        EXPECT_THAT(game.Errors(), IsEmpty()) << where;
+    }
+}
+
 // The window is made shorter while the small popup is open: the popup stays on its card.
 TEST(CollectionResize, TheSmallPopupFollowsItsCard) {
     GameDriver game({.CompletedLevels = 1, .BlankHome = true, .ScreenSize = {540, 1200}});
