@@ -12,6 +12,9 @@ namespace Ember {
 class GameWindow;
 class Renderer;
 
+/// How many pixels of a rectangle of the screen differ between two frames by more than a rounding.
+int DifferingPixels(const Bitmap& first, const Bitmap& second, const Rect& screen);
+
 /// The screens that the game is laid out for: 9:16, the default 9:20 and a taller one, 9:21, and a landscape window
 /// that shows the game between bars.
 inline const glm::ivec2 EveryScreen[]{{540, 960}, {459, 1020}, {540, 1200}, {480, 1120}, {1200, 800}};

@@ -331,19 +331,9 @@ TEST(CollectionScrollSign, TheShadedEndsLeaveThePanelsFrameWhole) {
         const Bitmap bare = game.Capture();
 
         // The frame's bands under and over the page, between the page's rounded corners.
-        int differing = 0;
-        const auto compare = [&](float low, float high) {
-            for (int y = static_cast<int>(low); y < static_cast<int>(high); ++y) {
-                for (int x = static_cast<int>(well.Min.x + 60 * unit); x < static_cast<int>(well.Max.x - 60 * unit);
-                     ++x) {
-                    const int row = shown.Height - 1 - y;
-                    const Bitmap::Pixel a = shown.At(x, row), b = bare.At(x, row);
-                    differing += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
-                }
-            }
-        };
-        compare(well.Min.y + 2, well.Min.y + 38 * unit);
-        compare(well.Max.y - 22 * unit, well.Max.y - 2);
+        const float left = well.Min.x + 60 * unit, right = well.Max.x - 60 * unit;
+        const int differing = DifferingPixels(shown, bare, {{left, well.Min.y + 2}, {right, well.Min.y + 38 * unit}}) +
+                              DifferingPixels(shown, bare, {{left, well.Max.y - 22 * unit}, {right, well.Max.y - 2}});
         EXPECT_EQ(differing, 0) << where;
         EXPECT_THAT(game.Errors(), IsEmpty()) << where;
     }

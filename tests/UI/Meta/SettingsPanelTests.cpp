@@ -135,6 +135,15 @@ TEST_F(SettingsPanel, OfflineTheDocumentsOpenFromTheGameInItsLanguageAndWithAHos
                             "https://example.org/terms-of-service.html"));
 }
 
+/// From the start to the settings, open on the home screen.
+void OpenSettings(GameDriver& game) {
+    game.Start();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+    game.Tap("SettingsButton");
+    game.Run(0.5f);
+}
+
 // From the shortest screen, also between bars, to the tallest: the confirmation rises clear of the value it confirms
 // and of the row above, for the whole of its animation.
 TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
@@ -145,11 +154,7 @@ TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
     };
     for (const glm::ivec2& size : EveryScreen) {
         GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
-        game.Start();
-        game.WaitForScene(Scene::Meta);
-        game.Run(1);
-        game.Tap("SettingsButton");
-        game.Run(0.5f);
+        OpenSettings(game);
         for (const Copy& copy : {Copy{"UserIdCopyButton", "UserIdText", "LanguageRow"},
                                  Copy{"VersionCopyButton", "VersionText", "UserIdRow"}}) {
             game.Tap(copy.Button);
@@ -176,11 +181,7 @@ TEST(SettingsLanguages, TheOpenListShowsNothingOfTheRowsBehindItOnEveryScreen) {
     for (const glm::ivec2& size : EveryScreen) {
         const std::string where = fmt::format("at {}x{}", size.x, size.y);
         GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
-        game.Start();
-        game.WaitForScene(Scene::Meta);
-        game.Run(1);
-        game.Tap("SettingsButton");
-        game.Run(0.5f);
+        OpenSettings(game);
         game.Tap("LanguagesButton");
         game.Run(0.5f);
 
@@ -194,15 +195,8 @@ TEST(SettingsLanguages, TheOpenListShowsNothingOfTheRowsBehindItOnEveryScreen) {
             game.Get(row).SetActive(false);
         const Bitmap alone = game.Capture();
 
-        int differing = 0;
         // A pixel in from the edges, where the entries' own outlines are smoothed.
-        for (int y = static_cast<int>(list.Min.y) + 1; y < static_cast<int>(list.Max.y) - 1; ++y) {
-            for (int x = static_cast<int>(list.Min.x) + 1; x < static_cast<int>(list.Max.x) - 1; ++x) {
-                const int row = over.Height - 1 - y;
-                const Bitmap::Pixel a = over.At(x, row), b = alone.At(x, row);
-                differing += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
-            }
-        }
+        const int differing = DifferingPixels(over, alone, {list.Min + 1.0f, list.Max - 1.0f});
         EXPECT_EQ(differing, 0) << where;
         EXPECT_THAT(game.Errors(), IsEmpty()) << where;
     }
