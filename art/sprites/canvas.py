@@ -65,6 +65,10 @@ class Canvas:
         coverage = self._coverage(self._field(shape), blur) * opacity
         self.cover(coverage * self._coverage(self._field(within)) if within else coverage, color)
 
+    def erase(self, shape):
+        """Makes the shape clear again, whatever was painted there."""
+        self._pixels *= 1 - self._coverage(self._field(shape))[..., None]
+
     def gradient(self, shape, top, bottom):
         coverage = self._coverage(self._field(shape))
         self.cover(coverage, self._ramp(coverage, top, bottom))

@@ -47,10 +47,17 @@ def button(c, paint):
 
 
 def parchment_panel(c):
+    """Gives the page."""
     face = slab(c, 256, 256, 58, WOOD, 16, 7)
     page = face.grow(-17)
     c.fill(page.grow(4), WOOD.dark)
     c.sunken(page, CREAM, PARCHMENT, 9)
+    return page
+
+
+def parchment_rim(c):
+    """The panel's frame alone, to lay over what scrolls on its page."""
+    c.erase(parchment_panel(c))
 
 
 def dark_panel(c):
@@ -181,6 +188,7 @@ def spinner(c):
 
 
 sprite("panel", 256, 256, parchment_panel, borders=(72, 88, 72, 72))
+sprite("panel_rim", 256, 256, parchment_rim, borders=(72, 88, 72, 72))
 sprite("panel_dark", 160, 160, dark_panel, borders=(44, 56, 44, 44))
 sprite("panel_wood", 192, 192, wood_panel, borders=(52, 64, 52, 52))
 sprite("inset", 96, 96, inset, PARCHMENT, mix(SAND.plain, PARCHMENT, 0.2), borders=38)

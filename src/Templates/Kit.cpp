@@ -267,14 +267,24 @@ BadgeWidget Kit::AddBadge(Node& parent, std::string name, const Placement& place
                           Placement::Fill({height * 0.12f, height * 0.08f, height * 0.12f, 0}), std::move(text))};
 }
 
-void Kit::AddScrollSign(const ScrollWidget& list, Color behind) const {
+void Kit::AddScrollSign(const ScrollWidget& list, Color behind, std::optional<Insets> insidePanel) const {
     constexpr float BarWidth = 10.0f, BarMargin = 8.0f, ShadeLength = 110.0f, ArrowSize = 60.0f;
+    // Where the page of a `panel` lies inside its frame, which its `panel_rim` draws alone; the radius of the page's
+    // corners; and a height of the rim that reaches past what it is cut to, with both its ends.
+    constexpr Insets PanelPage{25, 41, 25, 25};
+    constexpr float PageCorner = 32.0f, RimHeight = 480.0f;
+    Insets page;
+    if (insidePanel)
+        page = {std::max(PanelPage.Left - insidePanel->Left, 0.0f),
+                std::max(PanelPage.Bottom - insidePanel->Bottom, 0.0f),
+                std::max(PanelPage.Right - insidePanel->Right, 0.0f), std::max(PanelPage.Top - insidePanel->Top, 0.0f)};
     const bool vertical = list.View.Axis() == 1;
     CanvasGroup* ends[2] = {nullptr, nullptr};
     if (vertical) {
         for (const bool low : {true, false}) {
             Node& end = AddRect(list.Root, low ? "MoreBelow" : "MoreAbove",
-                                low ? Placement::BottomStrip(ShadeLength) : Placement::TopStrip(ShadeLength));
+                                low ? Placement::BottomStrip(ShadeLength, {page.Left, page.Bottom, page.Right, 0})
+                                    : Placement::TopStrip(ShadeLength, {page.Left, 0, page.Right, page.Top}));
             ends[low ? 0 : 1] = &end.Add<CanvasGroup>(0.0f);
             // The sprite is opaque at its bottom.
             Node& fade = AddImage(end, "Shade", "fade", {}, behind).GetNode();
@@ -286,7 +296,29 @@ void Kit::AddScrollSign(const ScrollWidget& list, Color behind) const {
                           .GetNode();
         TweenLocalMoveY(arrow, -10.0f, 0.5f).SetEase(Ease::InOutSine).SetLoops(LoopForever, LoopType::Yoyo);
     }
-    const Placement track = vertical ? Placement{{1, 0}, {1, 1}, {1, 0.5f}, {-BarMargin, 0}, {BarWidth, -2 * BarMargin}}
+    // At each end the frame is laid again over what scrolls there and over the shade, as far as the page's rounded
+    // corners reach, so that both end at the frame's rounded edge. Along the sides the list keeps what it draws.
+    if (insidePanel && vertical) {
+        const Insets& inside = *insidePanel;
+        for (const bool low : {true, false}) {
+            Node& clip = AddRect(list.Root, low ? "FrameBelow" : "FrameAbove",
+                                 low ? Placement::BottomStrip(page.Bottom + PageCorner)
+                                     : Placement::TopStrip(page.Top + PageCorner));
+            clip.Add<RectMask>();
+            const float edge = low ? 0.0f : 1.0f;
+            AddImage(clip, "Frame", "panel_rim",
+                     {{0, edge},
+                      {1, edge},
+                      {0.5f, edge},
+                      {(inside.Right - inside.Left) / 2, low ? -inside.Bottom : inside.Top},
+                      {inside.Left + inside.Right, RimHeight}});
+        }
+    }
+    const Placement track = vertical ? Placement{{1, 0},
+                                                 {1, 1},
+                                                 {1, 0.5f},
+                                                 {-BarMargin, (page.Bottom - page.Top) / 2},
+                                                 {BarWidth, -2 * BarMargin - page.Bottom - page.Top}}
                                      : Placement{{0, 0}, {1, 0}, {0.5f, 0}, {0, BarMargin}, {-2 * BarMargin, BarWidth}};
     Node& bar = AddImage(list.Root, "ScrollBar", "pill", track, Theme::Ink.WithAlpha(0.12f)).GetNode();
     Image& thumb = AddImage(bar, "Thumb", "pill", {}, Theme::Wood);

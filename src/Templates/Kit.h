@@ -4,6 +4,7 @@
 #include "Templates/Widgets.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Ember {
@@ -91,8 +92,9 @@ public:
     CardWidget AddCard(Node& parent, std::string name, const Placement& place) const;
     /// The sign that a list holds more than it shows, hidden while it does not: a thin bar along its far edge and, on a
     /// vertical list, a shade of the colour behind it over each end with more beyond, the lower one with a bobbing
-    /// arrow, so that a cut row reads as going on.
-    void AddScrollSign(const ScrollWidget& list, Color behind) const;
+    /// arrow, so that a cut row reads as going on. On a list that scrolls on the page of a `panel`, placed `inside` it
+    /// by those margins, the panel's frame is laid over the list and its shades, which stop at the page's rounded edge.
+    void AddScrollSign(const ScrollWidget& list, Color behind, std::optional<Insets> insidePanel = {}) const;
     BadgeWidget AddBadge(Node& parent, std::string name, const Placement& place, std::string text = "!",
                          std::string_view sprite = "badge_red") const;
 

@@ -269,8 +269,24 @@ std::unique_ptr<UserData> GameDriver::ReadSave() {
     return std::filesystem::exists(file) ? ParseUserData(ReadTextFile(file), "the save") : nullptr;
 }
 
+int DifferingPixels(const Bitmap& first, const Bitmap& second, const Rect& screen) {
+    int differing = 0;
+    // The screen's rows count up from its bottom, a picture's down from its top.
+    for (int y = static_cast<int>(screen.Min.y); y < static_cast<int>(screen.Max.y); ++y) {
+        for (int x = static_cast<int>(screen.Min.x); x < static_cast<int>(screen.Max.x); ++x) {
+            const Bitmap::Pixel a = first.At(x, first.Height - 1 - y), b = second.At(x, second.Height - 1 - y);
+            differing += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
+        }
+    }
+    return differing;
+}
+
+Bitmap GameDriver::Capture() {
+    return GetRenderer().Capture(Game().Boot.Cameras.MainCamera());
+}
+
 void GameDriver::Screenshot(const std::filesystem::path& file) {
-    GetRenderer().Capture(Game().Boot.Cameras.MainCamera()).SavePng(file);
+    Capture().SavePng(file);
 }
 
 void GameDriver::ScreenshotIfAsked(const std::string& name) {

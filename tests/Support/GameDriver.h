@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Composition/GameInstaller.h"
+#include "Engine/Render/Bitmap.h"
 #include "Support/FakePlatform.h"
 #include "Support/LogCapture.h"
 #include "Support/TempFolder.h"
@@ -10,6 +11,9 @@ namespace Ember {
 
 class GameWindow;
 class Renderer;
+
+/// How many pixels of a rectangle of the screen differ between two frames by more than a rounding.
+int DifferingPixels(const Bitmap& first, const Bitmap& second, const Rect& screen);
 
 /// The screens that the game is laid out for: 9:16, the default 9:20 and a taller one, 9:21, and a landscape window
 /// that shows the game between bars.
@@ -128,6 +132,8 @@ public:
     /// The save as it is on the disk, once the queued writes are through. Null when there is none.
     std::unique_ptr<UserData> ReadSave();
 
+    /// Draws the present frame.
+    Bitmap Capture();
     /// Draws the present frame into a PNG file.
     void Screenshot(const std::filesystem::path& file);
     /// The same, as NAME.png in the folder that EMBER_SCREENSHOTS names, for a person to look at; nothing without it.

@@ -267,8 +267,12 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
                  Placement::TopStrip(48, {32, 0, 32, 14}));
     const ScrollWidget heroRow = AddScrollRow(heroes, "Strip", Placement::Fill({20, 12, 20, 64}), {.Spacing = 12});
     kit.AddScrollSign(heroRow, Theme::NightDark);
+    Node& noHeroes = kit.AddLabel(heroes, "NoHeroes", "cards_heroes_none", Theme::BodyOnDark().Sized(36),
+                                  Placement::Fill({32, 12, 32, 64}))
+                         .GetNode();
+    noHeroes.SetActive(false);
     DeckHeroesView& heroesView = heroes.Add<DeckHeroesView>(
-        AbstractCardsView::Parts{heroRow.Content, CardTemplate(kit, {148, 196})}, services.Cards);
+        AbstractCardsView::Parts{heroRow.Content, CardTemplate(kit, {148, 196})}, services.Cards, noHeroes);
 
     // The two lists, under their tabs.
     const float tabsTop = heroesTop + HeroesHeight + 12;
@@ -293,14 +297,15 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
     const auto list = [&](std::string name, std::vector<Node*>& selected) -> CardCollectionView& {
         Node& well =
             kit.AddImage(root, std::move(name), "panel", Placement::Fill({16, BottomBar, 16, listTop})).GetNode();
-        const ScrollWidget scroll = AddScrollGrid(well, "Scroll", Placement::Fill({14, 14, 14, 14}),
+        const Insets inset = Insets::All(14);
+        const ScrollWidget scroll = AddScrollGrid(well, "Scroll", Placement::Fill(inset),
                                                   {.Columns = 4,
                                                    .CellSize = ListCard,
                                                    .Spacing = {14, 18},
                                                    // The right one leaves room for the scroll bar.
                                                    .Padding = {4, 24, 22, 24},
                                                    .AlignLastRow = false});
-        kit.AddScrollSign(scroll, Theme::Cream);
+        kit.AddScrollSign(scroll, Theme::Cream, inset);
         selected.push_back(&well);
         return well.Add<CardCollectionView>(AbstractCardsView::Parts{scroll.Content, CardTemplate(kit, ListCard)},
                                             services.Cards, scroll.View);

@@ -19,6 +19,7 @@ constexpr float CopyRowHeight = 164;
 constexpr float ValueHeight = 64;
 constexpr Insets ValueMargins{30, 14, 170, 0};
 constexpr Vec2 CopiedSize{380, 48};
+constexpr Vec2 LanguageSize{PanelSize.x - 224, Theme::TouchSize};
 constexpr float CopiedGap = 4; // over the value
 
 float RowTop(int row) {
@@ -59,8 +60,7 @@ std::pair<TextLabel&, Button&> AddCopyRow(Node& parent, const Kit& kit, const st
 }
 
 MetaSettingsPanel::LanguageButton AddLanguage(Node& list, const Kit& kit, std::string code) {
-    Node& slot = kit.AddPanel(list, "Slot_" + code, "panel_dark", Sized(PanelSize.x - 192, Theme::TouchSize + 22));
-    Image& face = kit.AddImage(slot, "Language_" + code, "plate", Placement::Fill({16, 12, 16, 10}), Theme::Cream);
+    Image& face = kit.AddImage(list, "Language_" + code, "plate", Sized(LanguageSize.x, LanguageSize.y), Theme::Cream);
     Button& click = kit.MakeButton(face.GetNode());
     const std::string flag = "flag_" + code;
     kit.AddIcon(face.GetNode(), "Flag", flag, Placement::Docked(Anchor::Left, {30, 0}, {120, 84}));
@@ -117,8 +117,15 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
     Button& privacy = AddLink(links, kit, "PrivacyButton", "icon_info", "Settings_privacy");
     Button& terms = AddLink(links, kit, "TermsButton", "icon_check", "Settings_terms");
 
-    // Over the rows below the language, as a list that drops down.
-    Node& list = AddColumn(content, "LanguageList", Placement::TopStrip(3 * 132, {40, 0, 40, RowTop(3) - 10}));
+    // Over the rows below the language, as a list that drops down: one panel, so that nothing behind shows or takes a
+    // tap between its entries.
+    constexpr Insets ListPadding{16, 14, 16, 12};
+    constexpr float ListSpacing = 12;
+    Node& list = kit.AddPanel(
+        content, "LanguageList", "panel_dark",
+        Placement::TopStrip(3 * LanguageSize.y + 2 * ListSpacing + ListPadding.Total().y, {40, 0, 40, RowTop(3) - 10}));
+    list.Add<LinearLayout>(LinearLayout::Direction::Column,
+                           LinearLayout::Options{.Spacing = ListSpacing, .Padding = ListPadding, .Align = Anchor::Top});
     const MetaSettingsPanel::LanguageButton en = AddLanguage(list, kit, "en");
     const MetaSettingsPanel::LanguageButton ja = AddLanguage(list, kit, "ja");
     const MetaSettingsPanel::LanguageButton pt = AddLanguage(list, kit, "pt");

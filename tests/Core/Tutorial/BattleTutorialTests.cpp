@@ -120,6 +120,42 @@ TEST_F(BattleTutorials, TheMergeHintGoesOnceTheMergeIsMadeOrTheWaveBegins) {
     }
 }
 
+/// On every screen the hand on Recruit stays whole on the screen through its presses, and the bubble that sends the
+/// groups just recruited to fight leaves them in sight.
+TEST_F(BattleTutorials, TheHandStaysOnTheScreenAndTheFightBubbleLeavesTheRecruitsInSight) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string where = fmt::format(" at {}x{}", size.x, size.y);
+        followed.clear();
+        TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = size}));
+        game.Start();
+        int recruits = 0;
+        Play(game, [&](const std::string& step) {
+            if (step == "firstCoreTutorial_0" || step == "firstCoreTutorial_1") {
+                float lowest = 1e9f;
+                for (int frame = 0; frame < 150; ++frame, game.Step())
+                    lowest = std::min(lowest, RectOf(game.Get("TutorialHand/HandImage")).ScreenRect().Min.y);
+                EXPECT_GE(lowest, 0.0f) << step << where;
+            } else if (step == "firstCoreTutorial_2") {
+                const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
+                for (const auto& [zone, group] : game.Groups()) {
+                    // The tile, and the figures standing on it up to half its width.
+                    Rect seen{Vec2(1e9f), Vec2(-1e9f)};
+                    const Vec3 centre = game.Rules().PlayerField.GetZoneById(zone).SpawnPosition;
+                    for (const Vec3& corner : {Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, -0.5f),
+                                               Vec3(-0.5f, 0.5f, 0.5f), Vec3(0.5f, 0.5f, 0.5f)}) {
+                        const Vec2 point = game.PointOf(centre + corner * DeploymentHUD::ZoneSize);
+                        seen = {glm::min(seen.Min, point), glm::max(seen.Max, point)};
+                    }
+                    EXPECT_FALSE(bubble.Overlaps(seen)) << "zone " << zone << where;
+                    ++recruits;
+                }
+            }
+        });
+        EXPECT_EQ(followed, BattleSteps) << where;
+        EXPECT_EQ(recruits, 2) << where;
+    }
+}
+
 /// Draws every step of the battle tutorials at 9:16, 9:20 and a pillar-boxed landscape size, in every language, into
 /// the folder named by EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only when asked.
 TEST_F(BattleTutorials, EveryStepIsDrawnAtEachShapeOfScreenInEachLanguage) {

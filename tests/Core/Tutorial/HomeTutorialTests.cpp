@@ -221,8 +221,17 @@ TEST_F(GameTutorials, TheShopStepWaitsForItsChestToBeOpenedAndTheTourGoesOnOnceT
     game.Run(2.0f);
     EXPECT_EQ(game.Tutorials().CurrentStepIndex(), 1) << "a tap beside the chest's button moved the shop step on";
 
+    // The shop's bubble and hand go as the chest's window opens, and are not over it once it is shown.
+    std::vector<std::string> overTheChest;
+    const Subscription shown = game->View.Views.WindowShown.Subscribe([&](Window window) {
+        for (const char* pointer : {"TutorialBubble/Body", "TutorialHand/HandContainer"})
+            if (window == Window::ChestWindow && game.IsShown(pointer))
+                overTheChest.emplace_back(pointer);
+    });
     game.TapForStep();
     EXPECT_NE(&game.WaitFor("ClosedLayout/OpenButton", 5.0f), nullptr);
+    game.Run(0.5f);
+    EXPECT_THAT(overTheChest, IsEmpty());
     EXPECT_EQ(keys(), before - 1);
     game.Run(2.0f);
     ASSERT_TRUE(game.Tutorials().IsTutorialActive());

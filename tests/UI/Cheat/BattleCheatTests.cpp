@@ -126,6 +126,26 @@ TEST_F(BattleCheats, WinWaveGivesTheRoundRewardOnceAndEndsTheBattleInTheLastWave
     EXPECT_EQ(State().Money(), 70);
 }
 
+// A wave won before its Start brings back the field as it stands, and not the one that the save still holds of the
+// battle before.
+TEST_F(BattleCheats, AWaveWonDuringTheDeploymentBringsBackTheFieldAsItStands) {
+    game.User().GameData.UserDeploymentData.DeployedUnits = {{"swordsman", 2, 1, 3, 40.0f}};
+    const auto winWave = [this](int next) {
+        Console().Press("Win Wave");
+        ASSERT_TRUE(game.RunUntil([&] { return State().Wave.Get() == next && State().IsIn(BattleState::Deploy); }));
+        game.Run(0.5f);
+    };
+    winWave(1);
+    EXPECT_EQ(Groups(), 0u);
+
+    game.Put({"archer", 3, 1, 2});
+    winWave(2);
+    ASSERT_EQ(Groups(), 1u);
+    ASSERT_NE(game.On(3), nullptr);
+    EXPECT_EQ(game.On(3)->UnitId, "archer");
+    EXPECT_EQ(game.On(3)->MergeLevel, 2);
+}
+
 TEST_F(BattleCheats, WinAndLosePauseTheBattleAndShowTheResultASecondLater) {
     for (const bool win : {true, false}) {
         StagedBattle battle{{Archers}, {.EditSettings = MakeDeveloperBuild, .BlankHome = true}};

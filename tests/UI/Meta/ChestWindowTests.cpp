@@ -131,6 +131,37 @@ TEST_F(ChestWindows, BuyingAgainClosesANewChest) {
     EXPECT_THAT(meta.game.Errors(), IsEmpty());
 }
 
+// From the first frame the window shows, it shows the kind of chest that was bought, closed, and nothing of the
+// opening before.
+TEST_F(ChestWindows, EveryFrameOfTheWindowShowsOnlyThisOpeningsChest) {
+    const struct {
+        const char* Offer;
+        std::vector<const char*> Foreign;
+    } openings[] = {{"UnitX1", {"HeroTitle", "HeroChest", "HeroChestOpen"}},
+                    {"HeroX1", {"UnitTitle", "UnitChest", "UnitChestOpen"}},
+                    {"UnitX10", {"HeroTitle", "HeroChest", "HeroChestOpen"}}};
+    for (const auto& opening : openings) {
+        meta.game.Tap(opening.Offer);
+        int seen = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            meta.game.Step();
+            if (!meta.game.IsShown("ClosedLayout"))
+                continue;
+            ++seen;
+            for (const char* foreign : opening.Foreign)
+                EXPECT_FALSE(meta.game.IsShown(foreign)) << opening.Offer << ", frame " << frame << ": " << foreign;
+            EXPECT_FALSE(meta.game.IsShown("OpenLayout")) << opening.Offer << ", frame " << frame;
+        }
+        EXPECT_GT(seen, 50) << opening.Offer;
+        OpenChest();
+        EXPECT_THAT(Tiles(), testing::Not(IsEmpty())) << opening.Offer;
+        meta.game.Tap("CloseButton");
+        meta.game.Run(1);
+        ASSERT_TRUE(meta.game->View.Views.IsShowing(Window::ShopWindow)) << opening.Offer;
+    }
+    EXPECT_THAT(meta.game.Errors(), IsEmpty());
+}
+
 /// The rolls on a configuration of its own, without a window.
 struct ChestRolls : testing::Test {
     ChestWindowService Service(std::uint64_t seed = 7) {

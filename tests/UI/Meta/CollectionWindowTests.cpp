@@ -1,5 +1,6 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Ui/Slider.h"
+#include "Engine/Ui/TextLabel.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -240,6 +241,41 @@ TEST_F(CollectionWindows, AFlingOfTheListClosesThePopup) {
     EXPECT_FALSE(meta.game.IsShown("CollectionMiniPopup"));
 }
 
+// A deck that can summon no hero says so in the heroes' box, in one line of the player's language, until a recipe is
+// complete again.
+TEST(CollectionHeroes, ADeckThatSummonsNoHeroSaysSoOnEveryScreenInEveryLanguage) {
+    for (const glm::ivec2& size : EveryScreen) {
+        for (const char* language : {"English", "Japanese", "Portuguese"}) {
+            const std::string where = fmt::format("{} at {}x{}", language, size.x, size.y);
+            MetaWindowsFixture meta(25, 7, size, language);
+            meta.Open(Window::CollectionWindow);
+            EXPECT_FALSE(meta.game.IsShown("Heroes/NoHeroes")) << where;
+            for (const char* card : {"Deck/Card_archer", "Deck/Card_swordsman"}) {
+                meta.game.Tap(card);
+                meta.game.Run(0.3f);
+                meta.game.Tap("DeckMiniPopup/ChooseButton");
+                meta.game.Run(0.3f);
+            }
+            ASSERT_FALSE(meta.game.IsShown("Heroes/Card_warden")) << where;
+            ASSERT_TRUE(meta.game.IsShown("Heroes/NoHeroes")) << where;
+            const TextLabel& note = meta.game.Get("Heroes/NoHeroes").Get<TextLabel>();
+            EXPECT_FALSE(note.GetText().empty()) << where;
+            EXPECT_TRUE(note.GetLayout().Fits) << where;
+            EXPECT_EQ(note.GetLayout().LineCount, 1) << where;
+            const Rect seen = note.GetRect().ScreenRect();
+            EXPECT_FALSE(seen.Overlaps(RectOf(meta.game.Get("Heroes/Caption")).ScreenRect())) << where;
+
+            meta.game.Tap("UnitList/Card_archer");
+            meta.game.Run(0.3f);
+            meta.game.Tap("CollectionMiniPopup/ChooseButton");
+            meta.game.Run(0.3f);
+            EXPECT_TRUE(meta.game.IsShown("Heroes/Card_ranger")) << where;
+            EXPECT_FALSE(meta.game.IsShown("Heroes/NoHeroes")) << where;
+            EXPECT_THAT(meta.game.Errors(), IsEmpty()) << where;
+        }
+    }
+}
+
 // A list longer than its window says so with a bar and a shade over the end with more beyond; one that fits shows
 // neither. At 9:16, also between bars, the second row of units is cut.
 TEST(CollectionScrollSign, ShowsWhileTheListOverflowsAndFollowsTheScroll) {
@@ -268,6 +304,38 @@ TEST(CollectionScrollSign, ShowsWhileTheListOverflowsAndFollowsTheScroll) {
             EXPECT_EQ(shade("UnitList/MoreAbove"), 1.0f) << size;
         }
         EXPECT_THAT(game.Errors(), IsEmpty()) << size;
+    }
+}
+
+// Halfway down a list that overflows, with a shade over each end, the panel's frame at both ends looks as it does on
+// its own: neither the shades nor the cards under them are drawn over it.
+TEST(CollectionScrollSign, TheShadedEndsLeaveThePanelsFrameWhole) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        GameDriver game({.CompletedLevels = 1, .BlankHome = true, .ScreenSize = size});
+        game.Start();
+        game->Player->Collection.Init();
+        game->Player->Deck.Init();
+        game->View.Views.Show(Window::CollectionWindow);
+        game.Run(1);
+        game.Get("UnitList/Scroll").Get<ScrollView>().SetNormalizedPosition({0.0f, 0.5f});
+        game.Run(0.5f);
+
+        const Rect well = RectOf(game.Get("UnitList")).ScreenRect();
+        const Rect list = RectOf(game.Get("UnitList/Scroll")).ScreenRect();
+        const float unit = (well.Size().x - list.Size().x) / 28; // the list lies 14 inside the panel
+        const Bitmap shown = game.Capture();
+        for (const char* part : {"UnitList/Scroll/Content", "UnitList/MoreBelow", "UnitList/MoreAbove"})
+            if (Node* node = game.Find(part))
+                node->SetActive(false);
+        const Bitmap bare = game.Capture();
+
+        // The frame's bands under and over the page, between the page's rounded corners.
+        const float left = well.Min.x + 60 * unit, right = well.Max.x - 60 * unit;
+        const int differing = DifferingPixels(shown, bare, {{left, well.Min.y + 2}, {right, well.Min.y + 38 * unit}}) +
+                              DifferingPixels(shown, bare, {{left, well.Max.y - 22 * unit}, {right, well.Max.y - 2}});
+        EXPECT_EQ(differing, 0) << where;
+        EXPECT_THAT(game.Errors(), IsEmpty()) << where;
     }
 }
 

@@ -9,7 +9,8 @@ namespace Ember {
 
 /// A player on an empty home screen, with keys and gold to spend.
 struct MetaWindowsFixture {
-    explicit MetaWindowsFixture(std::int64_t unitKeys = 25, std::int64_t heroKeys = 7, glm::ivec2 screen = {540, 1200})
+    explicit MetaWindowsFixture(std::int64_t unitKeys = 25, std::int64_t heroKeys = 7, glm::ivec2 screen = {540, 1200},
+                                std::string_view language = {})
         : game({.CompletedLevels = 1,
                 .EditNewPlayer =
                     [unitKeys, heroKeys](UserData& user) {
@@ -19,6 +20,8 @@ struct MetaWindowsFixture {
                     },
                 .BlankHome = true,
                 .ScreenSize = screen}) {
+        if (!language.empty())
+            game.Machine.Device.Language = language;
         Start();
     }
 

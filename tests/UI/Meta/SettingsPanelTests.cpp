@@ -135,6 +135,15 @@ TEST_F(SettingsPanel, OfflineTheDocumentsOpenFromTheGameInItsLanguageAndWithAHos
                             "https://example.org/terms-of-service.html"));
 }
 
+/// From the start to the settings, open on the home screen.
+void OpenSettings(GameDriver& game) {
+    game.Start();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+    game.Tap("SettingsButton");
+    game.Run(0.5f);
+}
+
 // From the shortest screen, also between bars, to the tallest: the confirmation rises clear of the value it confirms
 // and of the row above, for the whole of its animation.
 TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
@@ -145,11 +154,7 @@ TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
     };
     for (const glm::ivec2& size : EveryScreen) {
         GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
-        game.Start();
-        game.WaitForScene(Scene::Meta);
-        game.Run(1);
-        game.Tap("SettingsButton");
-        game.Run(0.5f);
+        OpenSettings(game);
         for (const Copy& copy : {Copy{"UserIdCopyButton", "UserIdText", "LanguageRow"},
                                  Copy{"VersionCopyButton", "VersionText", "UserIdRow"}}) {
             game.Tap(copy.Button);
@@ -167,6 +172,33 @@ TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
             EXPECT_GT(shown, 30) << copy.Button;
         }
         EXPECT_THAT(game.Errors(), IsEmpty());
+    }
+}
+
+// The open list of languages hides the rows under it: from its first entry to its last, the screen looks the same
+// whether those rows are there or not.
+TEST(SettingsLanguages, TheOpenListShowsNothingOfTheRowsBehindItOnEveryScreen) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
+        OpenSettings(game);
+        game.Tap("LanguagesButton");
+        game.Run(0.5f);
+
+        Rect list{Vec2(1e9f), Vec2(-1e9f)};
+        for (const char* entry : {"Language_en", "Language_ja", "Language_pt"}) {
+            const Rect rect = RectOf(game.Get(entry)).ScreenRect();
+            list = {glm::min(list.Min, rect.Min), glm::max(list.Max, rect.Max)};
+        }
+        const Bitmap over = game.Capture();
+        for (const char* row : {"UserIdRow", "VersionRow"})
+            game.Get(row).SetActive(false);
+        const Bitmap alone = game.Capture();
+
+        // A pixel in from the edges, where the entries' own outlines are smoothed.
+        const int differing = DifferingPixels(over, alone, {list.Min + 1.0f, list.Max - 1.0f});
+        EXPECT_EQ(differing, 0) << where;
+        EXPECT_THAT(game.Errors(), IsEmpty()) << where;
     }
 }
 

@@ -121,6 +121,10 @@ void CheatActions::WinWave() const {
     if (!RunningBattle())
         return;
     LevelState& state = _use.Level.LevelState;
+    // The field is kept for the next wave at the Start, which a wave won during its deployment never had: kept now, or
+    // the next wave would rebuild whatever field the save still holds, even one of an earlier battle.
+    if (_use.Rules.Deployment.InDeploymentStage())
+        _use.Level.EventsManager.DeploymentSaveRequested.Raise();
     const int wave = state.Wave.Get();
     if (wave + 1 == _use.Level.LevelConfig.WavesCount) {
         GiveRoundReward(wave);

@@ -54,10 +54,10 @@ int Draw(Random& random, int min, int max) {
 ChestWindow::ChestWindow(Node& node, Parts parts, ChestWindowService& service)
     : TypedUIController(node), _parts(std::move(parts)), _service(service) {}
 
-Task<> ChestWindow::Show() {
-    co_await BaseUIController::Show();
-    if (!HideInProcess)
-        _service.Init(*this, Argument);
+void ChestWindow::HandleArguments(const ChestWindowArgs& data) {
+    TypedUIController::HandleArguments(data);
+    // Before the window is seen: from its first frame it shows this opening's chest, closed.
+    _service.Init(*this, data);
 }
 
 Task<> ChestWindow::Hide() {

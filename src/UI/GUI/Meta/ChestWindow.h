@@ -68,13 +68,15 @@ public:
 
     ChestWindow(Node& node, Parts parts, class ChestWindowService& service);
 
-    Task<> Show() override;
     Task<> Hide() override;
 
     void SetOpened(bool isOpened);
     RewardView& InstantiateReward();
 
     const Parts& Template() const { return _parts; }
+
+protected:
+    void HandleArguments(const ChestWindowArgs& data) override;
 
 private:
     Parts _parts;

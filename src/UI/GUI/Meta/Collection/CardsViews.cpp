@@ -165,23 +165,32 @@ void DeckHeroesView::Setup(const std::vector<UserCardData*>& cards, MetaCardView
     for (const Handle<MetaCardView>& view : _cardViews)
         if (view && view->Model()->ShardsCount == 0)
             view->GetNode().SetActive(false);
+    ShowNoteIfNone();
 }
 
 void DeckHeroesView::UpdateAvailableHeroes(const std::vector<std::string>& heroIds) {
     for (const Handle<MetaCardView>& view : _cardViews)
         if (view)
             view->GetNode().SetActive(std::ranges::find(heroIds, view->Model()->UnitId) != heroIds.end());
+    ShowNoteIfNone();
 }
 
 void DeckHeroesView::AddCard(UserCardData& card) {
     for (const Handle<MetaCardView>& view : _cardViews)
         if (view && *view->Model() == card)
             view->GetNode().SetActive(true);
+    ShowNoteIfNone();
 }
 
 void DeckHeroesView::RemoveCard(const UserCardData& card) {
     if (MetaCardView* view = TryGetViewByModel(card))
         view->GetNode().SetActive(false);
+    ShowNoteIfNone();
+}
+
+void DeckHeroesView::ShowNoteIfNone() {
+    _noneNote.SetActive(std::ranges::none_of(
+        _cardViews, [](const Handle<MetaCardView>& view) { return view && view->GetNode().IsActive(); }));
 }
 
 } // namespace Ember

@@ -90,16 +90,22 @@ private:
     TextLabel& _unitsCount;
 };
 
-/// The heroes that the deck can summon.
+/// The heroes that the deck can summon, or the note that stands in for them while there are none.
 class DeckHeroesView final : public AbstractCardsView {
 public:
-    using AbstractCardsView::AbstractCardsView;
+    DeckHeroesView(Node& node, Parts parts, const Services& services, Node& noneNote)
+        : AbstractCardsView(node, std::move(parts), services), _noneNote(noneNote) {}
 
     /// Hides the heroes without shards.
     void Setup(const std::vector<UserCardData*>& cards, MetaCardView::Click onCardClicked) override;
     void UpdateAvailableHeroes(const std::vector<std::string>& heroIds);
     void AddCard(UserCardData& card) override;
     void RemoveCard(const UserCardData& card) override;
+
+private:
+    void ShowNoteIfNone();
+
+    Node& _noneNote;
 };
 
 } // namespace Ember
