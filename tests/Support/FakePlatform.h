@@ -52,7 +52,7 @@ struct FakeDevice final : IDevice {
 /// Keeps what the game copied, opened and shook.
 struct FakeFacilities final : IClipboard, ILinkOpener, IVibrator, IScreenSleep {
     std::string ClipboardText;
-    /// As on a desktop without one: nothing opens.
+    /// False as on a desktop without an opener: nothing opens, and nothing is recorded.
     bool OpenerInstalled = true;
     std::vector<std::string> OpenedLinks;
     bool CanVibrate = true;
