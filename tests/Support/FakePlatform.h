@@ -52,19 +52,24 @@ struct FakeDevice final : IDevice {
 /// Keeps what the game copied, opened and shook.
 struct FakeFacilities final : IClipboard, ILinkOpener, IVibrator, IScreenSleep {
     std::string ClipboardText;
+    /// False as on a desktop without an opener: nothing opens, and nothing is recorded.
+    bool OpenerInstalled = true;
     std::vector<std::string> OpenedLinks;
     bool CanVibrate = true;
     std::vector<std::string> Vibrations;
     bool IsKeptAwake = false;
 
     void SetText(const std::string& text) override { ClipboardText = text; }
+    bool HasOpener() const override { return OpenerInstalled; }
     bool Open(const std::string& url) override {
-        OpenedLinks.push_back(url);
-        return true;
+        if (OpenerInstalled)
+            OpenedLinks.push_back(url);
+        return OpenerInstalled;
     }
     bool OpenFile(const std::filesystem::path& page) override {
-        OpenedLinks.push_back(FileUrl(page));
-        return true;
+        if (OpenerInstalled)
+            OpenedLinks.push_back(FileUrl(page));
+        return OpenerInstalled;
     }
     bool HasVibrator() const override { return CanVibrate; }
     void Vibrate(std::int64_t milliseconds) override { Vibrations.push_back(fmt::format("{} ms", milliseconds)); }

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "Engine/Base/Guid.h"
+#include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 namespace Ember {
 
-/// An empty folder that is deleted with its contents when the test ends.
+/// An empty folder that is deleted with its contents when the test ends. The system picks its name, so no two
+/// folders, not even those of a forked copy of this process, can be one.
 class TempFolder {
 public:
-    TempFolder() { std::filesystem::create_directories(_path); }
+    TempFolder() : _path(Make()) {}
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder() {
@@ -21,7 +24,14 @@ public:
     std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
 
 private:
-    std::filesystem::path _path = std::filesystem::temp_directory_path() / ("emberhollow-" + Guid::New().ToString());
+    static std::filesystem::path Make() {
+        std::string name = (std::filesystem::temp_directory_path() / "emberhollow-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), name);
+        return name;
+    }
+
+    std::filesystem::path _path;
 };
 
 } // namespace Ember

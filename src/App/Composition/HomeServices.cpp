@@ -50,7 +50,7 @@ void ComposeSettings(GameInstaller& game, Node& root) {
                                                 .Sound = game.Sound.Sound,
                                                 .Prefs = engine.Preferences,
                                                 .Clipboard = engine.Platform.Clipboard,
-                                                .Links = engine.Platform.Links,
+                                                .Opener = game.View.Opener,
                                                 .AppVersion = engine.Version.GetStringAppVersion(),
                                                 .SoftUpdateVersion = game.Network.SoftUpdate.GetSoftUpdateVersion(),
                                                 .Pages = game.View.Pages,

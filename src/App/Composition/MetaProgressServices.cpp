@@ -38,7 +38,7 @@ void AddEndOfContentTemplates(GameInstaller& game) {
     TemplateRegistry& templates = game.Engine.Templates;
     templates.Add("CompleteGameWindow", [&game](Node& root) {
         const CompleteGameWindow::Services services{game.View.Views, game.MetaProgress->CompletedGame, ActionsOf(game),
-                                                    game.Engine.Platform.Links, game.Engine.Settings.CommunityUrl};
+                                                    game.View.Opener, game.Engine.Settings.CommunityUrl};
         root.Add<CompleteGameWindow>(BuildCompleteGameWindow(root, game.View.Kit), services);
     });
     templates.Add("MetaChestsPanel", [&game](Node& root) {

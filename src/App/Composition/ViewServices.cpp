@@ -61,13 +61,16 @@ ViewServices::ViewServices(GameInstaller& game)
       SceneFlow({game.Engine.World, game.Boot.LoaderCanvas, Views, game.Core.Resources, game.Core.Factory,
                  game.Statistics.Loading, game.Core.Configs, game.Core.Users, game.Core.Levels, game.Engine.Preferences,
                  game.Engine.Version}),
-      Pages(game.Engine.Settings.WebHost, game.Engine.Assets.ContentFolder(),
-            {game.Engine.Platform.Links, Locale, game.Engine.Logger}) {}
+      Opener({game.Engine.Platform.Links, game.Core.Factory, game.Boot.LoaderCanvas, game.Engine.Logger}),
+      Pages(game.Engine.Settings.WebHost, game.Engine.Assets.ContentFolder(), {Opener, Locale, game.Engine.Logger}) {}
 
 void AddLoaderTemplates(GameInstaller& game) {
     const std::string group = EnumName(ResourceGroup::gui_loader);
     game.Engine.Templates.Add("Loader", std::bind_front(ComposeLoader, std::ref(game)), group);
     game.Engine.Templates.Add(AcceptPolicy::Key, std::bind_front(ComposeConsent, std::ref(game)), group);
+    game.Engine.Templates.Add(
+        PageOpener::NoticeKey, [&game](Node& root) { root.Add<PageNotice>(BuildPageNotice(root, game.View.Kit)); },
+        group);
 }
 
 } // namespace Ember

@@ -2,7 +2,7 @@
 
 #include "Core/Extensions/StringExtensions.h"
 #include "Core/Locale/LocaleControllerBase.h"
-#include "Engine/Platform/Facilities.h"
+#include "Core/View/PageOpener.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,13 +80,10 @@ std::optional<std::string> PolicyPages::SecureBase(std::string_view webHost) {
 
 void PolicyPages::Open(Page page) const {
     const std::string_view file = FileOf(page);
-    if (_webBase) {
-        _use.Links.Open(*_webBase + "/" + std::string(file));
-        return;
-    }
-    const std::filesystem::path local = LocalPage(file);
-    if (!_use.Links.OpenFile(local))
-        _logger.LogWarn("Nothing could show {}", local.string());
+    if (_webBase)
+        _use.Opener.Open(*_webBase + "/" + std::string(file));
+    else
+        _use.Opener.OpenFile(LocalPage(file));
 }
 
 std::filesystem::path PolicyPages::LocalPage(std::string_view file) const {

@@ -9,8 +9,8 @@
 
 namespace Ember {
 
-class ILinkOpener;
 class LocaleControllerBase;
+class PageOpener;
 
 /// The privacy policy and the terms of service. With a web host they open on it, always over https. Without one, or
 /// with a host that is not plainly https, the copies that come with the game open: "documents/CODE/PAGE" in the
@@ -20,7 +20,7 @@ public:
     enum class Page { PrivacyPolicy, TermsOfService };
 
     struct Services {
-        ILinkOpener& Links;
+        PageOpener& Opener;
         const LocaleControllerBase& Locale;
         const EngineLogger& Logger;
     };

@@ -3,13 +3,28 @@
 #include "Engine/Base/Random.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace Ember {
 
+namespace {
+
+/// Seeded once for each thread of each process: a forked child starts with a copy of its parent's state and would
+/// otherwise draw its parent's next identifiers.
+struct GuidSource {
+    pid_t Owner = getpid();
+    Random High{Random::NewSeed()};
+    Random Low{Random::NewSeed()};
+};
+
+} // namespace
+
 Guid Guid::New() {
-    thread_local Random high(Random::NewSeed());
-    thread_local Random low(Random::NewSeed());
-    return {(high.NextBits() & ~std::uint64_t{0xF000}) | 0x4000, low.NextBits() >> 2 | std::uint64_t{1} << 63};
+    thread_local GuidSource source;
+    if (source.Owner != getpid())
+        source = GuidSource();
+    return {(source.High.NextBits() & ~std::uint64_t{0xF000}) | 0x4000,
+            source.Low.NextBits() >> 2 | std::uint64_t{1} << 63};
 }
 
 std::string Guid::ToString() const {

@@ -9,8 +9,10 @@ public:
     void SetText(const std::string& text) override;
 };
 
+/// Hands pages to the desktop's opener, `xdg-open`, found on `PATH` as it is run.
 class DesktopLinkOpener final : public ILinkOpener {
 public:
+    bool HasOpener() const override;
     bool Open(const std::string& url) override;
     bool OpenFile(const std::filesystem::path& page) override;
 };

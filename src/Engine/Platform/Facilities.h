@@ -18,6 +18,8 @@ class ILinkOpener {
 public:
     virtual ~ILinkOpener() = default;
 
+    /// Whether the system has a program that shows pages. Without one, nothing opens.
+    virtual bool HasOpener() const = 0;
     /// Shows a web page in the player's browser. False when the address is not http(s) or nothing could open it.
     virtual bool Open(const std::string& url) = 0;
     /// Shows a page that came with the game, by its "file://" address. False when it is not a file or nothing could

@@ -141,4 +141,22 @@ AcceptPolicy::Parts BuildAcceptPolicy(Node& root, const Kit& kit) {
     };
 }
 
+PageNotice::Parts BuildPageNotice(Node& root, const Kit& kit) {
+    RectOf(root);
+    root.Add<CanvasGroup>();
+    const WindowWidget window = kit.AddWindow(root, {.TitleTerm = "PageNotice_title", .Size = {940.0f, 840.0f}});
+    kit.AddLabel(window.Content, "Message", "PageNotice_text", Theme::Body(), Placement::TopStrip(210.0f));
+    // A place has hardly a blank to break at, so it keeps its size and breaks wherever its line is full.
+    TextLook placeLook = Theme::Body().Sized(34.0f);
+    placeLook.Style.MinSize = 0.0f;
+    Node& well = kit.AddImage(window.Content, "Well", "inset", Placement::Fill({0.0f, 210.0f, 0.0f, 220.0f})).GetNode();
+    TextLabel& where = kit.AddText(well, "Where", placeLook, Placement::Fill(Insets::All(24.0f)));
+    const Placement confirmPlace = Placement::Docked(Anchor::Bottom, {0.0f, 30.0f}, Theme::ButtonSize);
+    return {
+        .Where = where,
+        .Close = *window.CloseButton,
+        .Confirm = kit.AddButton(window.Content, "ConfirmButton", {.Term = "PageNotice_ok"}, confirmPlace).Click,
+    };
+}
+
 } // namespace Ember

@@ -3,6 +3,7 @@
 #include "Core/View/AcceptPolicy.h"
 #include "Core/View/Loader/LoaderPresenters.h"
 #include "Core/View/Loader/LoaderWindow.h"
+#include "Core/View/PageNotice.h"
 
 namespace Ember {
 
@@ -20,5 +21,7 @@ struct LoaderLook {
 LoaderLook BuildLoader(Node& root, const Kit& kit, const LocaleController& locale, Random& random);
 
 AcceptPolicy::Parts BuildAcceptPolicy(Node& root, const Kit& kit);
+
+PageNotice::Parts BuildPageNotice(Node& root, const Kit& kit);
 
 } // namespace Ember

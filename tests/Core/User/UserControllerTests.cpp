@@ -127,7 +127,7 @@ TEST_F(UserControllerThreads, TheLastWholeCopyOfADamagedSaveIsNotWrittenOver) {
 TEST_F(UserControllerThreads, AnUnreadableSaveThatCannotBeMovedIsNotWrittenOver) {
     // A folder so deep that "state.json.new" still fits the longest path, but "state.json.unreadable" does not.
     constexpr std::size_t Length = PATH_MAX - sizeof("/state.json.new") - 2;
-    std::string deep = _folder.Path();
+    std::string deep = _folder / "d";
     while (deep.size() < Length)
         deep += deep.size() % 200 == 0 ? '/' : 'd';
     fs::create_directories(deep);

@@ -1,3 +1,4 @@
+#include "Core/View/PageOpener.h"
 #include "Core/View/PolicyPages.h"
 #include "Support/FakePlatform.h"
 #include "Support/GameDriver.h"
@@ -30,13 +31,16 @@ TEST(PolicyPages, OpenOnlyOnAnHttpsHostAndElseFromTheGamesOwnCopies) {
     };
     for (const auto& [host, opened] : cases) {
         FakeFacilities links;
+        PageOpener opener({links, game->Core.Factory, game->Boot.LoaderCanvas, game->Engine.Logger});
         const LogCapture log;
-        PolicyPages(host, content, {links, game->View.Locale, game->Engine.Logger})
+        PolicyPages(host, content, {opener, game->View.Locale, game->Engine.Logger})
             .Open(PolicyPages::Page::PrivacyPolicy);
         EXPECT_THAT(links.OpenedLinks, testing::ElementsAre(opened)) << host;
         const bool refused = *host && opened == local;
         EXPECT_EQ(log.Count(fmt::format("The web host \"{}\" is not a plain https host", host)), refused ? 1 : 0)
             << host;
+        const std::string where = opened == local ? PathOfFileUrl(local).string() : opened;
+        EXPECT_EQ(log.Count("Opened " + where), 1) << host;
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(PathOfFileUrl(local)));
 }

@@ -8,11 +8,13 @@
 #include "Engine/Base/SlotMap.h"
 #include "Engine/Base/StableQueue.h"
 #include "Engine/Data/Files.h"
+#include "Support/KillMidway.h"
 #include "Support/LogCapture.h"
 #include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdio>
 #include <sstream>
 #include <thread>
@@ -131,6 +133,35 @@ TEST(RandomNumbers, FollowTheSeedAndStayInRange) {
     EXPECT_THAT(counts, ElementsAre(Pair(-1, often), Pair(0, often), Pair(1, often)));
     EXPECT_NE(Guid::New(), Guid::New());
     EXPECT_THAT(Guid::New().ToString(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab].{16}"));
+}
+
+TEST(ForkedCopies, DrawTheirOwnIdentifiersAndFoldersAndAKilledOneLeavesNoFolderBehind) {
+    static_cast<void>(Guid::New()); // the parent's state is under way before it forks
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    KillAfter(std::chrono::microseconds(0), [&](int started) {
+        const TempFolder kept; // a kill never lets it go
+        const std::string said = Guid::New().ToString() + "\n" + kept.Path().string();
+        if (write(told[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()))
+            static_cast<void>(write(started, "!", 1));
+        for (;;)
+            pause();
+    });
+    close(told[1]);
+    std::string heard;
+    std::array<char, 512> block{};
+    for (ssize_t count; (count = read(told[0], block.data(), block.size())) > 0;)
+        heard.append(block.data(), static_cast<std::size_t>(count));
+    close(told[0]);
+    const std::size_t end = heard.find('\n');
+    ASSERT_NE(end, std::string::npos) << heard;
+    const std::filesystem::path childFolder = heard.substr(end + 1);
+
+    EXPECT_NE(heard.substr(0, end), Guid::New().ToString());
+    const TempFolder next;
+    EXPECT_NE(next.Path(), childFolder);
+    EXPECT_TRUE(std::filesystem::is_empty(next.Path()));
+    EXPECT_FALSE(std::filesystem::exists(childFolder));
 }
 
 TEST(Logging, ADisabledLineIsNotFormattedAndAListenerCannotReenter) {

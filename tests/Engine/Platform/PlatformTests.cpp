@@ -1,8 +1,15 @@
+#include "Engine/Data/Files.h"
+#include "Engine/Net/HttpMessages.h"
 #include "Engine/Platform/DesktopPlatform.h"
 #include "Engine/Platform/GameWindow.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
 
 namespace Ember {
 namespace {
@@ -59,6 +66,64 @@ TEST(GameWindow, ASizeLargerThanTheDisplayIsFittedToItInItsShape) {
         const Size size = FitWindowSize(requested, area);
         EXPECT_EQ(fmt::format("{}x{}", size.x, size.y), fmt::format("{}x{}", fitted.x, fitted.y))
             << "asked for " << requested.x << "x" << requested.y;
+    }
+}
+
+/// Sets `PATH` for as long as it lives, as the player's desktop would have it.
+class SearchPathOf {
+public:
+    explicit SearchPathOf(const std::string& path) { setenv("PATH", path.c_str(), /*overwrite*/ 1); }
+    SearchPathOf(const SearchPathOf&) = delete;
+    SearchPathOf& operator=(const SearchPathOf&) = delete;
+    ~SearchPathOf() {
+        if (_old)
+            setenv("PATH", _old->c_str(), 1);
+        else
+            unsetenv("PATH");
+    }
+
+private:
+    std::optional<std::string> _old =
+        std::getenv("PATH") ? std::optional<std::string>(std::getenv("PATH")) : std::nullopt;
+};
+
+/// What the opener at `folder` was given, once it has written it: it runs apart from the game.
+std::string OpenedBy(const std::filesystem::path& folder) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::string opened;
+    for (std::error_code none; opened.empty() && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (std::filesystem::exists(folder / "opened", none))
+            opened = ReadFile(folder / "opened");
+    }
+    return opened;
+}
+
+TEST(DesktopLinkOpener, HandsAPageToTheOpenerOnThePathAndOpensNothingWithoutOne) {
+    const TempFolder opener, empty, notRunnable;
+    WriteFile(opener / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"${0%/*}/opened\"\n");
+    std::filesystem::permissions(opener / "xdg-open", std::filesystem::perms::owner_all);
+    WriteFile(notRunnable / "xdg-open", "#!/bin/sh\n");
+    std::filesystem::create_directory(empty / "bin");
+    std::filesystem::create_directory(empty / "bin/xdg-open");
+    const std::filesystem::path page = opener / "page.html";
+    WriteFile(page, "<p>page</p>");
+
+    for (const std::string& path :
+         {std::string(), empty.Path().string() + ":" + notRunnable.Path().string() + ":" + (empty / "bin").string()}) {
+        const SearchPathOf search(path);
+        EXPECT_FALSE(DesktopLinkOpener().HasOpener()) << path;
+        EXPECT_FALSE(DesktopLinkOpener().Open("https://example.org/")) << path;
+        EXPECT_FALSE(DesktopLinkOpener().OpenFile(page)) << path;
+    }
+    {
+        const SearchPathOf search(empty.Path().string() + "::" + opener.Path().string());
+        EXPECT_TRUE(DesktopLinkOpener().HasOpener());
+        EXPECT_TRUE(DesktopLinkOpener().Open("https://example.org/a b"));
+        EXPECT_EQ(OpenedBy(opener.Path()), "https://example.org/a b");
+        std::filesystem::remove(opener / "opened");
+        EXPECT_TRUE(DesktopLinkOpener().OpenFile(page));
+        EXPECT_EQ(OpenedBy(opener.Path()), FileUrl(page));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/UI/AnimatedClickButton.h"
 #include "Core/View/IViewManager.h"
-#include "Engine/Platform/Facilities.h"
+#include "Core/View/PageOpener.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/TextLabel.h"
 #include "UI/GUI/Meta/CompletedGameController.h"
@@ -55,7 +55,7 @@ void CompleteGameWindow::OnBack() {
 void CompleteGameWindow::OnDiscord() {
     _services.SendAction({.name1 = "discord", .actionType = "subscribe"});
     if (!_services.DiscordURL.empty())
-        _services.Links.Open(_services.DiscordURL);
+        _services.Opener.Open(_services.DiscordURL);
 }
 
 } // namespace Ember

@@ -9,8 +9,8 @@ namespace Ember {
 
 class Button;
 class CompletedGameController;
-class ILinkOpener;
 class IViewManager;
+class PageOpener;
 class TextLabel;
 
 /// Thanks the player who has gone through the content, or tells of new worlds to come, and invites to the community.
@@ -26,7 +26,7 @@ public:
         IViewManager& Views;
         CompletedGameController& CompletedGame;
         std::function<void(const ActionEvent&)> SendAction;
-        ILinkOpener& Links;
+        PageOpener& Opener;
         std::string DiscordURL; // empty: the button is shown disabled
     };
 

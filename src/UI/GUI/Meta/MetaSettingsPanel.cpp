@@ -7,6 +7,7 @@
 #include "Core/User/IUserController.h"
 #include "Core/User/UserData.h"
 #include "Core/View/BaseUIController.h"
+#include "Core/View/PageOpener.h"
 #include "Core/View/PolicyPages.h"
 #include "Engine/Data/Preferences.h"
 #include "Engine/Platform/Facilities.h"
@@ -169,7 +170,7 @@ void MetaSettingsPanel::Copy(const TextLabel& source) {
 
 void MetaSettingsPanel::OnDiscordClick() {
     if (!_use.CommunityUrl.empty())
-        _use.Links.Open(_use.CommunityUrl);
+        _use.Opener.Open(_use.CommunityUrl);
 }
 
 void MetaSettingsPanel::OnPrivacyClick() {

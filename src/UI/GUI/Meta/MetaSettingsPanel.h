@@ -12,11 +12,11 @@ namespace Ember {
 class ABTestController;
 class Button;
 class IClipboard;
-class ILinkOpener;
 class Image;
 class ISoundManager;
 class IUserController;
 class LocaleController;
+class PageOpener;
 class PolicyPages;
 class Preferences;
 class TextLabel;
@@ -48,7 +48,7 @@ public:
         ISoundManager& Sound;
         Preferences& Prefs;
         IClipboard& Clipboard;
-        ILinkOpener& Links;
+        PageOpener& Opener;
         std::string AppVersion;
         int SoftUpdateVersion = 0;
         const PolicyPages& Pages;
