@@ -30,6 +30,9 @@ void GroupInfoView::MoveTo(Vec2 position) {
 
 void GroupInfoView::FitBetween(Vec2 spacing) {
     const float scale = std::min({1.0f, spacing.x / _parts.Room.x, spacing.y / _parts.Room.y});
+    // Nothing to go by while the camera shows the field at no size.
+    if (!(scale > 0.0f))
+        return;
     if (GetNode().LocalScale() != Vec3(scale, scale, 1.0f))
         GetNode().SetLocalScale(Vec3(scale, scale, 1.0f));
 }
