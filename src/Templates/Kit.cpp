@@ -20,6 +20,8 @@ Placement WholeScreen() {
     return Placement::Fill(Insets::Sides(0, -200));
 }
 
+constexpr float LabelMargin = 0.4f; // ems of a button's label, on either side of it
+
 float HeightOf(Node& node) {
     return RectOf(node).Size().y;
 }
@@ -138,7 +140,16 @@ void Kit::AddButtonContent(ButtonWidget& button, const ButtonLook& look) const {
     }
     if (hasTerm || (!hasPrice && !button.Icon)) {
         const float size = std::min(hasPrice ? room * 0.34f : room * 0.48f, 80.0f);
-        button.Label = &AddLabel(top, "Label", look.Term, Theme::Heading().Sized(size), Placement::Fill(beside));
+        TextLook label = Theme::Heading().Sized(size);
+        if (look.Wrapped) {
+            label = label.Wrapped();
+            label.Style.WrapWithinWords = false;
+        }
+        // However long the text, it keeps clear of the face's rim; an icon on the left holds it off that side.
+        if (!button.Icon)
+            beside.Left += LabelMargin * size;
+        beside.Right += LabelMargin * size;
+        button.Label = &AddLabel(top, "Label", look.Term, label, Placement::Fill(beside));
     }
 }
 

@@ -33,6 +33,13 @@ Node& AddGrid(Node& parent, std::string name, const Placement& place, const Grid
     return node;
 }
 
+void MatchLabels(Node& holder, const std::vector<TextLabel*>& labels) {
+    std::vector<Handle<TextLabel>> handles;
+    for (TextLabel* label : labels)
+        handles.emplace_back(label);
+    holder.Add<TextSizeGroup>(std::move(handles));
+}
+
 ScrollWidget AddScrollRow(Node& parent, std::string name, const Placement& place, LinearLayout::Options options) {
     const ScrollWidget list = AddScrollView(parent, std::move(name), place, ScrollView::Direction::Horizontal);
     options.Fit = true;

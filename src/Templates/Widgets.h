@@ -11,6 +11,7 @@
 #include "Templates/Theme.h"
 
 #include <string>
+#include <vector>
 
 // What the kit is asked for and what it hands back. A part's node is named as its member is here.
 namespace Ember {
@@ -26,6 +27,7 @@ struct ButtonLook {
     std::string Icon{};      // left of the label; alone when there is neither term nor price
     std::string PriceIcon{}; // adds a price in this currency, under the label if there is a term
     bool Animated = false;   // bounces and vibrates
+    bool Wrapped = false;    // a long label takes a second line, broken between words, before it shrinks
 };
 
 struct ButtonWidget {
@@ -104,6 +106,10 @@ ScrollWidget AddScrollRow(Node& parent, std::string name, const Placement& place
 ScrollWidget AddScrollColumn(Node& parent, std::string name, const Placement& place,
                              LinearLayout::Options options = {});
 ScrollWidget AddScrollGrid(Node& parent, std::string name, const Placement& place, GridLayout::Options options);
+
+/// Labels side by side, as those of buttons in a row: they take one size, the largest at which each fits. `holder` is
+/// shown whenever they are, as their common parent is.
+void MatchLabels(Node& holder, const std::vector<TextLabel*>& labels);
 
 /// The placement of a child that its parent's layout puts in place.
 inline Placement Sized(float width, float height) {

@@ -18,6 +18,8 @@ int DifferingPixels(const Bitmap& first, const Bitmap& second, const Rect& scree
 /// The screens that the game is laid out for: 9:16, the default 9:20 and a taller one, 9:21, and a landscape window
 /// that shows the game between bars.
 inline const glm::ivec2 EveryScreen[]{{540, 960}, {459, 1020}, {540, 1200}, {480, 1120}, {1200, 800}};
+/// The languages that the game speaks, as the system names them.
+inline const char* const EveryLanguage[]{"English", "Japanese", "Portuguese"};
 
 struct DriverOptions {
     std::uint64_t Seed = 1;

@@ -68,13 +68,23 @@ Vec2 ShapedText::Measure(float width) const {
     return BreakLines(width / _style.Size).Extent * _style.Size;
 }
 
-TextLayout ShapedText::Arrange(const Rect& box) const {
-    float size = _style.Size;
-    Paragraph paragraph = BreakLines(box.Size().x / size);
-    while (_style.MinSize > 0.0f && size > _style.MinSize && !Fits(paragraph, box.Size() / size)) {
+float ShapedText::Fit(Vec2 box, float size, Paragraph& paragraph) const {
+    paragraph = BreakLines(box.x / size);
+    while (_style.MinSize > 0.0f && size > _style.MinSize && !Fits(paragraph, box / size)) {
         size = std::max(size * ShrinkStep, _style.MinSize);
-        paragraph = BreakLines(box.Size().x / size);
+        paragraph = BreakLines(box.x / size);
     }
+    return size;
+}
+
+float ShapedText::FittingSize(const Rect& box) const {
+    Paragraph paragraph;
+    return Fit(box.Size(), _style.Size, paragraph);
+}
+
+TextLayout ShapedText::Arrange(const Rect& box, float largest) const {
+    Paragraph paragraph;
+    const float size = Fit(box.Size(), largest > 0.0f ? std::min(largest, _style.Size) : _style.Size, paragraph);
 
     TextLayout layout{.FontSize = size,
                       .LineCount = static_cast<int>(paragraph.Lines.size()),
@@ -113,7 +123,8 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
             _style.Wrap && i > begin && !IsBreakingSpace(item.Character) && width > widthInEms + Tolerance;
         ++i;
         if (item.Character != U'\n') {
-            if (!overflows)
+            // A line that must keep its words whole runs on to its first place between words.
+            if (!overflows || (!_style.WrapWithinWords && wordBreak <= begin))
                 continue;
             paragraph.SplitsWord |= lastBreak <= begin;
             i = wordBreak > begin ? wordBreak : lastBreak > begin ? lastBreak : i - 1;

@@ -47,7 +47,10 @@ public:
 
     /// The size of the text at the style's full font size, wrapped at `width` if the style wraps.
     Vec2 Measure(float width) const;
-    TextLayout Arrange(const Rect& box) const;
+    /// At the style's size, or smaller to fit the box if the style lets the text shrink; never above `largest` if set.
+    TextLayout Arrange(const Rect& box, float largest = 0.0f) const;
+    /// The font size at which `Arrange` sets the text in the box, with no largest size.
+    float FittingSize(const Rect& box) const;
 
 private:
     struct Item : TextSymbol {
@@ -67,6 +70,8 @@ private:
     };
 
     void AddSpan(const TextSpan& span, const std::vector<const Font*>& fonts);
+    /// The size, from `size` down, at which the text fits the box, and its lines there.
+    float Fit(Vec2 box, float size, Paragraph& paragraph) const;
     Paragraph BreakLines(float widthInEms) const;
     Line MakeLine(std::size_t begin, std::size_t end) const;
     bool Fits(const Paragraph& paragraph, Vec2 boxInEms) const;

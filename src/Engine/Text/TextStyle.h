@@ -24,8 +24,9 @@ struct TextStyle {
     HorizontalAlign Align = HorizontalAlign::Center;
     VerticalAlign Vertical = VerticalAlign::Middle;
     bool Wrap = false;
-    bool Markup = true;      // <color=#rrggbb>, <color=yellow>, <size=80%>, <sprite=name>
-    float LineHeight = 1.2f; // ems
+    bool WrapWithinWords = true; // false: a line ends only between words, and one word too long for it shrinks instead
+    bool Markup = true;          // <color=#rrggbb>, <color=yellow>, <size=80%>, <sprite=name>
+    float LineHeight = 1.2f;     // ems
     TextEffects Effects;
     std::string Material; // a registered FontMaterial, used in place of Effects
 };

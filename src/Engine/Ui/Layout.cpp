@@ -133,6 +133,18 @@ void TextFitter::Measure() {
     GetRect().SetSize(_axis, std::min(label->PreferredSize(width)[_axis], _limit));
 }
 
+void TextSizeGroup::Arrange() {
+    float shared = 0.0f;
+    for (const Handle<TextLabel>& label : _labels) {
+        if (label && label->GetNode().IsActiveInHierarchy() && !label->GetText().empty())
+            shared = shared > 0.0f ? std::min(shared, label->FittingSize()) : label->FittingSize();
+    }
+    for (const Handle<TextLabel>& label : _labels) {
+        if (label)
+            label->SetLargestSize(shared);
+    }
+}
+
 void ShrinkToFit::Arrange() {
     Node* parent = GetNode().Parent();
     if (!parent)

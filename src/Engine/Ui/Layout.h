@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Engine/Base/Handle.h"
 #include "Engine/Ui/UiElement.h"
 
 #include <span>
 #include <vector>
 
 namespace Ember {
+
+class TextLabel;
 
 /// Sizes its node to what it holds, or places its active children. Layouts settle at the end of every step.
 class Layout : public UiElement {
@@ -111,6 +114,21 @@ protected:
 private:
     int _axis;
     float _limit;
+};
+
+/// Sets texts in one size, the largest at which each of them fits its rectangle, so that labels side by side match.
+/// A text that is gone, hidden or empty has no say.
+class TextSizeGroup : public Layout {
+public:
+    TextSizeGroup(Node& node, std::vector<Handle<TextLabel>> labels) : Layout(node), _labels(std::move(labels)) {}
+
+protected:
+    void Measure() override {}
+    // Once the rectangles have their sizes.
+    void Arrange() override;
+
+private:
+    std::vector<Handle<TextLabel>> _labels;
 };
 
 /// Shrinks its node evenly, about its pivot, until its rectangle fits in its parent's: content laid out for a tall

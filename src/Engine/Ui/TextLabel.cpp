@@ -82,10 +82,26 @@ void TextLabel::Draw(Painter& painter) const {
     DrawSprites(painter, layout, Tint.A);
 }
 
+float TextLabel::FittingSize() const {
+    const ShapedText& shaped = Shaped();
+    const Rect area = FrameOf(GetNode()).Area;
+    if (!_fitting || _fitting->first != area)
+        _fitting.emplace(area, shaped.FittingSize(area));
+    return _fitting->second;
+}
+
+void TextLabel::SetLargestSize(float size) {
+    if (size == _largestSize)
+        return;
+    _largestSize = size;
+    _laidOutIn.reset();
+}
+
 const ShapedText& TextLabel::Shaped() const {
     if (!_shaped) {
         _shaped.emplace(_text, _style, GetWorld().System<UiSystem>().Fonts());
         _laidOutIn.reset();
+        _fitting.reset();
     }
     return *_shaped;
 }
@@ -93,7 +109,7 @@ const ShapedText& TextLabel::Shaped() const {
 const TextLayout& TextLabel::LayoutIn(const Rect& area) const {
     const ShapedText& shaped = Shaped();
     if (_laidOutIn != area) {
-        _layout = shaped.Arrange(area);
+        _layout = shaped.Arrange(area, _largestSize);
         _laidOutIn = area;
     }
     return _layout;

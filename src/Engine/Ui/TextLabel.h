@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Ember {
 
@@ -23,6 +24,10 @@ public:
 
     /// At the full font size, wrapped at `width` if the style wraps.
     Vec2 PreferredSize(float width) const { return Shaped().Measure(width); }
+    /// The font size that the text takes in its rectangle when no largest size holds it down.
+    float FittingSize() const;
+    /// Holds the text at or below this font size, as when it is set in one size with others; 0 lets it be.
+    void SetLargestSize(float size);
     /// The text as it lies in the rectangle now.
     const TextLayout& GetLayout() const { return LayoutIn(FrameOf(GetNode()).Area); }
 
@@ -35,8 +40,10 @@ private:
     std::string _text;
     TextStyle _style;
     mutable std::optional<ShapedText> _shaped;
+    float _largestSize = 0.0f;
     mutable std::optional<Rect> _laidOutIn;
     mutable TextLayout _layout;
+    mutable std::optional<std::pair<Rect, float>> _fitting; // a rectangle, and the size that the text takes in it
 };
 
 } // namespace Ember

@@ -127,18 +127,17 @@ AcceptPolicy::Parts BuildAcceptPolicy(Node& root, const Kit& kit) {
     RectOf(window.Frame).AnchoredPosition = {0.0f, -80.0f};
     kit.AddLabel(window.Content, "Message", "Consent_text", Theme::Body().Sized(46.0f), Placement::TopStrip(240.0f));
 
-    const auto addLink = [&](std::string name, std::string term, float x) -> Button& {
+    const auto addLink = [&](std::string name, std::string term, float x) {
         const Placement place = Placement::At(Anchor::Bottom, {x, 290.0f}, {400.0f, Theme::TouchSize});
-        return kit
-            .AddButton(window.Content, std::move(name), {.Tone = ButtonColor::Blue, .Term = std::move(term)}, place)
-            .Click;
+        return kit.AddButton(window.Content, std::move(name),
+                             {.Tone = ButtonColor::Blue, .Term = std::move(term), .Wrapped = true}, place);
     };
     const Placement acceptPlace = Placement::Docked(Anchor::Bottom, {0.0f, 20.0f}, {520.0f, 160.0f});
-    return {
-        .Accept = kit.AddButton(window.Content, "AcceptButton", {.Term = "Consent_accept"}, acceptPlace).Click,
-        .Privacy = addLink("PrivacyButton", "Consent_privacy", 210.0f),
-        .Terms = addLink("TermsButton", "Consent_terms", -210.0f),
-    };
+    Button& accept = kit.AddButton(window.Content, "AcceptButton", {.Term = "Consent_accept"}, acceptPlace).Click;
+    const ButtonWidget privacy = addLink("PrivacyButton", "Consent_privacy", 210.0f);
+    const ButtonWidget terms = addLink("TermsButton", "Consent_terms", -210.0f);
+    MatchLabels(window.Content, {privacy.Label, terms.Label});
+    return {.Accept = accept, .Privacy = privacy.Click, .Terms = terms.Click};
 }
 
 PageNotice::Parts BuildPageNotice(Node& root, const Kit& kit) {

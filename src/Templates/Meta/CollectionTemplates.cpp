@@ -59,6 +59,7 @@ struct PopupButtons {
     Button &Upgrade, &Choose;
     std::vector<TextLabel*> Prices;
     Node &UpgradeEnabled, &UpgradeDisabled, &ChooseEnabled, &ChooseLocked, &RemoveEnabled;
+    std::vector<TextLabel*> ChooseLabels; // of the three faces of the choose button
 };
 
 PopupButtons AddPopupButtons(Node& parent, const Kit& kit, Vec2 size, bool row) {
@@ -78,17 +79,20 @@ PopupButtons AddPopupButtons(Node& parent, const Kit& kit, Vec2 size, bool row) 
 
     Node& chooseRoot = AddRect(box, "ChooseButton", Sized(size.x, size.y));
     Button& choose = kit.MakeButton(chooseRoot);
+    std::vector<TextLabel*> chooseLabels;
     const auto face = [&](std::string name, ButtonColor tone, std::string term, std::string icon) -> Node& {
         const ButtonWidget widget =
             kit.AddButton(chooseRoot, std::move(name), {.Tone = tone, .Term = std::move(term), .Icon = std::move(icon)},
                           Placement::Fill());
         widget.Click.SetEnabled(false);
+        chooseLabels.push_back(widget.Label);
         return widget.Root;
     };
     Node& use = face("ChooseEnabled", ButtonColor::Green, "cards_use", "icon_plus");
     Node& locked = face("ChooseLocked", ButtonColor::Blue, "cards_deck_full", "icon_refresh");
     Node& remove = face("RemoveEnabled", ButtonColor::Red, "cards_remove", "icon_close");
-    return {upgrade, choose, {enabled.Price, disabled.Price}, enabled.Root, disabled.Root, use, locked, remove};
+    return {upgrade, choose,      {enabled.Price, disabled.Price}, enabled.Root, disabled.Root, use, locked,
+            remove,  chooseLabels};
 }
 
 CollectionMiniPopup::Parts MiniPopupParts(const PopupButtons& buttons, TextLabel& unitName, MetaCardView& card,
@@ -188,9 +192,11 @@ CollectionBigPopup& AddBigPopup(Node& root, const Kit& kit, std::string name, bo
     Node& foot = AddRect(sheet, "Foot", Placement::BottomStrip(140, {36, 30, 36, 0}));
     Node& actions = AddRect(foot, "Actions", Placement::Fill({0, 0, 330, 0}));
     const PopupButtons buttons = AddPopupButtons(actions, kit, {330, 140}, true);
-    Button& find = kit.AddButton(foot, "FindCardsButton", {.Tone = ButtonColor::Blue, .Term = "cards_find"},
-                                 Placement::Docked(Anchor::Right, {}, {310, 140}))
-                       .Click;
+    const ButtonWidget find = kit.AddButton(foot, "FindCardsButton", {.Tone = ButtonColor::Blue, .Term = "cards_find"},
+                                            Placement::Docked(Anchor::Right, {}, {310, 140}));
+    std::vector<TextLabel*> besideEachOther = buttons.ChooseLabels;
+    besideEachOther.push_back(find.Label);
+    MatchLabels(foot, besideEachOther);
 
     Node& miniRoot = AddRect(sheet, "Card", Placement::Fill());
     CollectionMiniPopup& mini = miniRoot.Add<CollectionMiniPopup>(MiniPopupParts(buttons, unitName, card, nullptr));
@@ -216,7 +222,7 @@ CollectionBigPopup& AddBigPopup(Node& root, const Kit& kit, std::string name, bo
     layer.SetActive(false);
     return layer.Add<CollectionBigPopup>(CollectionBigPopup::Parts{.RecipeIcons = recipeIcons,
                                                                    .MiniPopupData = mini,
-                                                                   .FindCardsButton = find,
+                                                                   .FindCardsButton = find.Click,
                                                                    .CloseButton = close,
                                                                    .RarityText = rarity,
                                                                    .Flair = flair,

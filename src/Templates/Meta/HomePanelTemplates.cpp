@@ -120,10 +120,11 @@ ReloadLook BuildReloadPopup(Node& root, const Kit& kit) {
     kit.AddIcon(window.Content, "Icon", "icon_swords", Placement::Docked(Anchor::Top, {0, -10}, Vec2(150)));
     kit.AddLabel(window.Content, "Text", "Reload_text", Theme::Body().Sized(44), Placement::Fill({20, 170, 20, 170}));
     Node& buttons = AddRow(window.Content, "Buttons", Placement::BottomStrip(150), {.Spacing = 30});
-    Button& exit =
-        kit.AddButton(buttons, "ExitButton", {.Tone = ButtonColor::Red, .Term = "hud_no"}, Sized(300, 140)).Click;
-    Button& next =
-        kit.AddButton(buttons, "ContinueButton", {.Term = "hud_continue", .Icon = "icon_play"}, Sized(380, 140)).Click;
+    const ButtonWidget exit =
+        kit.AddButton(buttons, "ExitButton", {.Tone = ButtonColor::Red, .Term = "hud_no"}, Sized(300, 140));
+    const ButtonWidget next =
+        kit.AddButton(buttons, "ContinueButton", {.Term = "hud_continue", .Icon = "icon_play"}, Sized(380, 140));
+    MatchLabels(buttons, {exit.Label, next.Label});
 
     Node& logos = AddRect(window.Frame, "Logos", Placement::At(Anchor::Top, {0, 150}, {800, 200}));
     Node& bigWin = AddRect(logos, "BigWinLogo");
@@ -131,7 +132,7 @@ ReloadLook BuildReloadPopup(Node& root, const Kit& kit) {
     kit.AddRibbon(bigWin, "BigWin", "Logo_big_win", Placement::Centered({760, 170}), "ribbon_gold");
     Node& badLuck = AddRect(logos, "BadLuckLogo");
     kit.AddRibbon(badLuck, "BadLuck", "Logo_bad_luck", Placement::Centered({760, 170}), "ribbon_grey");
-    return {{exit, next}, bigWin, badLuck};
+    return {{exit.Click, next.Click}, bigWin, badLuck};
 }
 
 } // namespace Ember

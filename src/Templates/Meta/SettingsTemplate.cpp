@@ -12,15 +12,19 @@ constexpr Vec2 PanelSize{940, 1320};
 constexpr Insets ContentMargins{56, 72, 56, 176};
 constexpr float RowHeight = 140;
 constexpr float RowGap = 18;
-// The first three rows are switches; the copy rows under them are taller, so that "Copied!" rises within its row.
-constexpr int SwitchRows = 3;
-constexpr float CopyRowHeight = 164;
 
 constexpr float ValueHeight = 64;
 constexpr Insets ValueMargins{30, 14, 170, 0};
 constexpr Vec2 CopiedSize{380, 48};
 constexpr Vec2 LanguageSize{PanelSize.x - 224, Theme::TouchSize};
-constexpr float CopiedGap = 4; // over the value
+constexpr float CopiedGap = 4;        // over the value
+constexpr float CopiedClearance = 12; // under the top of its row, whose shadow is 8 deep
+
+// The first three rows are switches; the copy rows under them are taller, so that "Copied!" rises within its row and
+// stops clear of its top edge.
+constexpr int SwitchRows = 3;
+constexpr float CopyRowHeight =
+    ValueMargins.Bottom + ValueHeight + CopiedGap + CopiedSize.y + MetaSettingsPanel::CopiedRise + CopiedClearance;
 
 float RowTop(int row) {
     const int copyRows = std::max(0, row - SwitchRows);
@@ -69,13 +73,14 @@ MetaSettingsPanel::LanguageButton AddLanguage(Node& list, const Kit& kit, std::s
     return {click, face, kit.SpriteOf(flag)};
 }
 
-Button& AddLink(Node& row, const Kit& kit, std::string name, std::string_view icon, std::string term) {
-    const ButtonWidget link =
+/// An icon over a label.
+ButtonWidget AddLink(Node& row, const Kit& kit, std::string name, std::string_view icon, std::string term) {
+    ButtonWidget link =
         kit.AddButton(row, std::move(name), {.Tone = ButtonColor::Blue, .Icon = std::string(icon)}, Sized(264, 176));
     link.Icon->GetRect().Place(Placement::At(Anchor::Top, {0, -10}, Vec2(92)));
-    kit.AddLabel(link.Root, "Label", std::move(term), Theme::Small().Sized(32),
-                 Placement::BottomStrip(52, {14, 26, 14, 0}));
-    return link.Click;
+    link.Label = &kit.AddLabel(link.Root, "Label", std::move(term), Theme::Small().Sized(32),
+                               Placement::BottomStrip(52, {14, 26, 14, 0}));
+    return link;
 }
 
 } // namespace
@@ -113,9 +118,10 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
                                      Theme::Heading().Sized(44).Tinted(Theme::Good).Right(), CopiedPlacement());
 
     Node& links = ::Ember::AddRow(content, "Links", Placement::BottomStrip(176), {.Spacing = 20});
-    Button& discord = AddLink(links, kit, "CommunityButton", "icon_chat", "Settings_community");
-    Button& privacy = AddLink(links, kit, "PrivacyButton", "icon_info", "Settings_privacy");
-    Button& terms = AddLink(links, kit, "TermsButton", "icon_check", "Settings_terms");
+    const ButtonWidget discord = AddLink(links, kit, "CommunityButton", "icon_chat", "Settings_community");
+    const ButtonWidget privacy = AddLink(links, kit, "PrivacyButton", "icon_info", "Settings_privacy");
+    const ButtonWidget terms = AddLink(links, kit, "TermsButton", "icon_check", "Settings_terms");
+    MatchLabels(content, {discord.Label, privacy.Label, terms.Label});
 
     // Over the rows below the language, as a list that drops down: one panel, so that nothing behind shows or takes a
     // tap between its entries.
@@ -136,10 +142,10 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
             .Click;
     close.GetNode().Add<OrderOverride>(HudOrder::Popup);
 
-    MetaSettingsPanel::Parts parts{terms,     privacy,     languages.Click, discord,     en,          ja,
-                                   pt,        Theme::Gold, Theme::Cream,    current,     userId,      version,
-                                   copied,    copyId,      copyVersion,     sound.Click, music.Click, sound.On,
-                                   sound.Off, music.On,    music.Off};
+    MetaSettingsPanel::Parts parts{terms.Click, privacy.Click, languages.Click, discord.Click, en,          ja,
+                                   pt,          Theme::Gold,   Theme::Cream,    current,       userId,      version,
+                                   copied,      copyId,        copyVersion,     sound.Click,   music.Click, sound.On,
+                                   sound.Off,   music.On,      music.Off};
     return {parts, frame, close, main, blocker};
 }
 

@@ -8,23 +8,38 @@
 namespace Ember {
 namespace {
 
+// A mark's parts, around the middle of its level badge: the merge arrow, which bobs, to its left and the class icon to
+// its right.
+constexpr float BadgeSide = 66.0f, ArrowSide = 52.0f, ClassSide = 50.0f;
+constexpr Vec2 ArrowAt{-44.0f, 8.0f}, ClassAt{50.0f, -2.0f};
+constexpr float ArrowBob = 12.0f;
+/// Between the marks of neighbouring squares, where the field leaves room for no more.
+constexpr float MarkGap = 10.0f;
+
+/// From the arrow's left edge to the icon's right one, and from the badge's foot to the arrow's top as it bobs.
+constexpr Vec2 MarkExtent{ClassAt.x + ClassSide / 2 - (ArrowAt.x - ArrowSide / 2),
+                          ArrowAt.y + ArrowSide / 2 + ArrowBob + BadgeSide / 2};
+
 void BuildMark(Node& root, const Kit& kit) {
     RectOf(root).Place(Placement::Centered({}));
     // At the foot of the tile, where it hides nobody's face.
-    Node& badge = AddRect(root, "Badge", Placement::Centered({66.0f, 66.0f}, {-20.0f, -84.0f}));
+    Node& badge = AddRect(root, "Badge", Placement::Centered(Vec2(BadgeSide), {-20.0f, -84.0f}));
     TweenScale(badge, 1.0f, 0.25f).From(Vec3(0.0f)).SetEase(Ease::OutBack);
 
     Node& highlight = AddRect(badge, "Highlight");
     kit.AddImage(highlight, "Glow", "fx_glow", Placement::Centered({150.0f, 150.0f}), Theme::Highlight);
     Node& arrow =
-        kit.AddIcon(highlight, "Arrow", "icon_upgrade", Placement::Centered({52.0f, 52.0f}, {-44.0f, 8.0f})).GetNode();
-    TweenLocalMoveY(arrow, 12.0f, 0.4f).SetEase(Ease::InOutSine).SetLoops(LoopForever, LoopType::Yoyo).SetPersistent();
+        kit.AddIcon(highlight, "Arrow", "icon_upgrade", Placement::Centered(Vec2(ArrowSide), ArrowAt)).GetNode();
+    TweenLocalMoveY(arrow, ArrowBob, 0.4f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(LoopForever, LoopType::Yoyo)
+        .SetPersistent();
 
-    Image& icon = kit.AddImage(badge, "Class", "", Placement::Centered({50.0f, 50.0f}, {50.0f, -2.0f}));
+    Image& icon = kit.AddImage(badge, "Class", "", Placement::Centered(Vec2(ClassSide), ClassAt));
     Image& background = kit.AddImage(badge, "Background", "");
     TextLabel& label = kit.AddText(badge, "MergeLevel", Theme::Value().Sized(38.0f),
                                    Placement::Centered({60.0f, 60.0f}, {0.0f, 2.0f}));
-    root.Add<GroupInfoView>(GroupInfoView::Parts{label, icon, background, highlight});
+    root.Add<GroupInfoView>(GroupInfoView::Parts{label, icon, background, highlight, MarkExtent + MarkGap});
 }
 
 CoreUnitSellButton& AddSellButton(Node& parent, const Kit& kit) {

@@ -50,6 +50,30 @@ TEST_F(TextLayouts, ATextShrinksToFitButNotBelowItsLeastSize) {
     EXPECT_EQ(tooLong.FontSize, 30.0f);
 }
 
+TEST_F(TextLayouts, AWrapThatKeepsWordsWholeShrinksALongWordOnOneLine) {
+    TextStyle keeping{.Size = 10, .MinSize = 4, .Wrap = true, .WrapWithinWords = false};
+    const TextLayout word = Arrange("プライバシーポリシー", keeping, {60, 30});
+    EXPECT_EQ(word.LineCount, 1);
+    EXPECT_TRUE(word.Fits);
+    EXPECT_NEAR(word.FontSize, 6.0f, 0.3f);
+    const TextLayout words = Arrange("ab cd ef", keeping, {30, 30});
+    EXPECT_EQ(words.LineCount, 2);
+    EXPECT_EQ(words.FontSize, 10.0f);
+
+    // A text that may break anywhere takes two lines at its full size.
+    keeping.WrapWithinWords = true;
+    const TextLayout broken = Arrange("プライバシーポリシー", keeping, {60, 30});
+    EXPECT_EQ(broken.LineCount, 2);
+    EXPECT_EQ(broken.FontSize, 10.0f);
+}
+
+TEST_F(TextLayouts, ALargestSizeHoldsATextThatWouldFitLarger) {
+    const ShapedText text("あい", {.Size = 40, .MinSize = 10}, fonts);
+    EXPECT_EQ(text.FittingSize({{}, {200, 60}}), 40.0f);
+    EXPECT_EQ(text.Arrange({{}, {200, 60}}, 25).FontSize, 25.0f);
+    EXPECT_NEAR(text.Arrange({{}, {40, 60}}, 25).FontSize, 20.0f, 1.0f); // shrinks on from there
+}
+
 TEST_F(TextLayouts, MarkupColoursItsSpanAndWhatIsMalformedStaysText) {
     const TextLayout layout = Arrange("a<color=#ff0000>b</color>c<d\xFF", {}, {1000, 100});
     ASSERT_EQ(layout.Symbols.size(), 6u);

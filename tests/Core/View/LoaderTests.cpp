@@ -5,6 +5,7 @@
 #include "Core/View/Loader/LoaderWindow.h"
 #include "Engine/Render/Sprite.h"
 #include "Support/GameDriver.h"
+#include "Support/LabelClearance.h"
 #include "Support/ShippedPage.h"
 #include "Templates/Unused/PopupTemplates.h"
 
@@ -53,6 +54,33 @@ TEST(ConsentTest, StandsBetweenTheLogoAndTheTipsOnTheShortestScreen) {
     const Rect window = rectOf("AcceptPolicy/Frame");
     EXPECT_LE(std::max(title.Max.y, window.Max.y), logo.Min.y); // from the bottom up
     EXPECT_GE(window.Min.y, rectOf("StartScreen/Tip").Max.y);
+}
+
+// On every screen and in every language the two links are set in one size, each whole on its face and clear of
+// its sides by half an em.
+TEST(ConsentTest, ItsLinksHaveLabelsOfOneSizeClearOfTheirSides) {
+    for (const glm::ivec2& size : EveryScreen) {
+        for (const char* language : EveryLanguage) {
+            const std::string where = fmt::format("{} at {}x{}", language, size.x, size.y);
+            GameDriver game({.SkipConsent = false, .BlankScenes = true, .ScreenSize = size});
+            game.Machine.Device.Language = language;
+            game.Launch();
+            game.WaitFor("AcceptPolicy");
+            game.Run(0.5f);
+            std::vector<float> sizes;
+            for (const std::string button : {"PrivacyButton", "TermsButton"}) {
+                const TextLabel& label = game.Get(button + "/Label").Get<TextLabel>();
+                const TextLayout& layout = label.GetLayout();
+                EXPECT_TRUE(layout.Fits) << button << ", " << where;
+                EXPECT_GE(SideClearance(label, RectOf(game.Get(button)).ScreenRect()), layout.FontSize / 2)
+                    << button << ", " << where << ": " << label.GetText();
+                sizes.push_back(layout.FontSize);
+            }
+            EXPECT_EQ(sizes[0], sizes[1]) << where;
+            game.ScreenshotIfAsked(fmt::format("consent_{}x{}_{}", size.x, size.y, language));
+            EXPECT_THAT(game.Errors(), testing::IsEmpty()) << where;
+        }
+    }
 }
 
 TEST(LoaderTest, TheStartScreenSpeaksTheSystemsLanguageAndChangesItsPicture) {

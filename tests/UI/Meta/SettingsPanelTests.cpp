@@ -5,6 +5,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Support/GameDriver.h"
+#include "Support/LabelClearance.h"
 #include "Support/ShippedPage.h"
 #include "Templates/Theme.h"
 
@@ -144,34 +145,57 @@ void OpenSettings(GameDriver& game) {
     game.Run(0.5f);
 }
 
-// From the shortest screen, also between bars, to the tallest: the confirmation rises clear of the value it confirms
-// and of the row above, for the whole of its animation.
-TEST(SettingsCopied, NeverCoversTheCopiedValueNorTheRowAbove) {
+// From the shortest screen, also between bars, to the tallest, in every language: the confirmation rises clear of the
+// value it confirms and stays in its row, under the shadow along the row's top, for the whole of its animation; and
+// the three links under the rows have labels of one size, clear of their sides.
+TEST(SettingsLayout, CopiedStaysInItsRowAndTheLinksMatch) {
     struct Copy {
         const char* Button;
         const char* Value;
-        const char* RowAbove;
+        const char* Row;
     };
+    constexpr float TopShadow = 8; // reference pixels
     for (const glm::ivec2& size : EveryScreen) {
-        GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
-        OpenSettings(game);
-        for (const Copy& copy : {Copy{"UserIdCopyButton", "UserIdText", "LanguageRow"},
-                                 Copy{"VersionCopyButton", "VersionText", "UserIdRow"}}) {
-            game.Tap(copy.Button);
-            const TextLabel& copied = game.Get("CopiedText").Get<TextLabel>();
-            int shown = 0;
-            for (int step = 0; step < 70; ++step, game.Step()) {
-                if (copied.Tint.A == 0.0f)
-                    continue;
-                ++shown;
-                const Rect label = copied.GetRect().ScreenRect();
-                const std::string where = fmt::format("{} at {}x{}, step {}", copy.Button, size.x, size.y, step);
-                EXPECT_FALSE(label.Overlaps(game.Get(copy.Value).Get<TextLabel>().GetRect().ScreenRect())) << where;
-                EXPECT_FALSE(label.Overlaps(RectOf(game.Get(copy.RowAbove)).ScreenRect())) << where;
+        for (const char* language : EveryLanguage) {
+            GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
+            game.Machine.Device.Language = language;
+            OpenSettings(game);
+            const std::string screen = fmt::format("{} at {}x{}", language, size.x, size.y);
+
+            std::vector<float> sizes;
+            for (const char* link : {"CommunityButton", "PrivacyButton", "TermsButton"}) {
+                const TextLabel& label = game.Get(std::string(link) + "/Label").Get<TextLabel>();
+                const TextLayout& layout = label.GetLayout();
+                EXPECT_TRUE(layout.Fits) << link << ", " << screen;
+                EXPECT_GE(SideClearance(label, RectOf(game.Get(link)).ScreenRect()), layout.FontSize / 2)
+                    << link << ", " << screen;
+                sizes.push_back(layout.FontSize);
             }
-            EXPECT_GT(shown, 30) << copy.Button;
+            EXPECT_THAT(sizes, testing::Each(sizes.front())) << screen;
+
+            for (const Copy& copy : {Copy{"UserIdCopyButton", "UserIdText", "UserIdRow"},
+                                     Copy{"VersionCopyButton", "VersionText", "VersionRow"}}) {
+                game.Tap(copy.Button);
+                const TextLabel& copied = game.Get("CopiedText").Get<TextLabel>();
+                const Rect row = RectOf(game.Get(copy.Row)).ScreenRect();
+                const float shadow = TopShadow * FrameOf(copied.GetNode()).Matrix[0].x;
+                int shown = 0;
+                for (int step = 0; step < 70; ++step, game.Step()) {
+                    if (copied.Tint.A == 0.0f)
+                        continue;
+                    ++shown;
+                    const Rect label = copied.GetRect().ScreenRect();
+                    const std::string where = fmt::format("{}, {}, step {}", copy.Button, screen, step);
+                    EXPECT_FALSE(label.Overlaps(game.Get(copy.Value).Get<TextLabel>().GetRect().ScreenRect())) << where;
+                    EXPECT_GE(label.Min.y, row.Min.y) << where;
+                    EXPECT_LE(label.Max.y, row.Max.y - shadow) << where;
+                    if (step == 40)
+                        game.ScreenshotIfAsked(fmt::format("copied_{}x{}_{}", size.x, size.y, language));
+                }
+                EXPECT_GT(shown, 30) << copy.Button;
+            }
+            EXPECT_THAT(game.Errors(), IsEmpty()) << screen;
         }
-        EXPECT_THAT(game.Errors(), IsEmpty());
     }
 }
 

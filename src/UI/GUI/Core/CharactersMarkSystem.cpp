@@ -2,6 +2,7 @@
 
 #include "Core/Cameras/VirtualCameraManager.h"
 #include "Core/View/IViewManager.h"
+#include "Game/Gameplay/Deployment/DeploymentField.h"
 #include "Game/Gameplay/Deployment/Factories.h"
 #include "Game/Gameplay/Level/LevelData.h"
 #include "Game/Gameplay/Model/DeploymentGroup.h"
@@ -42,6 +43,7 @@ void CharactersMarkSystem::OnLateUpdate() {
         if (!view)
             view = panel->AddToGroup(*group, DefinitionOf(_use.Model, group->Type, group->UnitId));
         view->MoveTo(MarkPosition(*panel, *group));
+        view->FitBetween(Spacing(*panel, *group));
         view->SetHighlightActive(IsHighlighted(*group));
     }
     if (_tappedGroup)
@@ -102,6 +104,15 @@ bool CharactersMarkSystem::IsHighlighted(const DeploymentGroup& group) const {
 Vec2 CharactersMarkSystem::MarkPosition(const CoreCharacterMarksPanel& panel, const DeploymentGroup& group) const {
     const Vec3 position = _use.GroupViews.GetGroupView(group.Id).GetNode().Position();
     return panel.PositionOf(_use.Cameras.GetScreenPosition(position)) + MarkOffset;
+}
+
+// The player's rows are nearer the road as z grows, and there, farther from the camera, they stand closer together.
+Vec2 CharactersMarkSystem::Spacing(const CoreCharacterMarksPanel& panel, const DeploymentGroup& group) const {
+    const Vec3 position = _use.GroupViews.GetGroupView(group.Id).GetNode().Position();
+    const auto seen = [&](Vec3 point) { return panel.PositionOf(_use.Cameras.GetScreenPosition(point)); };
+    const Vec2 here = seen(position);
+    return {std::abs(seen(position + Vec3(DeploymentHUD::ZoneSize, 0.0f, 0.0f)).x - here.x),
+            std::abs(seen(position + Vec3(0.0f, 0.0f, DeploymentHUD::ZoneSize)).y - here.y)};
 }
 
 } // namespace Ember

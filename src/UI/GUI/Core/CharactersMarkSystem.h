@@ -50,6 +50,8 @@ private:
     void RemoveMarks(const std::function<bool(const Mark&)>& matches);
     bool IsHighlighted(const DeploymentGroup& group) const;
     Vec2 MarkPosition(const CoreCharacterMarksPanel& panel, const DeploymentGroup& group) const;
+    /// How far apart the squares beside the group's and before it stand in the panel.
+    Vec2 Spacing(const CoreCharacterMarksPanel& panel, const DeploymentGroup& group) const;
 
     Dependencies _use;
     std::vector<Mark> _marks;

@@ -7,6 +7,8 @@
 #include "Engine/Ui/TextLabel.h"
 #include "Game/Gameplay/Model/DeploymentGroup.h"
 
+#include <algorithm>
+
 namespace Ember {
 
 void GroupInfoView::SetLevel(int mergeLevel) {
@@ -24,6 +26,15 @@ void GroupInfoView::SetBackground(std::shared_ptr<const Sprite> background) {
 
 void GroupInfoView::MoveTo(Vec2 position) {
     RectOf(GetNode()).AnchoredPosition = position;
+}
+
+void GroupInfoView::FitBetween(Vec2 spacing) {
+    const float scale = std::min({1.0f, spacing.x / _parts.Room.x, spacing.y / _parts.Room.y});
+    // Nothing to go by while the camera shows the field at no size.
+    if (!(scale > 0.0f))
+        return;
+    if (GetNode().LocalScale() != Vec3(scale, scale, 1.0f))
+        GetNode().SetLocalScale(Vec3(scale, scale, 1.0f));
 }
 
 CoreUnitSellButton::CoreUnitSellButton(Node& node, Button& button, TextLabel& price) : Component(node), _price(price) {

@@ -18,6 +18,7 @@ public:
         Image& Icon;
         Image& Background;
         Node& Highlight;
+        Vec2 Room; // that the mark needs to keep clear of the marks beside it and before it, in reference pixels
     };
 
     GroupInfoView(Node& node, const Parts& parts) : Component(node), _parts(parts) {}
@@ -27,6 +28,9 @@ public:
     void SetBackground(std::shared_ptr<const Sprite> background);
     /// An anchored position in the panel.
     void MoveTo(Vec2 position);
+    /// Scales the mark down, never up, to keep clear of those of squares that stand `spacing` apart in the panel,
+    /// across and up it.
+    void FitBetween(Vec2 spacing);
     void SetHighlightActive(bool isActive) { _parts.Highlight.SetActive(isActive); }
     bool IsHighlighted() const { return _parts.Highlight.IsActive(); }
 

@@ -93,6 +93,58 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BattleLayout,
                                                     Layout{"ResizedToLandscape", {459, 1020}, glm::ivec2{1200, 800}}})),
                          NameOf);
 
+class BattleMarks : public testing::TestWithParam<Layout> {};
+
+/// Where a mark is seen: its level, its class and, while it shows, its merge arrow.
+Rect SeenRect(const Node& mark) {
+    Rect seen = RectOf(*mark.FindChild("Badge/Background")).ScreenRect();
+    for (const std::string_view part : {"Badge/Class", "Badge/Highlight/Arrow"}) {
+        Node& node = *mark.FindChild(part);
+        if (node.IsActiveInHierarchy()) {
+            const Rect rect = RectOf(node).ScreenRect();
+            seen = {glm::min(seen.Min, rect.Min), glm::max(seen.Max, rect.Max)};
+        }
+    }
+    return seen;
+}
+
+TEST_P(BattleMarks, NoMarkTouchesThoseOfTheSquaresAroundIt) {
+    const Layout& layout = GetParam();
+    StagedBattle game({{.Units = {{"archer", 2, 1, 1}}}}, {.BlankHome = true, .ScreenSize = layout.Window});
+    // Alike groups on every square, so that every mark shows its arrow.
+    int squares = 0;
+    for (const auto& row : RowsFromTheRoad(game.Rules().PlayerField)) {
+        for (const DeploymentZone* zone : row) {
+            game.Put({"swordsman", zone->Id, 1, 2});
+            ++squares;
+        }
+    }
+    game.Run(0.5f);
+
+    std::vector<const Node*> marks;
+    for (const Node* mark : game.Get("Marks").Children()) {
+        if (mark->IsActiveInHierarchy())
+            marks.push_back(mark);
+    }
+    ASSERT_EQ(marks.size(), static_cast<std::size_t>(squares));
+    // Over a whole bob of the arrows.
+    for (int step = 0; step < 24; ++step, game.Step()) {
+        for (std::size_t a = 0; a < marks.size(); ++a) {
+            ASSERT_TRUE(marks[a]->FindChild("Badge/Highlight/Arrow")->IsActiveInHierarchy()) << "mark " << a;
+            const Rect seen = SeenRect(*marks[a]);
+            for (std::size_t b = a + 1; b < marks.size(); ++b) {
+                const Rect other = SeenRect(*marks[b]);
+                EXPECT_FALSE(seen.Overlaps(other)) << "marks " << a << " and " << b << " at " << seen.Min.x << ", "
+                                                   << seen.Min.y << " and " << other.Min.x << ", " << other.Min.y;
+            }
+        }
+    }
+    game.ScreenshotIfAsked("marks_" + layout.Name);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleMarks, testing::ValuesIn(Screens({Layout{"720x1280", {720, 1280}}})), NameOf);
+
 class BattleFraming : public testing::TestWithParam<Layout> {};
 
 /// How far a group's units reach to either side of its zone's centre.
