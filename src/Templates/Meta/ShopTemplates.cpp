@@ -199,9 +199,10 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
     RollButton unitX10 = again("UnitX10", ButtonColor::Yellow, "icon_key_unit", "chest_again_x10");
     RollButton heroX1 = again("HeroX1", ButtonColor::Purple, "icon_key_hero", "chest_again_x1");
     RollButton heroX10 = again("HeroX10", ButtonColor::Purple, "icon_key_hero", "chest_again_x10");
-    Button& close =
-        kit.AddButton(bottom, "CloseButton", {.Tone = ButtonColor::Green, .Term = "hud_continue"}, Sized(420, 160))
-            .Click;
+    const ButtonWidget close =
+        kit.AddButton(bottom, "CloseButton", {.Tone = ButtonColor::Green, .Term = "hud_continue"}, Sized(420, 160));
+    // One of the four offers stands beside Continue at a time.
+    MatchLabels(bottom, {&unitX1.OpenText, &unitX10.OpenText, &heroX1.OpenText, &heroX10.OpenText, close.Label});
 
     const std::function<void()> effect = [flash = Handle<Image>(flash), burst = Handle<Node>(burst), playStars] {
         if (flash)
@@ -211,7 +212,7 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
         playStars();
     };
     return {.OpenButton = open,
-            .CloseButton = close,
+            .CloseButton = close.Click,
             .UnitX1 = unitX1,
             .UnitX10 = unitX10,
             .HeroX1 = heroX1,

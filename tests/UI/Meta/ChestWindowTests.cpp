@@ -68,6 +68,34 @@ TEST_F(ChestWindows, OneAndTenChestsAreGrantedShownAndSaved) {
     EXPECT_THAT(meta.game.Errors(), IsEmpty());
 }
 
+// Whichever offer stands beside Continue under an opened chest, on every screen and in every language, the two
+// labels are set in one size.
+TEST(ChestWindowButtons, TheOfferToOpenAnotherAndContinueHaveLabelsOfOneSize) {
+    for (const glm::ivec2& size : EveryScreen) {
+        for (const char* language : EveryLanguage) {
+            MetaWindowsFixture meta(25, 20, size, language);
+            meta.Open(Window::ShopWindow);
+            for (const char* offer : {"UnitX1", "HeroX10"}) {
+                meta.game.Tap(offer);
+                meta.game.Run(1);
+                meta.game.Tap("OpenButton");
+                meta.game.Run(3);
+                const std::string screen = fmt::format("{} in {} at {}x{}", offer, language, size.x, size.y);
+                ASSERT_TRUE(meta.game.Get(fmt::format("Buttons/{}", offer)).IsActiveInHierarchy()) << screen;
+                const TextLabel& again = meta.game.Get(fmt::format("Buttons/{}/Label", offer)).Get<TextLabel>();
+                const TextLabel& close = meta.game.Get("CloseButton/Label").Get<TextLabel>();
+                EXPECT_TRUE(again.GetLayout().Fits && close.GetLayout().Fits) << screen;
+                EXPECT_FLOAT_EQ(again.GetLayout().FontSize, close.GetLayout().FontSize) << screen;
+                if (size == glm::ivec2(540, 960))
+                    meta.game.ScreenshotIfAsked(fmt::format("chest_buttons_{}_{}", offer, language));
+                meta.game.Tap("CloseButton");
+                meta.game.Run(1);
+            }
+            EXPECT_THAT(meta.game.Errors(), IsEmpty()) << language;
+        }
+    }
+}
+
 TEST_F(ChestWindows, APaidChestIsOpenedOnceWhicheverWayThePlayerLeaves) {
     const int before = meta.Shards();
     Buy("HeroX1");
