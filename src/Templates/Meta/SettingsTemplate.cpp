@@ -127,9 +127,9 @@ SettingsLook BuildSettings(Node& root, const Kit& kit) {
     // tap between its entries.
     constexpr Insets ListPadding{16, 14, 16, 12};
     constexpr float ListSpacing = 12;
-    Node& list = kit.AddPanel(
-        content, "LanguageList", "panel_dark",
-        Placement::TopStrip(3 * LanguageSize.y + 2 * ListSpacing + ListPadding.Total().y, {40, 0, 40, RowTop(3) - 10}));
+    Node& list = kit.AddPanel(content, "LanguageList", "panel_dark",
+                              Placement::TopStrip(3 * LanguageSize.y + 2 * ListSpacing + ListPadding.Total().y,
+                                                  {-12, 0, -12, RowTop(3) - 10}));
     list.Add<LinearLayout>(LinearLayout::Direction::Column,
                            LinearLayout::Options{.Spacing = ListSpacing, .Padding = ListPadding, .Align = Anchor::Top});
     const MetaSettingsPanel::LanguageButton en = AddLanguage(list, kit, "en");

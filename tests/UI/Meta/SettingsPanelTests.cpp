@@ -199,8 +199,8 @@ TEST(SettingsLayout, CopiedStaysInItsRowAndTheLinksMatch) {
     }
 }
 
-// The open list of languages hides the rows under it: from its first entry to its last, the screen looks the same
-// whether those rows are there or not.
+// The open list of languages hides the rows under it: from its first entry to its last, and across the rows' whole
+// width, the screen looks the same whether those rows are there or not.
 TEST(SettingsLanguages, TheOpenListShowsNothingOfTheRowsBehindItOnEveryScreen) {
     for (const glm::ivec2& size : EveryScreen) {
         const std::string where = fmt::format("at {}x{}", size.x, size.y);
@@ -214,6 +214,8 @@ TEST(SettingsLanguages, TheOpenListShowsNothingOfTheRowsBehindItOnEveryScreen) {
             const Rect rect = RectOf(game.Get(entry)).ScreenRect();
             list = {glm::min(list.Min, rect.Min), glm::max(list.Max, rect.Max)};
         }
+        const Rect row = RectOf(game.Get("UserIdRow")).ScreenRect();
+        list = {{row.Min.x, list.Min.y}, {row.Max.x, list.Max.y}};
         const Bitmap over = game.Capture();
         for (const char* row : {"UserIdRow", "VersionRow"})
             game.Get(row).SetActive(false);
