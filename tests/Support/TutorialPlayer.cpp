@@ -1,13 +1,17 @@
 #include "Support/TutorialPlayer.h"
 
 #include "Core/Tutorial/TutorialNames.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/Button.h"
 #include "Game/Gameplay/Battle.h"
+
+#include <algorithm>
 
 namespace Ember {
 namespace {
 
 constexpr float StepPatience = 15.0f;
+constexpr int HandRound = 150; // steps, a little more than the hand's loop of two presses
 
 bool WaitsForATap(const Step& step) {
     return step.completeCondition.type == CompleteCondition::ConditionType::soft;
@@ -180,6 +184,17 @@ void TutorialPlayer::ContinueHome() {
 void TutorialPlayer::PlayNextBattle() {
     ContinueHome();
     Await(Game().View.SceneFlow.SwitchSceneAsync(Scene::Core));
+}
+
+float TutorialPlayer::HandOverhang() {
+    const Rect screen{Vec2(0.0f), Game().Engine.World.System<Screen>().Size};
+    float beyond = 0.0f;
+    for (int frame = 0; frame < HandRound; ++frame, Step()) {
+        const Rect hand = RectOf(Get("TutorialHand/HandImage")).ScreenRect();
+        beyond = std::max({beyond, screen.Min.x - hand.Min.x, screen.Min.y - hand.Min.y, hand.Max.x - screen.Max.x,
+                           hand.Max.y - screen.Max.y});
+    }
+    return beyond;
 }
 
 bool PlayUntilQuit(TutorialPlayer& game, const StepPlay& play, const std::string& quitAt, bool followFirst) {

@@ -47,6 +47,10 @@ public:
     /// Presses Continue on the result window and waits for the home screen.
     void ContinueHome();
 
+    /// Watches the tutorial's hand through a round of its presses, and tells how far past the screen's edges it reached
+    /// at most, in pixels: 0 when it stayed whole on the screen.
+    float HandOverhang();
+
     /// The groups on the player's field, by zone.
     std::vector<std::pair<int, GroupPtr>> Groups() const;
     std::optional<std::pair<int, int>> FindPair() const;

@@ -131,10 +131,7 @@ TEST_F(BattleTutorials, TheHandStaysOnTheScreenAndTheFightBubbleLeavesTheRecruit
         int recruits = 0;
         Play(game, [&](const std::string& step) {
             if (step == "firstCoreTutorial_0" || step == "firstCoreTutorial_1") {
-                float lowest = 1e9f;
-                for (int frame = 0; frame < 150; ++frame, game.Step())
-                    lowest = std::min(lowest, RectOf(game.Get("TutorialHand/HandImage")).ScreenRect().Min.y);
-                EXPECT_GE(lowest, 0.0f) << step << where;
+                EXPECT_EQ(game.HandOverhang(), 0.0f) << step << where;
             } else if (step == "firstCoreTutorial_2") {
                 const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
                 for (const auto& [zone, group] : game.Groups()) {

@@ -280,6 +280,28 @@ TEST_F(GameTutorials, AFirstBattleLostLeadsHomeWhereTheHomeTutorialsRunAsAfterAW
     PlayOnAtHome(game); // the shop's tour waited for a won level's keys, so the tours end at home
 }
 
+/// On every screen each hand that the home screen's tutorials show stays whole on the screen through its presses, while
+/// it touches what it points at.
+TEST_F(GameTutorials, EveryHandAtHomeStaysOnTheScreenOverItsTarget) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string where = fmt::format(" at {}x{}", size.x, size.y);
+        followed.clear();
+        TutorialPlayer game({.Seed = 1, .ScreenSize = size});
+        game.Start();
+        std::vector<std::string> pointed;
+        Play(game, [&](const std::string& step) {
+            if (game.CurrentScene() != Scene::Meta || !game.IsShown("TutorialHand/HandImage"))
+                return;
+            pointed.push_back(step);
+            EXPECT_EQ(game.HandOverhang(), 0.0f) << step << where;
+            ExpectPointersOnTarget(game, step + where);
+        });
+        EXPECT_EQ(followed, AllSteps) << where;
+        EXPECT_THAT(pointed, testing::ElementsAre("chestTutorial_0", "chestTutorial_1", "cardUpgradeTutorial_0"))
+            << where;
+    }
+}
+
 /// Draws every step of the home screen's tutorials at 9:16, 9:20 and a pillar-boxed landscape size, in every
 /// language, into the folder named by EMBER_SCREENSHOTS, for a person to look at. Drawing is slow, so it runs only
 /// when asked.
