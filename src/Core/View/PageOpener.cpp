@@ -8,22 +8,19 @@
 namespace Ember {
 
 void PageOpener::Open(const std::string& url) {
-    if (_use.Links.HasOpener())
-        Report(_use.Links.Open(url), url);
-    else
-        TellWhere(url);
+    Report(_use.Links.Open(url), url);
 }
 
 void PageOpener::OpenFile(const std::filesystem::path& page) {
-    if (_use.Links.HasOpener())
-        Report(_use.Links.OpenFile(page), page.string());
-    else
-        TellWhere(page.string());
+    Report(_use.Links.OpenFile(page), page.string());
 }
 
-void PageOpener::Report(bool opened, const std::string& where) const {
+// The opener refuses a page when the system has nothing to show it with, and only then is that looked for.
+void PageOpener::Report(bool opened, const std::string& where) {
     if (opened)
         _logger.Log("Opened {}", where);
+    else if (!_use.Links.HasOpener())
+        TellWhere(where);
     else
         _logger.LogWarn("Nothing could show {}", where);
 }

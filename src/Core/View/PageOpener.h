@@ -36,7 +36,7 @@ public:
     void OpenFile(const std::filesystem::path& page);
 
 private:
-    void Report(bool opened, const std::string& where) const;
+    void Report(bool opened, const std::string& where);
     void TellWhere(std::string where);
     Task<> ShowNotice();
 
