@@ -42,11 +42,15 @@ glm::ivec2 LargestPortraitSize(std::optional<glm::ivec2> area) {
     return {9 * unit, 20 * unit};
 }
 
+/// Whether the video driver that is running shows its windows to a person: not offscreen, as for tests.
+bool IsSeenByAPerson() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
 /// A window on a display that a person sees stays on it. An offscreen one is as large as it was asked to be.
 glm::ivec2 PlacedSize(glm::ivec2 requested, std::optional<glm::ivec2> area) {
-    const char* name = SDL_GetCurrentVideoDriver();
-    const std::string_view driver = name ? name : "";
-    if (!area || driver == "offscreen" || driver == "dummy") {
+    if (!area || !IsSeenByAPerson()) {
         return requested;
     }
     const glm::ivec2 fitted = FitWindowSize(requested, *area);
@@ -178,8 +182,7 @@ bool GameWindow::Alert(const std::string& title, const std::string& text) {
         return false;
     }
     const ScopeExit quit([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") {
+    if (!IsSeenByAPerson()) {
         return false;
     }
     // On X11 the box is drawn by a child that SDL forks and waits for. It goes with us, however we end.
