@@ -20,7 +20,7 @@ namespace Ember {
 struct LogSession::Sinks {
     LogOptions Options;
     std::unique_ptr<LogFile> File;
-    spdlog::pattern_formatter Stamp{"%Y-%m-%d %T.%e %v"};
+    spdlog::pattern_formatter Stamp{LogFile::StampPattern};
     std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the crash handlers
 
     void WriteToFile(const LogEntry& entry, std::string_view origin) {

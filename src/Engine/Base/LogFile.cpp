@@ -4,11 +4,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <spdlog/pattern_formatter.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <ctime>
 #include <system_error>
@@ -52,26 +52,18 @@ std::size_t CountLines(std::string_view text) {
 
 /// Stamped as the log's own lines are.
 std::string MissingLines(std::size_t count) {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    std::array<char, 32> stamp{};
-    std::strftime(stamp.data(), stamp.size(), "%Y-%m-%d %H:%M:%S", &local);
-    const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return fmt::format("{}.{:03} Warning: {} {} missing here: the log file could not take {}\n", stamp.data(),
-                       milliseconds, count, count == 1 ? "line is" : "lines are", count == 1 ? "it" : "them");
+    const std::string text = fmt::format("Warning: {} {} missing here: the log file could not take {}", count,
+                                         count == 1 ? "line is" : "lines are", count == 1 ? "it" : "them");
+    spdlog::memory_buf_t stamped;
+    spdlog::pattern_formatter(LogFile::StampPattern).format({{}, spdlog::level::warn, text}, stamped);
+    return {stamped.data(), stamped.size()};
 }
 
 } // namespace
 
-LogFile::LogFile(std::filesystem::path path, std::size_t largest)
-    : _path(std::move(path)), _largest(largest), _descriptor(Open(_path, 0)) {
-    struct stat status{};
-    if (_descriptor < 0 || fstat(_descriptor, &status) != 0)
+LogFile::LogFile(std::filesystem::path path, std::size_t largest) : _path(std::move(path)), _largest(largest) {
+    if (!Reopen())
         throw std::system_error(errno, std::generic_category(), "cannot open " + _path.string());
-    _size = static_cast<std::size_t>(status.st_size);
     _writer = std::jthread([this](const std::stop_token& stop) {
         std::unique_lock lock(_wakeMutex);
         while (!stop.stop_requested()) {
@@ -212,8 +204,11 @@ void LogFile::Rotate() {
 bool LogFile::Reopen() {
     _descriptor = Open(_path, 0);
     struct stat status{};
-    if (_descriptor >= 0 && fstat(_descriptor, &status) != 0)
+    if (_descriptor >= 0 && fstat(_descriptor, &status) != 0) {
+        const int error = errno;
         close(std::exchange(_descriptor, -1));
+        errno = error;
+    }
     _size = static_cast<std::size_t>(status.st_size);
     return _descriptor >= 0;
 }

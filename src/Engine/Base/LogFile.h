@@ -23,6 +23,8 @@ class LogFile {
 public:
     static constexpr std::chrono::milliseconds Delay{500};
     static constexpr std::size_t LargestBacklog = std::size_t{1} << 20;
+    /// How a line is stamped with its local time, to the millisecond, before it is added; the line's end included.
+    static constexpr const char* StampPattern = "%Y-%m-%d %T.%e %v";
 
     /// Appends to the file. Throws when it cannot be opened.
     LogFile(std::filesystem::path path, std::size_t largest);
