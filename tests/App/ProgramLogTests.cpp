@@ -1,5 +1,5 @@
-#include "App/GameContent.h"
 #include "Engine/Data/Files.h"
+#include "Support/BuiltProgram.h"
 #include "Support/TempFolder.h"
 
 #include <fcntl.h>
@@ -32,12 +32,10 @@ public:
             throw std::system_error(errno, std::generic_category(), "a pseudo-terminal");
 
         // Everything the child uses is made before the fork: after it, only system calls.
-        std::vector<std::string> arguments{GameContent::BuiltFolder().parent_path() / "emberhollow", "--data-dir",
-                                           dataFolder.string(), "--size", "90x200"};
-        std::vector<std::string> environment{fmt::format("SDL_VIDEODRIVER={}", videoDriver), "SDL_AUDIODRIVER=dummy",
-                                             "ASAN_OPTIONS=detect_leaks=0", "MESA_SHADER_CACHE_DISABLE=true"};
-        const std::vector<char*> argv = Pointers(arguments);
-        const std::vector<char*> envp = Pointers(environment);
+        std::vector<std::string> arguments{BuiltProgram(), "--data-dir", dataFolder.string(), "--size", "90x200"};
+        std::vector<std::string> environment = ProgramEnvironment(videoDriver);
+        const std::vector<char*> argv = ExecList(arguments);
+        const std::vector<char*> envp = ExecList(environment);
         const std::string errors = _errorFile.string();
 
         _id = fork();
@@ -99,14 +97,6 @@ public:
     std::string ErrorOutput() const { return ReadFile(_errorFile); }
 
 private:
-    static std::vector<char*> Pointers(std::vector<std::string>& texts) {
-        std::vector<char*> pointers;
-        for (std::string& text : texts)
-            pointers.push_back(text.data());
-        pointers.push_back(nullptr);
-        return pointers;
-    }
-
     /// What the program writes to the terminal, and its echo of what was typed, read so that it never waits.
     void Drain() {
         std::array<char, 4096> block{};
@@ -133,9 +123,7 @@ TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
     for (const Case& end : cases) {
         const TempFolder folder;
         GameOnATerminal game(folder.Path());
-        for (const auto deadline = Clock::now() + 120s; !std::filesystem::exists(folder / "files/state.json");
-             std::this_thread::sleep_for(20ms))
-            ASSERT_LT(Clock::now(), deadline) << end.Name << "\n" << game.ErrorOutput();
+        ASSERT_TRUE(HasSavedWithin(folder.Path())) << end.Name << "\n" << game.ErrorOutput();
 
         end.End(game);
         const std::optional<int> status = game.End(3s);

@@ -1,5 +1,5 @@
-#include "App/GameContent.h"
 #include "Engine/Data/Files.h"
+#include "Support/BuiltProgram.h"
 #include "Support/TempFolder.h"
 
 #include <fcntl.h>
@@ -8,12 +8,10 @@
 #include <sys/wait.h>
 
 #include <csignal>
-#include <thread>
 
 namespace Ember {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
@@ -21,20 +19,15 @@ using testing::MatchesRegex;
 class Program {
 public:
     explicit Program(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), GameContent::BuiltFolder().parent_path() / "emberhollow");
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        // The graphics driver keeps memory until the process ends, and that is no leak of ours.
-        const char* environment[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                     "ASAN_OPTIONS=detect_leaks=0", "MESA_SHADER_CACHE_DISABLE=true", nullptr};
+        arguments.insert(arguments.begin(), BuiltProgram());
+        std::vector<std::string> environment = ProgramEnvironment();
+        const std::vector<char*> argv = ExecList(arguments);
+        const std::vector<char*> envp = ExecList(environment);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _errorFile.c_str(), O_WRONLY | O_CREAT, 0600);
-        const int error = posix_spawn(&_id, argv[0], &actions, nullptr, argv.data(), const_cast<char**>(environment));
+        const int error = posix_spawn(&_id, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0)
             throw std::system_error(error, std::generic_category(), arguments[0]);
@@ -79,11 +72,7 @@ TEST(ProgramTest, RefusesASecondCopyAndQuitsCleanlyOnASignal) {
     const TempFolder folder;
     const std::vector<std::string> arguments{"--data-dir", folder.Path(), "--size", "90x200"};
     Program first(arguments);
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (!std::filesystem::exists(folder / "files/state.json")) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << first.ErrorOutput();
-        std::this_thread::sleep_for(20ms);
-    }
+    ASSERT_TRUE(HasSavedWithin(folder.Path())) << first.ErrorOutput();
 
     Program second(arguments);
     EXPECT_EQ(second.Wait(), 1);

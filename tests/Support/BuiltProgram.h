@@ -1,0 +1,49 @@
+#pragma once
+
+#include "App/GameContent.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace Ember {
+
+/// The game as the build makes it.
+inline std::filesystem::path BuiltProgram() {
+    return GameContent::BuiltFolder().parent_path() / "emberhollow";
+}
+
+/// What the built game runs with in a test: no display for a person and no sound device, unless another video driver
+/// is named.
+inline std::vector<std::string> ProgramEnvironment(std::string_view videoDriver = "offscreen") {
+    // The graphics driver keeps memory until the process ends, and that is no leak of ours.
+    return {"SDL_VIDEODRIVER=" + std::string(videoDriver), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+            "MESA_SHADER_CACHE_DISABLE=true"};
+}
+
+/// The texts as the null-ended list of pointers that exec and spawn take. The texts must outlive it.
+inline std::vector<char*> ExecList(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+/// Whether a game playing from `dataFolder` has saved its state, as it does once it is under way, within `time`.
+inline bool HasSavedWithin(const std::filesystem::path& dataFolder,
+                           std::chrono::seconds time = std::chrono::seconds(120)) {
+    using Clock = std::chrono::steady_clock;
+    for (const auto deadline = Clock::now() + time; !std::filesystem::exists(dataFolder / "files/state.json");
+         std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        if (Clock::now() >= deadline)
+            return false;
+    }
+    return true;
+}
+
+} // namespace Ember
