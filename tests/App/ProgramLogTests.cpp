@@ -3,12 +3,14 @@
 #include "Support/TempFolder.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <optional>
 #include <thread>
@@ -34,6 +36,9 @@ public:
         // Everything the child uses is made before the fork: after it, only system calls.
         std::vector<std::string> arguments{BuiltProgram(), "--data-dir", dataFolder.string(), "--size", "90x200"};
         std::vector<std::string> environment = ProgramEnvironment(videoDriver);
+        // A login gives a session a runtime folder; without one the system's Wayland library adds a line of its own.
+        if (!*videoDriver)
+            environment.push_back("XDG_RUNTIME_DIR=" + _folder.Path().string());
         const std::vector<char*> argv = ExecList(arguments);
         const std::vector<char*> envp = ExecList(environment);
         const std::string errors = _errorFile.string();
@@ -139,13 +144,30 @@ TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
 }
 
 TEST(ProgramLogTest, AStartRefusedOnceTheLogIsOpenLeavesItsReasonThere) {
-    const TempFolder folder;
-    GameOnATerminal game(folder.Path(), "no-such-display");
-    const std::optional<int> status = game.End(60s);
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
-    EXPECT_THAT(game.ErrorOutput(), testing::MatchesRegex("emberhollow: Cannot reach the display[^\n]*\n"));
-    EXPECT_THAT(ReadFile(folder / "game.log"), testing::ContainsRegex("Error: Cannot reach the display"));
+    struct Case {
+        const char* Name;
+        const char* VideoDriver;
+        const char* Reason;
+    };
+    // With no driver named and no display, SDL would settle on its offscreen driver and play on unseen.
+    const std::array cases{
+        Case{"a driver that does not exist", "no-such-display", "Cannot reach the display[^\n]*"},
+        Case{"no display at all", "",
+             "Cannot reach the display: there is no display to show the game on \\(neither DISPLAY nor "
+             "WAYLAND_DISPLAY is set\\)"},
+    };
+    for (const Case& start : cases) {
+        const TempFolder folder;
+        GameOnATerminal game(folder.Path(), start.VideoDriver);
+        const std::optional<int> status = game.End(60s);
+        ASSERT_TRUE(status) << start.Name << ": the game plays on";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << start.Name << ": " << *status;
+        EXPECT_THAT(game.ErrorOutput(), testing::MatchesRegex(fmt::format("emberhollow: {}\n", start.Reason)))
+            << start.Name;
+        EXPECT_THAT(ReadFile(folder / "game.log"), testing::ContainsRegex(fmt::format("Error: {}", start.Reason)))
+            << start.Name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "files/state.json")) << start.Name;
+    }
 }
 
 } // namespace

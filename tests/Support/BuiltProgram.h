@@ -17,11 +17,14 @@ inline std::filesystem::path BuiltProgram() {
 }
 
 /// What the built game runs with in a test: no display for a person and no sound device, unless another video driver
-/// is named.
+/// is named. An empty name names none, as a player's environment does; nor does it name a display.
 inline std::vector<std::string> ProgramEnvironment(std::string_view videoDriver = "offscreen") {
     // The graphics driver keeps memory until the process ends, and that is no leak of ours.
-    return {"SDL_VIDEODRIVER=" + std::string(videoDriver), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-            "MESA_SHADER_CACHE_DISABLE=true"};
+    std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                                         "MESA_SHADER_CACHE_DISABLE=true"};
+    if (!videoDriver.empty())
+        environment.push_back("SDL_VIDEODRIVER=" + std::string(videoDriver));
+    return environment;
 }
 
 /// The texts as the null-ended list of pointers that exec and spawn take. The texts must outlive it.

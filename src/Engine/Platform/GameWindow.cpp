@@ -13,6 +13,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Ember {
@@ -46,6 +47,18 @@ glm::ivec2 LargestPortraitSize(std::optional<glm::ivec2> area) {
 bool IsSeenByAPerson() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
+/// Why no display answered, when SDL fell back on a driver that shows nothing because none was named: the displays
+/// that the environment names, or that it names none.
+std::string NoDisplayReason() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* display = std::getenv(variable); display && *display)
+            named += fmt::format("{}{}={}", named.empty() ? "" : ", ", variable, display);
+    }
+    return fmt::format("Cannot reach the display: there is no display to show the game on ({})",
+                       named.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : named + " does not answer");
 }
 
 /// A window on a display that a person sees stays on it. An offscreen one is as large as it was asked to be.
@@ -146,6 +159,11 @@ GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_uni
     _native->HasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_native->HasVideo) {
         Fail("reach the display");
+    }
+    // With no driver named, SDL ends its search on one that shows nothing, and the game would play on unseen.
+    const char* namedDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((!namedDriver || !*namedDriver) && !IsSeenByAPerson()) {
+        throw std::runtime_error(NoDisplayReason());
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
