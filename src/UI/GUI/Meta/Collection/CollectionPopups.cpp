@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/Collection/CollectionPopups.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Model/Abilities.h"
 #include "Core/Model/UnitConfigs.h"
@@ -18,7 +19,7 @@ namespace Ember {
 namespace {
 
 std::string Decimal(float value) {
-    return fmt::format("{:.1f}", value);
+    return DigitExtensions::DecimalText(value, 1);
 }
 
 } // namespace
