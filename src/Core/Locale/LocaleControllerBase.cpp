@@ -82,6 +82,12 @@ std::string LocaleControllerBase::CurrentLanguageCode() const {
     return found != _languages.end() ? found->Code : "en";
 }
 
+NumberCulture LocaleControllerBase::Culture() const {
+    const auto index = static_cast<std::size_t>(LanguageIndex());
+    const auto& loaded = _table.Languages;
+    return index < loaded.size() && loaded[index] ? NumberCulture::ForLanguage(loaded[index]->Code) : NumberCulture{};
+}
+
 void LocaleControllerBase::LoadDefaultLanguage() {
     const LanguageSource english = LanguageSource::Unpack(_assets.Get<TextAsset>("en")->Text);
     _table = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Locale/LanguageSource.h"
+#include "Core/Locale/NumberCulture.h"
 #include "Engine/Base/Task.h"
 
 #include <filesystem>
@@ -34,6 +35,8 @@ public:
     int GetLanguageIndex(std::string_view code) const;
     std::string CurrentLanguageCode() const;
     virtual int LanguageIndex() const = 0;
+    /// The marks for numbers of the language whose texts are shown, so they change with the player's choice at once.
+    NumberCulture Culture() const;
 
     /// Throws when the built-in English table is unusable.
     void LoadDefaultLanguage();

@@ -13,6 +13,10 @@ std::string LocalizationExtensions::Localize(std::string_view term) {
     return published ? published->GetTranslation(term) : std::string(term);
 }
 
+NumberCulture LocalizationExtensions::Culture() {
+    return published ? published->Culture() : NumberCulture{};
+}
+
 void LocalizationExtensions::SetLocaleController(const LocaleControllerBase& controller) {
     published = &controller;
 }

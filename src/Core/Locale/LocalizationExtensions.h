@@ -1,27 +1,43 @@
 #pragma once
 
+#include "Core/Extensions/DigitExtensions.h"
+#include "Core/Locale/NumberCulture.h"
 #include "Engine/Base/FormatText.h"
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Ember {
 
 class LocaleControllerBase;
 
-/// Translates through the service of the running game. Without one a term stays as it is.
+/// Translates through the service of the running game. Without one a term stays as it is, and numbers are written
+/// as in English.
 class LocalizationExtensions {
 public:
     static std::string Localize(std::string_view term);
-    /// Fills "{0}", "{1}"... A translation with a bad placeholder is shown unformatted.
+    /// Fills "{0}", "{1}"... A translation with a bad placeholder is shown unformatted. A fractional argument is
+    /// written with the marks of the player's language.
     template <class First, class... Rest>
     static std::string Localize(std::string_view term, const First& first, const Rest&... rest) {
-        return FormatText(Localize(term), first, rest...);
+        return FormatTextWith(Localize(term), std::vector<std::string>{ArgumentText(first), ArgumentText(rest)...});
     }
+    /// How the player's language writes numbers, now.
+    static NumberCulture Culture();
 
     static void SetLocaleController(const LocaleControllerBase& controller);
     /// Forgets the service, if it is the one in use.
     static void Withdraw(const LocaleControllerBase& controller);
+
+private:
+    template <class T>
+    static std::string ArgumentText(const T& value) {
+        if constexpr (std::is_floating_point_v<T>)
+            return DigitExtensions::DecimalText(value);
+        else
+            return fmt::format("{}", value);
+    }
 };
 
 } // namespace Ember

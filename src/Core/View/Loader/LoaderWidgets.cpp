@@ -1,6 +1,7 @@
 #include "Core/View/Loader/LoaderWidgets.h"
 
 #include "Core/Locale/LocaleController.h"
+#include "Core/Locale/LocalizationExtensions.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
@@ -65,7 +66,7 @@ void ProgressBar::SetAccuratePercent(float percent) {
 
 void ProgressBar::UpdateProgress(float percent) {
     _progressValue = percent;
-    _parts.PercentText.SetText(fmt::format("{:.7g}%", percent * 100.0f));
+    _parts.PercentText.SetText(LocalizationExtensions::Culture().Localized(fmt::format("{:.7g}%", percent * 100.0f)));
     OnUpdateFakeProgress.Raise();
 }
 

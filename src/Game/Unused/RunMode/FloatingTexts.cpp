@@ -51,7 +51,7 @@ std::string ValueText(ViewStatusType type, float value) {
     if (value == 0.0f)
         return {};
     const bool isSigned = ChangesAStat(type) || type == Heal || type == Exp || type == Gold;
-    return fmt::format(" {}{}", !isSigned ? "" : value > 0.0f ? " + " : " ", value);
+    return fmt::format(" {}{}", !isSigned ? "" : value > 0.0f ? " + " : " ", DigitExtensions::DecimalText(value));
 }
 
 } // namespace

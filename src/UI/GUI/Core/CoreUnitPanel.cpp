@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/CoreUnitPanel.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/Utils/LocaleHelper.h"
@@ -70,9 +71,9 @@ void CoreUnitPanel::SetupStats(const DeploymentGroup& group, const IUnit& unit) 
     _parts.Health.SetNumber(stats.Health);
     _parts.Damage.SetNumber(stats.Attack);
     _parts.Defense.SetNumber(stats.Defense);
-    _parts.AttackSpeed.SetText(fmt::to_string(stats.AttackSpeed));
-    _parts.Speed.SetText(fmt::to_string(stats.MoveSpeed));
-    _parts.AttackRange.SetText(fmt::to_string(stats.AttackRange));
+    _parts.AttackSpeed.SetText(DigitExtensions::DecimalText(stats.AttackSpeed));
+    _parts.Speed.SetText(DigitExtensions::DecimalText(stats.MoveSpeed));
+    _parts.AttackRange.SetText(DigitExtensions::DecimalText(stats.AttackRange));
 }
 
 void CoreUnitPanel::SetupAbilities(const DeploymentGroup& group) {

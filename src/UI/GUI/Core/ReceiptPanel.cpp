@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/ReceiptPanel.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Game/CollectionController.h"
 #include "Core/Game/DeckController.h"
 #include "Core/Locale/LocalizationExtensions.h"
@@ -48,7 +49,7 @@ void ReceiptPanel::AddHero(const std::string& heroId) {
     const float progress = _use.Battle.Receipts.GetAvailableProgress(heroId, _use.Battle.Deployment.DeployedUnits());
     card.Frame.Show(heroId, _use.Model, _use.Resources);
     card.Progress.SetValue(progress);
-    card.ProgressText.SetText(fmt::format("{}%", std::nearbyint(progress * 100.0f)));
+    card.ProgressText.SetText(DigitExtensions::DecimalText(std::nearbyint(progress * 100.0f)) + "%");
     Keep(card.Click.Clicked.Subscribe([this, heroId] { Select(heroId); }));
 }
 

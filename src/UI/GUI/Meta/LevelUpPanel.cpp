@@ -20,7 +20,7 @@ constexpr float SecondsBeforeContinue = 1.0f;
 void Fill(const LevelUpPanel::StatLine& line, std::string_view titleTerm, float value, int bonus) {
     line.Old.SetText(fmt::format("{} {}", LocalizationExtensions::Localize(titleTerm),
                                  DigitExtensions::FormatNumber(value - static_cast<float>(bonus))));
-    line.New.SetText(fmt::format("{}", value));
+    line.New.SetText(DigitExtensions::DecimalText(value));
     line.Bonus.SetText(fmt::format("+{}", bonus));
 }
 

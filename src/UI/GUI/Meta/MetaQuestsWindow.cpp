@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/MetaQuestsWindow.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/User/UserGameData.h"
 #include "Core/View/IViewManager.h"
@@ -64,7 +65,7 @@ std::string MetaQuestsItem::GetQuestDescription(const QuestData& quest) const {
         return LocalizationExtensions::Localize(kind->DescriptionKey, quest.Parameters.At("BossDefeatRounds"));
     case QuestType::HpComplete:
         return LocalizationExtensions::Localize(kind->DescriptionKey,
-                                                fmt::format("{}", quest.Parameters.At("HpComplete") * 100));
+                                                DigitExtensions::DecimalText(quest.Parameters.At("HpComplete") * 100));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/UpgradeCard.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Sound/ISoundManager.h"
 #include "Core/UI/AnimatedClickButton.h"
 #include "Core/UI/PointEventsReceiver.h"
@@ -20,7 +21,7 @@ UpgradeCard::UpgradeCard(Node& node, Parts parts, ISoundManager& sound)
 void UpgradeCard::Setup(StatName stat, int price, float value, const std::string& levelText, bool isMax,
                         bool enoughMoney) {
     _parts.Stat = stat;
-    _parts.BonusText.SetText(fmt::format("+{}", value));
+    _parts.BonusText.SetText("+" + DigitExtensions::DecimalText(value));
     _parts.LevelText.SetText(levelText);
     _parts.PriceText.SetNumber(price);
     if (!_parts.NormalState)

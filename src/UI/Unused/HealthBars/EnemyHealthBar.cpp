@@ -45,7 +45,7 @@ void EnemyHealthBar::ChangeValue(const Values& values) {
     _parts.HpText.GetNode().SetActive(!hasShield);
     _parts.Shield.GetNode().SetActive(hasShield);
     if (hasShield) {
-        _parts.ShieldText.SetText(fmt::format("{}", values.Shield));
+        _parts.ShieldText.SetText(DigitExtensions::DecimalText(values.Shield));
         _parts.Shield.SetValue(values.ShieldFill);
     }
 }

@@ -239,5 +239,61 @@ TEST_F(BattleHud, PanelsHiddenForTheWaveLetAFingerThroughToTheCamera) {
     }
 }
 
+// A player who turns to Portuguese reads its marks at once on the open card, and then on the battle's figures.
+TEST(PortugueseNumbers, ChosenInTheSettingsTheyReachTheOpenCardAtOnceAndThenTheBattle) {
+    for (const glm::ivec2& size : {glm::ivec2{540, 960}, glm::ivec2{459, 1020}}) {
+        const std::string at = fmt::format("{}x{}", size.x, size.y);
+        GameDriver game({.CompletedLevels = 1, .ScreenSize = size});
+        game.Start();
+        game.WaitForScene(Scene::Meta);
+        game.Run(1);
+        const auto tap = [&game](std::string_view node, float seconds = 0.5f) {
+            game.Tap(node);
+            game.Run(seconds);
+        };
+        tap("CollectionTab", 1);
+        tap("Deck/Card_swordsman");
+        tap("DeckMiniPopup/UpgradeButton");
+        EXPECT_EQ(game.Text("BigPopup/AttackSpeed/Value"), "0.4") << at;
+
+        tap("SettingsButton");
+        tap("LanguagesButton");
+        tap("Language_pt");
+        tap("CloseSettingsButton");
+        EXPECT_EQ(game.Text("BigPopup/AttackSpeed/Value"), "0,4") << at;
+        EXPECT_EQ(game.Text("BigPopup/MoveSpeed/Value"), "2,4") << at;
+        EXPECT_EQ(game.Text("BigPopup/AttackRange/Value"), "0,7") << at;
+        game.ScreenshotIfAsked("pt_card_stats_" + at);
+        tap("BigPopup/CloseButton");
+        tap("HomeTab", 1);
+
+        // A wall of shields, whose health runs into thousands.
+        LevelFile wall{{.Waves = {{.Units = {{"shieldbearer", 17, 10, 3}}}}}};
+        wall.LevelConfig.Init();
+        const Subscription staging = game->View.SceneFlow.OnBeforeShow.Subscribe(
+            [&](Scene) { game.User().LevelData = std::make_shared<LevelFile>(wall); });
+        tap("PlayPlace/StartButton");
+        game.WaitForScene(Scene::Core);
+        Battle& battle = game->Battle->Rules;
+        ASSERT_TRUE(game.RunUntil([&] { return battle.Deployment.InDeploymentStage(); }, 60)) << at;
+        game.Run(1);
+        game->Battle->Level.EventsManager.DeploymentRequested.Raise({"swordsman", 1, 1, 2});
+        game.Step();
+        game.Tap(game.PointOf(battle.PlayerField.GetZoneById(2).SpawnPosition));
+        game.Run(0.5f);
+        EXPECT_EQ(game.Text("CoreUnitPanel/AttackSpeed/Value"), "0,4") << at;
+        EXPECT_EQ(game.Text("CoreUnitPanel/Speed/Value"), "2,4") << at;
+        game.ScreenshotIfAsked("pt_unit_card_" + at);
+        tap("CoreUnitPanel/CloseButton");
+
+        tap("StartButton");
+        const int enemies = game->Battle->Level.LevelState.EnemyHpMax;
+        ASSERT_TRUE(enemies >= 1000 && enemies < 10000) << at << ": " << enemies;
+        EXPECT_EQ(game.Text("EnemyHealth"), fmt::format("{}.{:03}", enemies / 1000, enemies % 1000)) << at;
+        game.ScreenshotIfAsked("pt_health_bars_" + at);
+        EXPECT_THAT(game.Errors(), IsEmpty()) << at;
+    }
+}
+
 } // namespace
 } // namespace Ember

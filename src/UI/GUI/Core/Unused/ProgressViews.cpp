@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/Unused/ProgressViews.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
@@ -16,7 +17,7 @@ DoubleProgressBar::DoubleProgressBar(Node& node, const Parts& parts) : Component
 
 void DoubleProgressBar::Show(Slider& bar, float progress) const {
     const float percent = std::floor(progress * 100.0f);
-    _parts.ProgressText.SetText(fmt::format("{}%", percent));
+    _parts.ProgressText.SetText(DigitExtensions::DecimalText(percent) + "%");
     bar.SetValue(percent);
 }
 

@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/Unused/StatPanel.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Flow/ISceneFlowManager.h"
 #include "Core/Locale/LocaleControllerBase.h"
 #include "Core/Sound/ISoundManager.h"
@@ -154,7 +155,8 @@ Task<> StatsPopupView::Run(std::map<std::string, float> stats, float delay) {
         row.View->GetNode().SetActive(true);
         const bool isUp = value->second > 0;
         if (row.Labelled)
-            row.View->Init(fmt::format("{}{}{}", _locale.GetTranslation(row.Term), isUp ? " +" : " ", value->second),
+            row.View->Init(fmt::format("{}{}{}", _locale.GetTranslation(row.Term), isUp ? " +" : " ",
+                                       DigitExtensions::DecimalText(value->second)),
                            isUp);
         isPositive = isPositive || isUp;
     }

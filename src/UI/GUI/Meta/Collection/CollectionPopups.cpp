@@ -1,8 +1,8 @@
 #include "UI/GUI/Meta/Collection/CollectionPopups.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Model/Abilities.h"
-#include "Core/Model/UnitConfigs.h"
 #include "Core/Resource/IResourceManager.h"
 #include "Core/Utils/Logger.h"
 #include "Engine/Base/Scheduler.h"
@@ -18,7 +18,7 @@ namespace Ember {
 namespace {
 
 std::string Decimal(float value) {
-    return fmt::format("{:.1f}", value);
+    return DigitExtensions::DecimalText(value, 1);
 }
 
 } // namespace
@@ -151,9 +151,12 @@ Task<> CollectionBigPopup::Fill(Data data) {
     _parts.MiniPopupData.Setup(std::move(card));
 
     _parts.PopupPanel.SetActive(false);
+    const auto copied = [](const CardLevelConfig* row) { return row ? std::optional(*row) : std::nullopt; };
     _terms = {.Description = std::move(data.DescriptionTerm),
               .Rarity = data.CardLook ? data.CardLook->LocaleKey : std::string{},
-              .UpgradeState = data.UpgradeState};
+              .UpgradeState = data.UpgradeState,
+              .Stats = copied(data.Stats),
+              .UpgradedStats = copied(data.UpgradedStats)};
     WriteTexts();
     using enum CollectionUpgradeState;
     _parts.UpgradeEnabled.SetActive(data.UpgradeState == UpgradeEnabled);
@@ -163,7 +166,6 @@ Task<> CollectionBigPopup::Fill(Data data) {
     _parts.PopupFragmentIcon.GetNode().SetActive(data.UpgradeState == NotEnoughFragments);
     _parts.PopupGoldIcon.GetNode().SetActive(data.UpgradeState == NotEnoughGold);
 
-    ShowStats(data);
     _onFindCardsClick = data.OnFindCards;
     _onCloseClick = data.OnClose;
 
@@ -198,6 +200,7 @@ void CollectionBigPopup::WriteTexts() const {
         _parts.PopupText.SetText(LocalizationExtensions::Localize("cards_insufficient_cards"));
     else if (_terms.UpgradeState == CollectionUpgradeState::NotEnoughGold)
         _parts.PopupText.SetText(LocalizationExtensions::Localize("gui_noMoney"));
+    WriteStats();
 }
 
 void CollectionBigPopup::TranslateTerms() {
@@ -206,14 +209,14 @@ void CollectionBigPopup::TranslateTerms() {
     _parts.AbilityPanel.TranslateTerms();
 }
 
-void CollectionBigPopup::ShowStats(const Data& data) {
-    const CardLevelConfig* now = data.Stats;
-    const CardLevelConfig* next = data.UpgradedStats;
-    const auto whole = [next](const CollectionStatView& view, int value, int upgraded) {
+void CollectionBigPopup::WriteStats() const {
+    const std::optional<CardLevelConfig>& now = _terms.Stats;
+    const std::optional<CardLevelConfig>& next = _terms.UpgradedStats;
+    const auto whole = [&next](const CollectionStatView& view, int value, int upgraded) {
         const int gain = upgraded - value;
         view.Setup(std::to_string(value), next && gain > 0, next ? fmt::format("+{}", gain) : "");
     };
-    const auto decimal = [next](const CollectionStatView& view, float value, float upgraded) {
+    const auto decimal = [&next](const CollectionStatView& view, float value, float upgraded) {
         const float gain = upgraded - value;
         view.Setup(Decimal(value), next && gain > 0, next ? "+" + Decimal(gain) : "");
     };

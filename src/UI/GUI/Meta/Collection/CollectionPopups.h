@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Game/CollectionController.h"
+#include "Core/Model/UnitConfigs.h"
 #include "Engine/Assets/AssetHandle.h"
 #include "UI/GUI/Common/AbilityIcon.h"
 #include "UI/GUI/Meta/Collection/MetaCardView.h"
@@ -11,7 +12,6 @@ namespace Ember {
 
 class IResourceManager;
 class Scheduler;
-struct CardLevelConfig;
 struct UnitCardVisual;
 
 /// What a small popup offers for its card.
@@ -143,17 +143,19 @@ public:
     void TranslateTerms();
 
 private:
-    /// What the popup's own texts are made of, kept so that a new language can write them again.
+    /// What the popup's own texts are made of, kept so that a new language can write them again, with its marks
+    /// for decimals.
     struct Terms {
         std::string Description;
         std::string Rarity;
         CollectionUpgradeState UpgradeState{};
+        std::optional<CardLevelConfig> Stats, UpgradedStats;
     };
 
     Task<> Fill(Data data);
     void WriteTexts() const;
     Task<> HideWarningLater();
-    void ShowStats(const Data& data);
+    void WriteStats() const;
     Task<std::shared_ptr<const Sprite>> LoadSprite(std::string address);
 
     Parts _parts;
