@@ -140,11 +140,8 @@ void Kit::AddButtonContent(ButtonWidget& button, const ButtonLook& look) const {
     }
     if (hasTerm || (!hasPrice && !button.Icon)) {
         const float size = std::min(hasPrice ? room * 0.34f : room * 0.48f, 80.0f);
-        TextLook label = Theme::Heading().Sized(size);
-        if (look.Wrapped) {
-            label = label.Wrapped();
-            label.Style.WrapWithinWords = false;
-        }
+        const TextLook label =
+            look.Wrapped ? Theme::Heading().Sized(size).WrappedAtWords() : Theme::Heading().Sized(size);
         // However long the text, it keeps clear of the face's rim; an icon on the left holds it off that side.
         if (!button.Icon)
             beside.Left += LabelMargin * size;

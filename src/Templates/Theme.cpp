@@ -74,6 +74,13 @@ TextLook TextLook::Wrapped() const {
     return Changed(*this, [](TextStyle& style) { style.Wrap = true; });
 }
 
+TextLook TextLook::WrappedAtWords() const {
+    return Changed(*this, [](TextStyle& style) {
+        style.Wrap = true;
+        style.WrapWithinWords = false;
+    });
+}
+
 namespace Theme {
 
 TextLook Display() {

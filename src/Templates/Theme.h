@@ -21,6 +21,9 @@ struct TextLook {
     TextLook Right() const;
     TextLook Top() const;
     TextLook Wrapped() const;
+    /// Wrapped only between words, so that a word too long for its line shrinks the text rather than breaking: for a
+    /// short label, as on a button or a card.
+    TextLook WrappedAtWords() const;
 };
 
 /// The colours, sizes and text styles of the UI. The colours are those of art/palette.py.

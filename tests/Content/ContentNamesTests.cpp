@@ -5,6 +5,7 @@
 #include "Engine/Data/MessagePack.h"
 #include "Engine/Render/Model.h"
 #include "Engine/Text/Font.h"
+#include "Engine/Text/LineBreaks.h"
 #include "Engine/Text/Utf8.h"
 #include "Support/GameDriver.h"
 #include "Support/ShippedContent.h"
@@ -123,7 +124,8 @@ TEST_F(ContentNames, EveryTextIsTranslatedWithItsArgumentsAndCanBeDrawn) {
             for (const char* argument : {"{0}", "{1}", "{2}"})
                 EXPECT_EQ(text.find(argument) == text.npos, english.at(term).find(argument) == text.npos);
             for (const char32_t c : DecodeUtf8(text))
-                EXPECT_TRUE(c == '\n' || (bold.Has(c) && black.Has(c)) || fallback.Has(c)) << EncodeUtf8({&c, 1});
+                EXPECT_TRUE(c == '\n' || c == ZeroWidthSpace || (bold.Has(c) && black.Has(c)) || fallback.Has(c))
+                    << EncodeUtf8({&c, 1});
         }
     }
 }

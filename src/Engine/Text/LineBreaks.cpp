@@ -37,7 +37,7 @@ bool IsNeverFirst(char32_t character) {
 } // namespace
 
 bool IsBreakingSpace(char32_t character) {
-    return character == U' ' || character == U'\u3000';
+    return character == U' ' || character == U'\u3000' || character == ZeroWidthSpace;
 }
 
 LineBreak BreakBetween(char32_t before, char32_t after) {

@@ -2,7 +2,11 @@
 
 namespace Ember {
 
-/// A blank at which a line may end; it takes no room there.
+/// Marks a place where a line may end between two words that no blank parts, as in a katakana compound; it takes no
+/// room and is never drawn.
+inline constexpr char32_t ZeroWidthSpace = U'\u200B';
+
+/// A blank at which a line may end, or the zero-width mark; it takes no room there.
 bool IsBreakingSpace(char32_t character);
 
 /// How well a line may end between two characters.
@@ -15,7 +19,8 @@ enum class LineBreak {
 
 /// Words break at blanks and after hyphens. Japanese has no blanks, so its words are told by their script: a phrase
 /// ends after punctuation and where kana give way to a kanji or katakana word, and a line ends inside a word only when
-/// it has no such place. Closing marks and small kana never start a line, and opening marks never end one.
+/// it has no such place. Where the script tells nothing, as between two katakana words, the text marks the place with
+/// `ZeroWidthSpace`. Closing marks and small kana never start a line, and opening marks never end one.
 LineBreak BreakBetween(char32_t before, char32_t after);
 
 } // namespace Ember

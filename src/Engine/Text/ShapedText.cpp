@@ -44,9 +44,14 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style, FontRegist
 void ShapedText::AddSpan(const TextSpan& span, const std::vector<const Font*>& fonts) {
     const std::u32string text = DecodeUtf8(span.Text);
     for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end) {
-        const Font* font = FontFor(text[begin], fonts);
         end = begin + 1;
-        while (end < text.size() && FontFor(text[end], fonts) == font)
+        // Kept out of the shaping, which may drop it as an invisible character, so that its break stays.
+        if (text[begin] == ZeroWidthSpace) {
+            _items.push_back({{}, ZeroWidthSpace, 0.0f, {}, span.Scale});
+            continue;
+        }
+        const Font* font = FontFor(text[begin], fonts);
+        while (end < text.size() && text[end] != ZeroWidthSpace && FontFor(text[end], fonts) == font)
             ++end;
 
         const std::u32string_view run = std::u32string_view(text).substr(begin, end - begin);

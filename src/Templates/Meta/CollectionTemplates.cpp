@@ -37,8 +37,10 @@ MetaCardTemplate CardTemplate(const Kit& kit, Vec2 size) {
         Node& notCollected =
             kit.AddImage(card.Root, "NotCollected", "rounded", Placement::Fill(Insets::All(8 * scale)), Theme::Dim)
                 .GetNode();
-        kit.AddLabel(notCollected, "Text", "cards_not_found", Theme::Small().Sized(30 * scale),
-                     Placement::Centered({size.x - 20, 80 * scale}));
+        // Inside the card's window, which its frame rims, and clear of the list's scroll arrow, which reaches 18 into
+        // the window of the card right of the list's middle; a longer text takes two lines.
+        kit.AddLabel(notCollected, "Text", "cards_not_found", Theme::Small().Sized(30 * scale).WrappedAtWords(),
+                     Placement::Centered({size.x - 80 * scale, 80 * scale}));
         highlight.SetActive(false);
         return root.Add<MetaCardView>(MetaCardView::Parts{.LevelText = level,
                                                           .ShardsCountText = bar.Label,

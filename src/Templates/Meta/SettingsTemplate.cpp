@@ -73,13 +73,14 @@ MetaSettingsPanel::LanguageButton AddLanguage(Node& list, const Kit& kit, std::s
     return {click, face, kit.SpriteOf(flag)};
 }
 
-/// An icon over a label.
+/// An icon over a label. A label of one line keeps to the middle of the face's lower part; a long name takes two lines
+/// about the same middle, between its words, before it shrinks.
 ButtonWidget AddLink(Node& row, const Kit& kit, std::string name, std::string_view icon, std::string term) {
     ButtonWidget link =
         kit.AddButton(row, std::move(name), {.Tone = ButtonColor::Blue, .Icon = std::string(icon)}, Sized(264, 176));
     link.Icon->GetRect().Place(Placement::At(Anchor::Top, {0, -10}, Vec2(92)));
-    link.Label = &kit.AddLabel(link.Root, "Label", std::move(term), Theme::Small().Sized(32),
-                               Placement::BottomStrip(52, {14, 26, 14, 0}));
+    link.Label = &kit.AddLabel(link.Root, "Label", std::move(term), Theme::Small().Sized(32).WrappedAtWords(),
+                               Placement::BottomStrip(72, {14, 16, 14, 0}));
     return link;
 }
 

@@ -67,6 +67,23 @@ TEST_F(TextLayouts, AWrapThatKeepsWordsWholeShrinksALongWordOnOneLine) {
     EXPECT_EQ(broken.FontSize, 10.0f);
 }
 
+// A zero-width space marks a place between two words that no blank parts: a wrap that keeps words whole breaks there
+// at the full size, and on one line the mark takes no room and draws nothing.
+TEST_F(TextLayouts, AMarkedBreakPartsAKatakanaCompoundAndTakesNoRoom) {
+    const TextStyle keeping{.Size = 10, .MinSize = 4, .Wrap = true, .WrapWithinWords = false};
+    const TextLayout broken = Arrange("プライバシー\u200Bポリシー", keeping, {60, 30});
+    EXPECT_EQ(broken.LineCount, 2);
+    EXPECT_EQ(broken.FontSize, 10.0f);
+    EXPECT_TRUE(broken.Fits);
+    EXPECT_EQ(broken.Symbols.size(), 10u);
+
+    const TextLayout whole = Arrange("プライバシーポリシー", keeping, {200, 30});
+    const TextLayout marked = Arrange("プライバシー\u200Bポリシー", keeping, {200, 30});
+    EXPECT_EQ(marked.LineCount, 1);
+    EXPECT_EQ(marked.Symbols.size(), whole.Symbols.size());
+    EXPECT_EQ(marked.End, whole.End);
+}
+
 TEST_F(TextLayouts, ALargestSizeHoldsATextThatWouldFitLarger) {
     const ShapedText text("あい", {.Size = 40, .MinSize = 10}, fonts);
     EXPECT_EQ(text.FittingSize({{}, {200, 60}}), 40.0f);

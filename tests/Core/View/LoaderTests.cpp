@@ -57,7 +57,7 @@ TEST(ConsentTest, StandsBetweenTheLogoAndTheTipsOnTheShortestScreen) {
 }
 
 // On every screen and in every language the two links are set in one size, each whole on its face and clear of
-// its sides by half an em.
+// its sides by half an em, and a long name takes two lines rather than shrinking both below two thirds of Accept.
 TEST(ConsentTest, ItsLinksHaveLabelsOfOneSizeClearOfTheirSides) {
     for (const glm::ivec2& size : EveryScreen) {
         for (const char* language : EveryLanguage) {
@@ -67,6 +67,7 @@ TEST(ConsentTest, ItsLinksHaveLabelsOfOneSizeClearOfTheirSides) {
             game.Launch();
             game.WaitFor("AcceptPolicy");
             game.Run(0.5f);
+            const float accept = game.Get("AcceptButton/Label").Get<TextLabel>().GetLayout().FontSize;
             std::vector<float> sizes;
             for (const std::string button : {"PrivacyButton", "TermsButton"}) {
                 const TextLabel& label = game.Get(button + "/Label").Get<TextLabel>();
@@ -74,6 +75,7 @@ TEST(ConsentTest, ItsLinksHaveLabelsOfOneSizeClearOfTheirSides) {
                 EXPECT_TRUE(layout.Fits) << button << ", " << where;
                 EXPECT_GE(SideClearance(label, RectOf(game.Get(button)).ScreenRect()), layout.FontSize / 2)
                     << button << ", " << where << ": " << label.GetText();
+                EXPECT_GE(layout.FontSize, accept * 2 / 3) << button << ", " << where;
                 sizes.push_back(layout.FontSize);
             }
             EXPECT_EQ(sizes[0], sizes[1]) << where;

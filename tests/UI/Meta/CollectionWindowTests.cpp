@@ -1,6 +1,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
+#include "Support/LabelClearance.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -272,6 +273,43 @@ TEST(CollectionHeroes, ADeckThatSummonsNoHeroSaysSoOnEveryScreenInEveryLanguage)
             EXPECT_TRUE(meta.game.IsShown("Heroes/Card_ranger")) << where;
             EXPECT_FALSE(meta.game.IsShown("Heroes/NoHeroes")) << where;
             EXPECT_THAT(meta.game.Errors(), IsEmpty()) << where;
+        }
+    }
+}
+
+// On the shortest screens and in every language, a card not yet found says so inside the window that its frame rims,
+// and clear of the list's scroll arrow, under which any of its rows may scroll.
+TEST(CollectionNotFound, TheWordsStayInsideTheCardClearOfItsFrameAndOfTheScrollArrow) {
+    for (const glm::ivec2& size : {glm::ivec2(459, 1020), glm::ivec2(540, 960)}) {
+        for (const char* language : EveryLanguage) {
+            MetaWindowsFixture meta(25, 7, size, language);
+            meta.Open(Window::CollectionWindow);
+            int cards = 0;
+            for (const char* list : {"UnitList", "HeroList"}) {
+                meta.game.Tap(list == std::string_view("UnitList") ? "UnitTab" : "HeroTab");
+                meta.game.Run(0.3f);
+                const Rect arrow = RectOf(meta.game.Get(fmt::format("{}/MoreBelow/Arrow", list))).ScreenRect();
+                for (const Node* card : meta.game.Get(fmt::format("{}/Scroll/Content", list)).Children()) {
+                    const std::string name = fmt::format("{}/{}/Picture", list, card->Name());
+                    if (!meta.game.IsShown(name + "/NotCollected"))
+                        continue;
+                    ++cards;
+                    const std::string where = fmt::format("{} in {} at {}x{}", card->Name(), language, size.x, size.y);
+                    const TextLabel& label = meta.game.Get(name + "/NotCollected/Text").Get<TextLabel>();
+                    EXPECT_TRUE(label.GetLayout().Fits) << where;
+                    const Rect window = RectOf(meta.game.Get(name + "/Window")).ScreenRect();
+                    const float clearance = SideClearance(label, window);
+                    EXPECT_GE(clearance, label.GetLayout().FontSize / 4) << where;
+                    // The text's reach on the screen, to either side of the window's middle.
+                    const float reach = window.Size().x / 2 - clearance * FrameOf(label.GetNode()).Matrix[0].x;
+                    const float middle = window.Center().x;
+                    EXPECT_TRUE(middle + reach <= arrow.Min.x || middle - reach >= arrow.Max.x)
+                        << where << ": the text spans " << middle - reach << " to " << middle + reach << ", the arrow "
+                        << arrow.Min.x << " to " << arrow.Max.x;
+                }
+            }
+            EXPECT_GT(cards, 4) << language;
+            EXPECT_THAT(meta.game.Errors(), IsEmpty()) << language;
         }
     }
 }

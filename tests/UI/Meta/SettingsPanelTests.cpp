@@ -147,7 +147,8 @@ void OpenSettings(GameDriver& game) {
 
 // From the shortest screen, also between bars, to the tallest, in every language: the confirmation rises clear of the
 // value it confirms and stays in its row, under the shadow along the row's top, for the whole of its animation; and
-// the three links under the rows have labels of one size, clear of their sides.
+// the three links under the rows have labels of one size, clear of their sides: a long name takes two lines, and none
+// shrinks the others.
 TEST(SettingsLayout, CopiedStaysInItsRowAndTheLinksMatch) {
     struct Copy {
         const char* Button;
@@ -169,6 +170,7 @@ TEST(SettingsLayout, CopiedStaysInItsRowAndTheLinksMatch) {
                 EXPECT_TRUE(layout.Fits) << link << ", " << screen;
                 EXPECT_GE(SideClearance(label, RectOf(game.Get(link)).ScreenRect()), layout.FontSize / 2)
                     << link << ", " << screen;
+                EXPECT_EQ(layout.FontSize, label.Style().Size) << link << ", " << screen;
                 sizes.push_back(layout.FontSize);
             }
             EXPECT_THAT(sizes, testing::Each(sizes.front())) << screen;
