@@ -262,6 +262,23 @@ void TutorialViewController::Clear(float delay) {
         InnerClear();
 }
 
+void TutorialViewController::ClearAtOnce() {
+    _showPointersCoroutine.Cancel();
+    for (const Handle<ArrowPresenter>& arrow : std::exchange(_arrowPresenters, {})) {
+        if (arrow)
+            arrow->GetNode().Destroy();
+    }
+    if (const Handle<HandPresenter> hand = std::exchange(_handPresenter, {}))
+        hand->GetNode().Destroy();
+    if (const Handle<BubblePresenterWithoutCharacter> bubble = std::exchange(_bubbleWithoutCharacter, {}))
+        bubble->GetNode().Destroy();
+    _blackScreenFade.Routine.Cancel();
+    _blackScreenFade = {0.0f, {}};
+    _parts.BlackScreen.Tint.A = 0.0f;
+    UpdateSoftColors(_parts.BlackScreen.Tint);
+    Clear(0.0f);
+}
+
 Task<> TutorialViewController::ClearAfter(float seconds) {
     co_await GetScheduler().Delay(seconds);
     InnerClear();

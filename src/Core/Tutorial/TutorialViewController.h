@@ -62,6 +62,9 @@ public:
     void ShowGameObjectInTutorial(const NodeTemplate& sample);
     /// Pointers and bubble go at once; holes, markers and step objects after the delay.
     void Clear(float delay);
+    /// As `Clear` without a delay, and the pointers, the bubble and the dimming leave within this step rather than play
+    /// their fades out: for a step that a window ends by coming in over what it pointed at.
+    void ClearAtOnce();
     Task<> HideArrow();
     Task<> HideHand();
     Task<> HideBubble();
