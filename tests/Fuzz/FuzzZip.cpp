@@ -13,15 +13,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("ember-fuzz-zip-" + std::to_string(getpid()));
-        fs::create_directories(made);
-        std::atexit([] { fs::remove_all(Folder()); });
-        return made;
-    }();
-    return folder;
-}
+/// The soft-update folder of one input, gone once the input is done. libFuzzer ends its process without running exit
+/// handlers, so a folder kept for the whole run would outlive it; one that a fault leaves goes with the run's own
+/// temporary folder.
+class Scratch {
+public:
+    Scratch() : _path(fs::temp_directory_path() / ("ember-fuzz-zip-" + std::to_string(getpid()))) {
+        fs::create_directories(_path);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
 
 std::map<std::string, fs::path> Installed(const Ember::SoftUpdateFolder& updates) {
     std::map<std::string, fs::path> files;
@@ -38,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
     }
 
-    const Ember::SoftUpdateFolder updates(Folder(), 1);
+    const Scratch folder;
+    const Ember::SoftUpdateFolder updates(folder.Path(), 1);
     updates.DeleteAllVersions();
     updates.Install(1, Ember::WriteZip({{"7", "{\"good\": true}"}}));
     try {
@@ -49,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto files = Installed(updates);
     Ember::FuzzRequire(files.size() == 1 && files.contains("7") && updates.HasPatch(1) && !updates.HasPatch(2),
                        "a refused archive changed the installed patch");
-    const auto beside = std::distance(fs::directory_iterator(Folder() / "updates"), fs::directory_iterator());
+    const auto beside = std::distance(fs::directory_iterator(folder.Path() / "updates"), fs::directory_iterator());
     Ember::FuzzRequire(beside == 1, "a refused archive left files beside the patch");
     return 0;
 }

@@ -22,13 +22,11 @@ bool HandsBack(const Step& step) {
     return !WaitsForATap(step) && step.highlights.empty();
 }
 
-/// A step that lifts nothing out of the screen and waits for more than a tap asks, in its bubble, for a move on the
-/// field.
+/// A step that neither dims the screen nor lifts anything out of it, and waits for more than a tap, asks, in its
+/// bubble, for a move on the field.
 bool AsksForAMove(const Step& step) {
-    return !WaitsForATap(step) && !HandsBack(step) && std::ranges::all_of(step.highlights, [](const auto& highlight) {
-        const auto* gui = dynamic_cast<const GuiHighlight*>(highlight.get());
-        return gui && gui->target == "camera";
-    });
+    return !WaitsForATap(step) && !HandsBack(step) &&
+           std::ranges::all_of(step.highlights, [](const auto& highlight) { return highlight->disableBlackScreen; });
 }
 
 } // namespace

@@ -16,6 +16,7 @@ constexpr float ArrowFadeIn = 0.3f, ArrowFadeOut = 0.15f;
 constexpr float ArrowRetreat = 150.0f;
 constexpr float HandFadeIn = 0.2f, HandFadeOut = 0.3f;
 constexpr float HandSwing = 20.0f;
+constexpr float DragTime = 0.9f; // seconds from one target to the other
 constexpr float BubbleHide = 0.2f;
 constexpr float BubbleCorner = 32.0f, BubbleTailDrop = 18.0f; // reference pixels of the bubble's plate
 constexpr float BubbleTailLean = 40.0f;                       // degrees
@@ -173,8 +174,8 @@ void HandPresenter::Init() {
     _uniqueId = fmt::format("{}_{}", _handAnimationID, Guid::New().ToString());
 }
 
-void HandPresenter::ShowHand(Vec2 screenPosition, float rotation, float offset, Vec2 pointerOffset, float scale,
-                             bool mirror) {
+Sequence HandPresenter::Place(Vec2 screenPosition, float rotation, float offset, Vec2 pointerOffset, float scale,
+                              bool mirror) {
     _parts.HandContainer.SetActive(true);
     Tweens& tweens = Tweens::Of(*this);
     tweens.Kill(_uniqueId);
@@ -194,19 +195,48 @@ void HandPresenter::ShowHand(Vec2 screenPosition, float rotation, float offset, 
     TweenFade(_parts.HandImage, 1.0f, HandFadeIn);
 
     Sequence loop = tweens.NewSequence(hand);
+    loop.SetId(_uniqueId);
+    return loop;
+}
+
+void HandPresenter::ShowHand(Vec2 screenPosition, float rotation, float offset, Vec2 pointerOffset, float scale,
+                             bool mirror) {
+    const Sequence loop = Place(screenPosition, rotation, offset, pointerOffset, scale, mirror);
+    const float m = mirror ? -1.0f : 1.0f;
+    Node& hand = _parts.Hand;
     loop.AppendInterval(0.5f);
     for (int press = 0; press < 2; ++press) {
         loop.Append(TweenScale(hand, Vec3(m * 0.8f * scale, 0.8f * scale, 0.8f * scale), 0.3f)
                         .SetEase(Ease::InQuad)
                         .SetLoops(2, LoopType::Yoyo));
-        loop.Join(TweenAnchoredPosition(handRect, {-m * HandSwing, -offset}, 0.3f)
+        loop.Join(TweenAnchoredPosition(RectOf(hand), {-m * HandSwing, -offset}, 0.3f)
                       .SetEase(Ease::InQuad)
                       .SetLoops(2, LoopType::Yoyo));
         loop.Join(TweenLocalRotate(hand, Turned(10.0f), 0.3f).SetEase(Ease::InQuad).SetLoops(2, LoopType::Yoyo));
     }
     loop.AppendInterval(0.5f);
     loop.SetLoops(LoopForever);
-    loop.SetId(_uniqueId);
+}
+
+void HandPresenter::ShowDrag(Vec2 from, Vec2 to, float rotation, float offset, Vec2 pointerOffset, float scale,
+                             bool mirror) {
+    const Sequence loop = Place(from, rotation, offset, pointerOffset, scale, mirror);
+    const float m = mirror ? -1.0f : 1.0f;
+    Node& hand = _parts.Hand;
+    RectTransform& carried = RectOf(_parts.HandContainer);
+    const Vec2 start = carried.AnchoredPosition;
+    const Vec2 end = AnchoredAt(_parts.HandContainer, to + pointerOffset * CanvasScaleOf(GetNode()));
+    const Vec3 pressed(m * 0.8f * scale, 0.8f * scale, 0.8f * scale);
+    // Press, carry, let go; then the hand leaves and comes back to where the drag begins.
+    loop.AppendInterval(0.4f);
+    loop.Append(TweenScale(hand, pressed, 0.25f).SetEase(Ease::OutQuad));
+    loop.Append(TweenAnchoredPosition(carried, end, DragTime).SetEase(Ease::InOutSine));
+    loop.Append(TweenScale(hand, Vec3(m * scale, scale, scale), 0.25f).SetEase(Ease::OutQuad));
+    loop.AppendInterval(0.4f);
+    loop.Append(TweenFade(_parts.HandImage, 0.0f, HandFadeIn));
+    loop.Append(TweenAnchoredPosition(carried, start, 0.0f));
+    loop.Append(TweenFade(_parts.HandImage, 1.0f, HandFadeIn));
+    loop.SetLoops(LoopForever);
 }
 
 Task<> HandPresenter::HideHand() {

@@ -98,7 +98,8 @@ private:
     Vec2 _startSize;
 };
 
-/// A hand that taps twice at its target, over and over.
+/// A hand that taps twice at its target, over and over; or, shown as a drag, presses at one target, carries it over to
+/// another and lets go there.
 class HandPresenter : public Component {
 public:
     struct Parts {
@@ -113,6 +114,8 @@ public:
     void Init();
     /// At a point of the screen; the offsets are reference pixels.
     void ShowHand(Vec2 screenPosition, float rotation, float offset, Vec2 pointerOffset, float scale, bool mirror);
+    /// From one point of the screen to another, with the look of `ShowHand`.
+    void ShowDrag(Vec2 from, Vec2 to, float rotation, float offset, Vec2 pointerOffset, float scale, bool mirror);
     /// Ends 0.3 s later.
     Task<> HideHand();
     void SetFollowTo(Node& object) { _followTo = object; }
@@ -123,6 +126,9 @@ protected:
 
 private:
     static constexpr const char* _handAnimationID = "tutorialHandAnimation";
+
+    /// Places the hand, fades it in and makes the sequence of its gesture, empty, for the caller to fill and loop.
+    Sequence Place(Vec2 screenPosition, float rotation, float offset, Vec2 pointerOffset, float scale, bool mirror);
 
     Parts _parts;
     const Camera* _camera;

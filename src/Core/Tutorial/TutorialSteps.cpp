@@ -203,6 +203,13 @@ void TutorialController::handler_softDelegateClick(StepKey key) {
 void TutorialController::CompleteStep() {
     if (!_currentTutorial)
         return;
+    // A window that ends the step comes in over what the step pointed at: from its first frame it shows nothing of
+    // the step, neither the marks fading out nor the dimming.
+    using enum CompleteCondition::ConditionType;
+    const Step* done = CurrentStep();
+    TutorialViewController* overlay = _tutorialViewController.Get();
+    if (done && overlay && (done->completeCondition.type == showWindow || done->completeCondition.type == openWindow))
+        overlay->ClearAtOnce();
     SendStepAction("finish", _currentStepIndex);
     _use.Resources.ReleaseCachedResources(_cachedResources);
     _stepHandlers.Clear();

@@ -176,8 +176,11 @@ Task<> TutorialViewController::ShowPointersAfter(float delay) {
     }
     co_await GetScheduler().Delay(wait);
 
+    // Two hands of one group show a drag, from the target configured first to the one configured last.
     if (_handConfig.size() == 1)
-        ShowHand(_handConfig.front());
+        ShowHand(_handConfig.front(), nullptr);
+    else if (_handConfig.size() == 2 && _handConfig.front().Config.group == _handConfig.back().Config.group)
+        ShowHand(_handConfig.back(), &_handConfig.front());
     _handConfig.clear();
 
     std::vector<int> groups;
@@ -197,14 +200,19 @@ Task<> TutorialViewController::ShowPointersAfter(float delay) {
     _arrowConfig.clear();
 }
 
-void TutorialViewController::ShowHand(const ShownPointer& hand) {
+void TutorialViewController::ShowHand(const ShownPointer& hand, const ShownPointer* dragTo) {
     auto& presenter = _parts.HandPrefab.Instantiate(GetNode()).Get<HandPresenter>();
     _handPresenter = presenter;
     presenter.Init();
     const PointerConfig& config = hand.Config;
-    presenter.ShowHand(hand.GetTargetPosition(WorldCamera()), static_cast<float>(config.rotation),
-                       static_cast<float>(config.offset), Vec2(config.pointerOffset), HandScale * config.scale,
-                       config.mirror);
+    const Vec2 at = hand.GetTargetPosition(WorldCamera());
+    const auto rotation = static_cast<float>(config.rotation), offset = static_cast<float>(config.offset);
+    const float scale = HandScale * config.scale;
+    if (dragTo)
+        presenter.ShowDrag(at, dragTo->GetTargetPosition(WorldCamera()), rotation, offset, Vec2(config.pointerOffset),
+                           scale, config.mirror);
+    else
+        presenter.ShowHand(at, rotation, offset, Vec2(config.pointerOffset), scale, config.mirror);
 }
 
 void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std::string& text, bool useAnchors,
@@ -260,6 +268,23 @@ void TutorialViewController::Clear(float delay) {
         _clearCoroutine = ClearAfter(delay);
     else
         InnerClear();
+}
+
+void TutorialViewController::ClearAtOnce() {
+    _showPointersCoroutine.Cancel();
+    for (const Handle<ArrowPresenter>& arrow : std::exchange(_arrowPresenters, {})) {
+        if (arrow)
+            arrow->GetNode().Destroy();
+    }
+    if (const Handle<HandPresenter> hand = std::exchange(_handPresenter, {}))
+        hand->GetNode().Destroy();
+    if (const Handle<BubblePresenterWithoutCharacter> bubble = std::exchange(_bubbleWithoutCharacter, {}))
+        bubble->GetNode().Destroy();
+    _blackScreenFade.Routine.Cancel();
+    _blackScreenFade = {0.0f, {}};
+    _parts.BlackScreen.Tint.A = 0.0f;
+    UpdateSoftColors(_parts.BlackScreen.Tint);
+    Clear(0.0f);
 }
 
 Task<> TutorialViewController::ClearAfter(float seconds) {

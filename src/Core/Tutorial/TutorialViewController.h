@@ -52,6 +52,7 @@ public:
                                 std::function<bool()> afterDelayCheck);
     Task<> ShowGeometryHighlight(std::shared_ptr<const GeometryHighlight> highlight, Vec3 position, float scale,
                                  float delay);
+    /// The hand of the step, if it has one, or the drag between the two hands of one group; and its arrows.
     void ShowPointers(float delay);
     /// `position` is in the overlay's reference pixels from its middle with `useAnchors`, else a point of the screen;
     /// `target`, what the bubble's tail points at, is always in the overlay's reference pixels; without one the bubble
@@ -62,6 +63,9 @@ public:
     void ShowGameObjectInTutorial(const NodeTemplate& sample);
     /// Pointers and bubble go at once; holes, markers and step objects after the delay.
     void Clear(float delay);
+    /// As `Clear` without a delay, and the pointers, the bubble and the dimming leave within this step rather than play
+    /// their fades out: for a step that a window ends by coming in over what it pointed at.
+    void ClearAtOnce();
     Task<> HideArrow();
     Task<> HideHand();
     Task<> HideBubble();
@@ -96,7 +100,8 @@ private:
     void UpdateSoftColors(Color tint);
     void ConfigHighlight(const StepHighlight& highlight, Handle<Node> target, Vec3 position, int priority);
     Task<> ShowPointersAfter(float delay);
-    void ShowHand(const ShownPointer& hand);
+    /// With `dragTo`, the hand drags from its target to that one.
+    void ShowHand(const ShownPointer& hand, const ShownPointer* dragTo);
     void InnerClearWithoutDelay();
     Task<> ClearAfter(float seconds);
     void InnerClear();

@@ -94,6 +94,27 @@ void CoreSceneBehaviour::CustomTutorialAction(std::string_view action) {
         SetPause(action == "Pause");
 }
 
+std::optional<TutorialPos> CoreSceneBehaviour::GetTutorialPos(std::string_view name) {
+    const bool from = name == "mergeFrom";
+    if (!from && name != "mergeTo")
+        return std::nullopt;
+    Battle& rules = _use.Rules;
+    std::vector<std::pair<const DeploymentZone*, GroupPtr>> groups;
+    for (const DeploymentZone& zone : rules.PlayerField.Zones()) {
+        if (GroupPtr group = rules.Deployment.TryGetGroupOnZone(zone.Id))
+            groups.emplace_back(&zone, std::move(group));
+    }
+    // The newest first: the drag takes the group that was just recruited onto one that stood there before.
+    std::ranges::sort(groups, std::greater{}, [](const auto& entry) { return entry.second->Id; });
+    for (const auto& [zone, group] : groups) {
+        for (const auto& [otherZone, other] : groups) {
+            if (other != group && rules.Merges.GroupsCanMerge(*group, *other))
+                return TutorialPos{(from ? zone : otherZone)->SpawnPosition, 1.0f};
+        }
+    }
+    return std::nullopt;
+}
+
 Task<> CoreSceneBehaviour::LoadVfx(VFXType type) {
     if (type == VFXType::None)
         co_return;

@@ -78,8 +78,10 @@ public:
     void SetPause(bool isPause) override;
     void ChangeState(CoreState state) override;
     bool ShowResult(bool win, bool leave) override;
-    /// Knows no place: a tutorial's highlights in the battle stand where the file puts them.
-    std::optional<TutorialPos> GetTutorialPos(std::string_view) override { return std::nullopt; }
+    /// "mergeFrom" and "mergeTo": two alike groups on the player's field, the one recruited last and one it can merge
+    /// with, for a tutorial that shows the drag between them; none while there are no two. Other highlights in the
+    /// battle stand where the file puts them.
+    std::optional<TutorialPos> GetTutorialPos(std::string_view name) override;
     /// Understands "Pause" and "Resume".
     void CustomTutorialAction(std::string_view action);
 

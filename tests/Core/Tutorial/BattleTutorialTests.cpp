@@ -1,5 +1,6 @@
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Support/TutorialPlayer.h"
 
 #include <gmock/gmock.h>
@@ -120,36 +121,76 @@ TEST_F(BattleTutorials, TheMergeHintGoesOnceTheMergeIsMadeOrTheWaveBegins) {
     }
 }
 
-/// On every screen the hand on Recruit stays whole on the screen through its presses, and the bubble that sends the
-/// groups just recruited to fight leaves them in sight.
-TEST_F(BattleTutorials, TheHandStaysOnTheScreenAndTheFightBubbleLeavesTheRecruitsInSight) {
+/// Where a zone of the player's field is seen: its tile, and the figures standing on it up to half its width.
+Rect SeenZone(TutorialPlayer& game, int zone) {
+    Rect seen{Vec2(1e9f), Vec2(-1e9f)};
+    const Vec3 centre = game.Rules().PlayerField.GetZoneById(zone).SpawnPosition;
+    for (const Vec3& corner :
+         {Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, -0.5f), Vec3(-0.5f, 0.5f, 0.5f), Vec3(0.5f, 0.5f, 0.5f)}) {
+        const Vec2 point = game.PointOf(centre + corner * DeploymentHUD::ZoneSize);
+        seen = {glm::min(seen.Min, point), glm::max(seen.Max, point)};
+    }
+    return seen;
+}
+
+/// Follows the hand of a drag through a round of it, and tells whether its fingertip pressed in `from` before it let go
+/// in `to`.
+bool DragsFromTo(TutorialPlayer& game, const Rect& from, const Rect& to) {
+    bool pressed = false;
+    for (int frame = 0; frame < 240; ++frame, game.Step()) {
+        const Vec2 tip = game.PointOf("TutorialHand/HandContainer");
+        pressed = pressed || from.Contains(tip);
+        if (pressed && to.Contains(tip))
+            return true;
+    }
+    return false;
+}
+
+/// On every screen each hand stays whole on the screen through its presses, the bubble that sends the groups just
+/// recruited to fight leaves them in sight, and the merge tip leaves the whole field and the marks of its groups in
+/// sight while its hand drags one of the two alike groups onto the other.
+TEST_F(BattleTutorials, TheHandsStayOnTheScreenAndTheBubblesLeaveTheRecruitsInSight) {
     for (const glm::ivec2& size : EveryScreen) {
         const std::string where = fmt::format(" at {}x{}", size.x, size.y);
         followed.clear();
         TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = size}));
         game.Start();
-        int recruits = 0;
+        int recruits = 0, marks = 0;
+        bool dragged = false;
         Play(game, [&](const std::string& step) {
             if (step == "firstCoreTutorial_0" || step == "firstCoreTutorial_1") {
                 EXPECT_EQ(game.HandOverhang(), 0.0f) << step << where;
-            } else if (step == "firstCoreTutorial_2") {
-                const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
+                return;
+            }
+            const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
+            if (step == "firstCoreTutorial_2") {
                 for (const auto& [zone, group] : game.Groups()) {
-                    // The tile, and the figures standing on it up to half its width.
-                    Rect seen{Vec2(1e9f), Vec2(-1e9f)};
-                    const Vec3 centre = game.Rules().PlayerField.GetZoneById(zone).SpawnPosition;
-                    for (const Vec3& corner : {Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, -0.5f),
-                                               Vec3(-0.5f, 0.5f, 0.5f), Vec3(0.5f, 0.5f, 0.5f)}) {
-                        const Vec2 point = game.PointOf(centre + corner * DeploymentHUD::ZoneSize);
-                        seen = {glm::min(seen.Min, point), glm::max(seen.Max, point)};
-                    }
-                    EXPECT_FALSE(bubble.Overlaps(seen)) << "zone " << zone << where;
+                    EXPECT_FALSE(bubble.Overlaps(SeenZone(game, zone))) << step << ", zone " << zone << where;
                     ++recruits;
                 }
+                return;
             }
+            for (const DeploymentZone& zone : game.Rules().PlayerField.Zones())
+                EXPECT_FALSE(bubble.Overlaps(SeenZone(game, zone.Id))) << step << ", zone " << zone.Id << where;
+            for (Node* mark : game.Get("Marks").Children()) {
+                if (!mark->IsActiveInHierarchy())
+                    continue;
+                EXPECT_FALSE(bubble.Overlaps(RectOf(*mark).ScreenRect())) << step << ", a mark" << where;
+                ++marks;
+            }
+            const auto pair = game.FindPair();
+            ASSERT_TRUE(pair) << where;
+            const auto idOn = [&](int zone) { return game.Rules().Deployment.TryGetGroupOnZone(zone)->Id; };
+            const auto [older, newer] =
+                idOn(pair->first) < idOn(pair->second) ? *pair : std::pair(pair->second, pair->first);
+            ASSERT_TRUE(game.IsShown("TutorialHand/HandImage")) << step << " shows no hand" << where;
+            EXPECT_EQ(game.HandOverhang(), 0.0f) << step << where;
+            dragged = DragsFromTo(game, SeenZone(game, newer), SeenZone(game, older));
         });
         EXPECT_EQ(followed, BattleSteps) << where;
         EXPECT_EQ(recruits, 2) << where;
+        EXPECT_GE(marks, 2) << where;
+        EXPECT_TRUE(dragged) << "the merge tip's hand shows no drag from the newer group onto the older" << where;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "Core/Model/SystemModel.h"
 #include "Core/Resource/IResourceManager.h"
+#include "Core/Tutorial/TutorialHoles.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Support/TutorialPlayer.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -159,8 +162,41 @@ TEST_F(ChestWindows, BuyingAgainClosesANewChest) {
     EXPECT_THAT(meta.game.Errors(), IsEmpty());
 }
 
-// From the first frame the window shows, it shows the kind of chest that was bought, closed, and nothing of the
-// opening before.
+/// Steps on through every frame from a tap on an offer until the chest window has come in and settled, and tells in
+/// how many of them the window showed. All along the screen is covered at full strength, by the shop page until the
+/// chest window is made and by that window from then on: no frame shows the home screen between the two. From the
+/// first frame the window shows, it shows the kind of chest that was bought, closed, and nothing of the opening
+/// before nor of a tutorial: no dimming, bubble or pointer. With `shots`, its first frames are drawn when asked.
+int WatchOpening(GameDriver& game, std::string_view offer, const std::vector<const char*>& foreign,
+                 std::string_view what, std::string_view shots = {}) {
+    const IViewManager& views = game->View.Views;
+    const auto whole = [&](Window window) {
+        const BaseUIController* shown = views.Get(window);
+        return shown && shown->GetNode().IsActiveInHierarchy() && shown->GetNode().Get<CanvasGroup>().Alpha >= 0.99f;
+    };
+    game.Tap(offer);
+    int seen = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        if (!shots.empty() && frame < 12)
+            game.ScreenshotIfAsked(fmt::format("{}_{:02}", shots, frame));
+        const std::string at = fmt::format("{}, frame {}", what, frame);
+        EXPECT_TRUE(whole(Window::ShopWindow) || whole(Window::ChestWindow))
+            << at << ": the home screen shows between the shop and the chest";
+        if (!game.IsShown("ClosedLayout"))
+            continue;
+        ++seen;
+        for (const char* part : foreign)
+            EXPECT_FALSE(game.IsShown(part)) << at << ": " << part;
+        EXPECT_FALSE(game.IsShown("OpenLayout")) << at;
+        for (const char* mark : {"TutorialBubble/Body", "TutorialHand/HandContainer", "TutorialArrow/Arrow"})
+            EXPECT_FALSE(game.IsShown(mark)) << at << ": " << mark;
+        if (const Node* dimming = game.Find("BlackScreen"))
+            EXPECT_EQ(dimming->Get<TutorialBlackScreen>().Tint.A, 0.0f) << at << ": the tutorial's dimming";
+    }
+    return seen;
+}
+
 TEST_F(ChestWindows, EveryFrameOfTheWindowShowsOnlyThisOpeningsChest) {
     const struct {
         const char* Offer;
@@ -169,18 +205,7 @@ TEST_F(ChestWindows, EveryFrameOfTheWindowShowsOnlyThisOpeningsChest) {
                     {"HeroX1", {"UnitTitle", "UnitChest", "UnitChestOpen"}},
                     {"UnitX10", {"HeroTitle", "HeroChest", "HeroChestOpen"}}};
     for (const auto& opening : openings) {
-        meta.game.Tap(opening.Offer);
-        int seen = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            meta.game.Step();
-            if (!meta.game.IsShown("ClosedLayout"))
-                continue;
-            ++seen;
-            for (const char* foreign : opening.Foreign)
-                EXPECT_FALSE(meta.game.IsShown(foreign)) << opening.Offer << ", frame " << frame << ": " << foreign;
-            EXPECT_FALSE(meta.game.IsShown("OpenLayout")) << opening.Offer << ", frame " << frame;
-        }
-        EXPECT_GT(seen, 50) << opening.Offer;
+        EXPECT_GT(WatchOpening(meta.game, opening.Offer, opening.Foreign, opening.Offer), 50) << opening.Offer;
         OpenChest();
         EXPECT_THAT(Tiles(), testing::Not(IsEmpty())) << opening.Offer;
         meta.game.Tap("CloseButton");
@@ -188,6 +213,40 @@ TEST_F(ChestWindows, EveryFrameOfTheWindowShowsOnlyThisOpeningsChest) {
         ASSERT_TRUE(meta.game->View.Views.IsShowing(Window::ShopWindow)) << opening.Offer;
     }
     EXPECT_THAT(meta.game.Errors(), IsEmpty());
+}
+
+// The first chest is bought at the shop tutorial's word, with its bubble and hand on the offer: they and the dimming
+// are gone from the window's first frame, which follows the shop page's last.
+TEST(ChestWindowsAtTheTutorialsWord, EveryFrameOfTheFirstOpeningShowsOnlyItsChest) {
+    for (const glm::ivec2& size : {glm::ivec2(459, 1020), glm::ivec2(540, 960)}) {
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        TutorialPlayer game({.CompletedLevels = 1,
+                             .EditNewPlayer =
+                                 [](UserData& user) {
+                                     for (const char* before :
+                                          {"firstCoreTutorial", "secondCoreTutorial", "levelRewardTutorial"})
+                                         user.CompletedTutorials.emplace_back(before);
+                                     user.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Unit_Keys).SetValue(5);
+                                 },
+                             .ScreenSize = size});
+        bool offered = false;
+        game.OnStepReady = [&](const std::string& tutorial, int step) {
+            if (tutorial != "chestTutorial" || step != 1)
+                return;
+            offered = true;
+            ASSERT_TRUE(game.IsShown("TutorialHand/HandContainer") && game.IsShown("TutorialBubble/Body")) << where;
+            const std::string shots = fmt::format("first_chest_{}x{}", size.x, size.y);
+            EXPECT_GT(WatchOpening(game, "UnitX1", {"HeroTitle", "HeroChest", "HeroChestOpen"}, where, shots), 50)
+                << where;
+            EXPECT_EQ(game.Tutorials().CurrentStepIndex(), 2) << where;
+        };
+        game.Start();
+        game.WaitForScene(Scene::Meta);
+        game.FollowTutorials();
+        EXPECT_TRUE(offered) << where;
+        EXPECT_TRUE(std::ranges::count(game.User().CompletedTutorials, "chestTutorial")) << where;
+        EXPECT_THAT(game.Errors(), IsEmpty()) << where;
+    }
 }
 
 /// The rolls on a configuration of its own, without a window.

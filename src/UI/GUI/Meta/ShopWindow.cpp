@@ -49,6 +49,11 @@ void ShopWindow::TranslateTerms() {
         button->OpenText.SetText(open + " x10");
 }
 
+void ShopWindow::MakeHideAnimation(const Sequence& sequence) {
+    if (!_givesWay)
+        BaseUIController::MakeHideAnimation(sequence);
+}
+
 Task<> ShopWindow::Hide() {
     co_await BaseUIController::Hide();
     _service.Dispose();
@@ -101,8 +106,10 @@ void ShopWindowService::OnHeroKeysChanged(std::int64_t, std::int64_t newBalance)
 }
 
 Task<> ShopWindowService::OpenChestWindow(UnitType type, int count) {
-    if (const ShopWindow* window = _window.Get())
+    if (ShopWindow* window = _window.Get()) {
         window->Template().Blocker.SetActive(true);
+        window->GiveWayAtOnce();
+    }
     co_await _use.Views.AsyncHide(Window::ShopWindow);
     if (_use.Chests.Pay(type, count))
         _use.Views.Show(Window::ChestWindow, {.Argument = ChestWindowArgs{type, count}});

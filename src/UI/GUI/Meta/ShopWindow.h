@@ -53,10 +53,17 @@ public:
     void TranslateTerms() override;
 
     const Parts& Template() const { return _parts; }
+    /// The page gives way to a window over the whole screen that is made once it has gone: it leaves without fading, so
+    /// that no frame shows the home screen between the two.
+    void GiveWayAtOnce() { _givesWay = true; }
+
+protected:
+    void MakeHideAnimation(const Sequence& sequence) override;
 
 private:
     Parts _parts;
     ShopWindowService& _service;
+    bool _givesWay = false;
 };
 
 /// The logic behind every shop window: prices, locks, and the purchase that opens the chest window.
