@@ -320,35 +320,40 @@ TEST(LogFileThreads, AnErrorWaitsForAHungDiskOnlySoLongAndReachesTheFileOnceItTa
 
 TEST(LogFileThreads, OnAHungDiskTheLinesOfASignalAndTheCloseAreGivenUpInTime) {
     for (const std::string_view disk : HungDisks) {
-        const TempFolder folder;
-        const StalledReader reader(folder / "game.log");
-        reader.Fill();
-        std::string text;
-        std::jthread reading;
-        auto file = std::make_unique<LogFile>(folder / "game.log", std::numeric_limits<std::size_t>::max());
-        if (disk == HungDisks[1])
-            reader.HoldUpWrites();
-        // The writer takes the line and waits for the disk.
-        file->Add("a line that the disk does not take\n", /*isUrgent*/ true);
-        file->Add("a line for the signal\n", false);
-        const std::chrono::milliseconds signal =
-            TimeOnAHungDisk([&] { file->WriteFromSignal(); }, reader, text, reading);
-        file->Add("a line for the end\n", false);
-        testing::internal::CaptureStderr();
-        const std::chrono::milliseconds close = TimeOnAHungDisk([&] { file.reset(); }, reader, text, reading);
-        const std::string told = testing::internal::GetCapturedStderr();
-        if (!reading.joinable())
-            reading = reader.ReadToTheEnd(text);
-        reading.join();
+        for (const bool isSignalled : {true, false}) {
+            const std::string name = fmt::format("{}, {}", disk, isSignalled ? "a signal and the close" : "the close");
+            const TempFolder folder;
+            const StalledReader reader(folder / "game.log");
+            reader.Fill();
+            std::string text;
+            std::jthread reading;
+            auto file = std::make_unique<LogFile>(folder / "game.log", std::numeric_limits<std::size_t>::max());
+            if (disk == HungDisks[1])
+                reader.HoldUpWrites();
+            // The writer comes round, takes the line and waits for the disk.
+            file->Add("a line that the disk does not take\n", /*isUrgent*/ false);
+            std::this_thread::sleep_for(LogFile::Delay + 500ms);
+            if (isSignalled) {
+                file->Add("a line for the signal\n", false);
+                const std::chrono::milliseconds signal =
+                    TimeOnAHungDisk([&] { file->WriteFromSignal(); }, reader, text, reading);
+                EXPECT_LT(signal, LogFile::GiveUpAfter + 200ms) << name;
+            }
+            file->Add("a line for the end\n", false);
+            testing::internal::CaptureStderr();
+            const std::chrono::milliseconds close = TimeOnAHungDisk([&] { file.reset(); }, reader, text, reading);
+            const std::string told = testing::internal::GetCapturedStderr();
+            if (!reading.joinable())
+                reading = reader.ReadToTheEnd(text);
+            reading.join();
 
-        EXPECT_LT(signal, LogFile::GiveUpAfter + 200ms) << disk;
-        EXPECT_LT(close, LogFile::GiveUpAfter + 300ms) << disk;
-        EXPECT_THAT(told, MatchesRegex(disk == HungDisks[0]
-                                           ? "The log file [^\n]*game.log could not take its last [0-9]+ lines: they "
-                                             "are lost.\n"
-                                           : "The log file [^\n]*game.log does not answer: the lines that still wait "
-                                             "for it are lost.\n"))
-            << disk;
+            EXPECT_LT(close, LogFile::GiveUpAfter + 300ms) << name;
+            EXPECT_THAT(told, MatchesRegex(disk == HungDisks[0] ? "The log file [^\n]*game.log could not take its "
+                                                                  "last [0-9]+ lines: they are lost.\n"
+                                                                : "The log file [^\n]*game.log does not answer: the "
+                                                                  "lines that still wait for it are lost.\n"))
+                << name;
+        }
     }
 }
 
