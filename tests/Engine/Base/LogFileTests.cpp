@@ -178,7 +178,8 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
         const std::regex told(toldText);
         const int status = InChild([&] {
             dup2(open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-            // Before the file starts its writer, which takes the powers of this thread.
+            // The file is there before its folder is closed to writing, and the folder is closed before the log
+            // starts its writer, which starts with this thread's powers.
             WriteFile(player / "game.log", "");
             if (!blocked.Block(player))
                 _exit(2);
@@ -189,6 +190,8 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
             blocked.Unblock(player);
             file.Add(fmt::format("line {:02} {}\n", Lines, std::string(40, '.')), true);
         });
+        // For the folder's removal, had the child not come so far.
+        std::filesystem::permissions(player, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
             GTEST_SKIP() << blocked.Name << " does not keep this process from writing";
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << blocked.Name << ": " << status;
