@@ -370,7 +370,7 @@ LogFile::~LogFile() {
     lock.unlock();
     if (!isFinished) {
         _writer.detach();
-        fmt::print(stderr, "The log file {} does not answer: the lines that still wait for it are lost.\n",
+        fmt::print(stderr, "The log file {} does not answer, and is not waited for: its last lines may be lost.\n",
                    writing.Path.string());
         return;
     }

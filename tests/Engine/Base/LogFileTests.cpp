@@ -353,8 +353,8 @@ TEST(LogFileThreads, OnAHungDiskTheLinesOfASignalAndTheCloseAreGivenUpInTime) {
             EXPECT_LT(close, LogFile::GiveUpAfter + 300ms) << name;
             EXPECT_THAT(told, MatchesRegex(disk == HungDisks[0] ? "The log file [^\n]*game.log could not take its "
                                                                   "last [0-9]+ lines: they are lost.\n"
-                                                                : "The log file [^\n]*game.log does not answer: the "
-                                                                  "lines that still wait for it are lost.\n"))
+                                                                : "The log file [^\n]*game.log does not answer, and is "
+                                                                  "not waited for: its last lines may be lost.\n"))
                 << name;
         }
     }
