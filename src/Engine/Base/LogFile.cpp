@@ -106,6 +106,9 @@ bool Patiently(Instant until, Try&& attempt) noexcept {
     }
 }
 
+/// How the writer stands with its batch, once a signal has given it its time.
+enum class Writer { Through, Busy, HeldUp };
+
 std::size_t CountLines(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count(text, '\n'));
 }
@@ -151,6 +154,8 @@ struct LogFile::Writing {
     void KeepUnmoved(const std::filesystem::path& older, const std::error_code& error);
     bool Reopen();
     void AwaitWritten(std::uint64_t line);
+    /// Only system calls, for the signal handler that began at `start`.
+    Writer AwaitWriter(Instant start) const noexcept;
     void Hold();
     void Release() { WaitingHeld.clear(std::memory_order_release); }
 
@@ -347,6 +352,22 @@ void LogFile::Writing::AwaitWritten(std::uint64_t line) {
         IsHungUp = true;
 }
 
+Writer LogFile::Writing::AwaitWriter(Instant start) const noexcept {
+    Writer writer = Writer::Busy;
+    Patiently(start + HungWrite, [&] {
+        const Instant since = InWriteSince.load(std::memory_order_relaxed);
+        const Instant now = Now();
+        if (!IsWriting.load(std::memory_order_acquire))
+            writer = Writer::Through;
+        else if (since != 0 && now - since >= HungWrite)
+            writer = Writer::HeldUp;
+        else
+            return since == 0 && now - start >= WriterPatience; // waiting for room, or between two writes
+        return true;
+    });
+    return writer;
+}
+
 void LogFile::Writing::Hold() {
     while (WaitingHeld.test_and_set(std::memory_order_acquire))
         std::this_thread::yield();
@@ -417,20 +438,9 @@ void LogFile::WriteFromSignal() noexcept {
     // The lines in memory came after those being written: they wait their turn, unless the writer is stuck, and then
     // they start on a line of their own. A writer that the system holds up in a write has found the disk hung, which
     // would hold this write up as well, and for good: then the lines are given up.
-    bool isHung = false;
-    const bool isWriterThrough = Patiently(start + HungWrite,
-                                           [&] {
-                                               if (!writing.IsWriting.load(std::memory_order_acquire))
-                                                   return true;
-                                               const Instant since =
-                                                   writing.InWriteSince.load(std::memory_order_relaxed);
-                                               const Instant now = Now();
-                                               isHung = since != 0 && now - since >= HungWrite;
-                                               return isHung || (since == 0 && now - start >= WriterPatience);
-                                           }) &&
-                                 !writing.IsWriting.load(std::memory_order_acquire);
-    if (!isHung) {
-        if (!isWriterThrough || writing.EndsMidLine.load(std::memory_order_relaxed))
+    const Writer writer = writing.AwaitWriter(start);
+    if (writer != Writer::HeldUp) {
+        if (writer == Writer::Busy || writing.EndsMidLine.load(std::memory_order_relaxed))
             WriteAll(writing.Descriptor, "\n", giveUpAt);
         WriteAll(writing.Descriptor, writing.Waiting, giveUpAt);
     }
