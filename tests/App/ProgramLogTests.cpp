@@ -47,22 +47,10 @@ public:
         if (_id < 0)
             throw std::system_error(errno, std::generic_category(), "fork");
         if (_id == 0) {
-            // A shell hands the job it starts in the foreground every signal as the system would; this process may
-            // have been started in the background, where SIGINT and SIGQUIT come ignored.
-            struct sigaction byDefault{};
-            byDefault.sa_handler = SIG_DFL;
-            for (const int signal : {SIGINT, SIGQUIT, SIGHUP})
-                sigaction(signal, &byDefault, nullptr);
-            sigset_t none;
-            sigemptyset(&none);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
-            // A core dump of SIGQUIT would land in the test's folder.
-            const rlimit noCore{0, 0};
             const int slave = setsid() < 0 ? -1 : open(name.data(), O_RDWR | O_NOCTTY);
             const int errorOutput = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (slave < 0 || errorOutput < 0 || ioctl(slave, TIOCSCTTY, 0) != 0 || dup2(slave, STDIN_FILENO) < 0 ||
-                dup2(slave, STDOUT_FILENO) < 0 || dup2(errorOutput, STDERR_FILENO) < 0 ||
-                setrlimit(RLIMIT_CORE, &noCore) != 0)
+                dup2(slave, STDOUT_FILENO) < 0 || dup2(errorOutput, STDERR_FILENO) < 0 || !ActAsAForegroundJob())
                 _exit(126);
             execve(argv[0], argv.data(), envp.data());
             _exit(127);

@@ -2,7 +2,10 @@
 
 #include "App/GameContent.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,6 +38,21 @@ inline std::vector<char*> ExecList(std::vector<std::string>& texts) {
         pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
+}
+
+/// In a child forked to run the game, before its exec: every signal as a shell hands it to a job that it starts in
+/// the foreground, and no core dump, which SIGQUIT would leave in the test's folder. The test itself may have been
+/// started in the background, where SIGINT and SIGQUIT come ignored. Only system calls, as after a fork.
+inline bool ActAsAForegroundJob() {
+    struct sigaction byDefault{};
+    byDefault.sa_handler = SIG_DFL;
+    for (const int signal : {SIGINT, SIGQUIT, SIGHUP})
+        sigaction(signal, &byDefault, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    const rlimit noCore{0, 0};
+    return setrlimit(RLIMIT_CORE, &noCore) == 0;
 }
 
 /// Whether a game playing from `dataFolder` has saved its state, as it does once it is under way, within `time`.

@@ -4,154 +4,268 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <spdlog/pattern_formatter.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
 #include <ctime>
+#include <limits>
+#include <mutex>
+#include <string>
 #include <system_error>
 
 namespace Ember {
 namespace {
 
-int Open(const std::filesystem::path& path, int flags) {
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | flags, 0644);
+using namespace std::chrono_literals;
+
+/// Nanoseconds of the monotonic clock, which a signal handler may read.
+using Instant = std::int64_t;
+constexpr Instant Never = std::numeric_limits<Instant>::max();
+
+Instant Now() noexcept {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return Instant{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-/// Only system calls, for the signal handler. Returns how much was written: what a full disk refuses is dropped.
-std::size_t WriteAll(int descriptor, std::string_view text) noexcept {
+constexpr Instant Nanoseconds(std::chrono::nanoseconds time) {
+    return time.count();
+}
+
+/// A writer that is busy with the batch before the lines of a signal is given this long to finish it...
+constexpr Instant WriterPatience = Nanoseconds(100ms);
+/// ...or, while the system holds one of its writes up, this long from the start of that write: then the disk is hung.
+constexpr Instant HungWrite = Nanoseconds(500ms);
+
+/// Never waits for a pipe or a socket that takes no more: the writing waits for room itself, and gives up in time.
+int Open(const std::filesystem::path& path, int flags) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | flags, 0644);
+}
+
+/// Waits until a descriptor that takes no more takes bytes again, or until `giveUpAt`. Waits in short slices, so that
+/// a deadline that another thread brings forward is kept.
+bool AwaitRoom(int descriptor, const std::atomic<Instant>& giveUpAt) noexcept {
+    constexpr Instant Slice = Nanoseconds(50ms);
+    for (;;) {
+        const Instant left = giveUpAt.load(std::memory_order_relaxed) - Now();
+        if (left <= 0)
+            return false;
+        pollfd waiting{.fd = descriptor, .events = POLLOUT, .revents = 0};
+        const Instant slice = std::min(left, Slice);
+        const int ready = poll(&waiting, 1, static_cast<int>((slice + 999'999) / 1'000'000));
+        // Room, or a fault that the next write tells.
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+/// Only system calls, for the signal handler. Returns how much was written: what a full disk refuses is dropped, and
+/// so is what a pipe or a socket has not taken by `giveUpAt`. A regular file never waits for room; a write that the
+/// system holds up (a network folder that stops answering) is seen in `inWriteSince`, from when it began.
+std::size_t WriteAll(int descriptor, std::string_view text, const std::atomic<Instant>& giveUpAt,
+                     std::atomic<Instant>* inWriteSince = nullptr) noexcept {
     std::size_t done = 0;
     while (done < text.size() && descriptor >= 0) {
+        if (inWriteSince)
+            inWriteSince->store(Now(), std::memory_order_relaxed);
         const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
+        if (inWriteSince)
+            inWriteSince->store(0, std::memory_order_relaxed);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+            continue;
+        }
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        const bool isFull = written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        if (!isFull || !AwaitRoom(descriptor, giveUpAt))
             break;
-        done += static_cast<std::size_t>(written);
     }
     return done;
 }
 
-/// Tries for up to a tenth of a second.
+/// Tries until `until`.
 template <class Try>
-bool Patiently(Try&& attempt) noexcept {
+bool Patiently(Instant until, Try&& attempt) noexcept {
     constexpr timespec Pause{.tv_sec = 0, .tv_nsec = 1'000'000};
-    for (int round = 0; round < 100; ++round) {
+    for (;;) {
         if (attempt())
             return true;
+        if (Now() >= until)
+            return false;
         nanosleep(&Pause, nullptr);
     }
-    return false;
 }
+
+/// How the writer stands with its batch, once a signal has given it its time.
+enum class Writer { Through, Busy, HeldUp };
 
 std::size_t CountLines(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count(text, '\n'));
 }
 
 /// Stamped as the log's own lines are.
-std::string MissingLines(std::size_t count) {
-    const std::string text = fmt::format("Warning: {} {} missing here: the log file could not take {}", count,
-                                         count == 1 ? "line is" : "lines are", count == 1 ? "it" : "them");
+std::string StampedWarning(const std::string& text) {
     spdlog::memory_buf_t stamped;
-    spdlog::pattern_formatter(LogFile::StampPattern).format({{}, spdlog::level::warn, text}, stamped);
+    spdlog::pattern_formatter(LogFile::StampPattern).format({{}, spdlog::level::warn, "Warning: " + text}, stamped);
     return {stamped.data(), stamped.size()};
+}
+
+std::string MissingLines(std::size_t count) {
+    return StampedWarning(fmt::format("{} {} missing here: the log file could not take {}", count,
+                                      count == 1 ? "line is" : "lines are", count == 1 ? "it" : "them"));
 }
 
 } // namespace
 
-LogFile::LogFile(std::filesystem::path path, std::size_t largest) : _path(std::move(path)), _largest(largest) {
-    if (!Reopen())
-        throw std::system_error(errno, std::generic_category(), "cannot open " + _path.string());
-    _writer = std::jthread([this](const std::stop_token& stop) {
-        std::unique_lock lock(_wakeMutex);
-        while (!stop.stop_requested()) {
-            _wake.wait_for(lock, stop, Delay, [this] { return _mustHurry.load(std::memory_order_relaxed); });
-            lock.unlock();
-            WriteWaiting();
-            lock.lock();
-        }
-    });
+struct LogFile::Writing {
+    Writing(std::filesystem::path path, std::size_t largest) : Path(std::move(path)), Largest(largest) {
+        if (!Reopen())
+            throw std::system_error(errno, std::generic_category(), "cannot open " + Path.string());
+    }
+    ~Writing() {
+        if (Descriptor >= 0)
+            close(Descriptor);
+    }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+    void Run(const std::stop_token& stop);
+    /// Writes what waits, and wakes those who wait for it.
+    void WriteRound();
+    /// Returns how many lines had been added by the time that it took them.
+    std::uint64_t WriteWaiting();
+    /// Writes whole lines, and moves the file aside before it would pass its limit. Returns how many did not reach
+    /// the file whole.
+    std::size_t WriteLines(std::string_view text);
+    /// The bytes of `text` that reached the file.
+    std::size_t Write(std::string_view text);
+    void TellMissing();
+    void Rotate();
+    void KeepUnmoved(const std::filesystem::path& older, const std::error_code& error);
+    bool Reopen();
+    void AwaitWritten(std::uint64_t line);
+    /// Only system calls, for the signal handler that began at `start`.
+    Writer AwaitWriter(Instant start) const noexcept;
+    void Hold();
+    void Release() { WaitingHeld.clear(std::memory_order_release); }
+
+    std::filesystem::path Path;
+    std::size_t Largest;
+    int Descriptor = -1;
+    std::size_t Size = 0;
+
+    // A spin lock and not a mutex, so that a signal handler may try it.
+    std::atomic_flag WaitingHeld;
+    std::string Waiting;
+    std::size_t Dropped = 0; // lines that found the backlog full, under `WaitingHeld`
+    std::uint64_t Added = 0; // lines ever added, under `WaitingHeld`
+
+    // The writer's own.
+    std::string Batch;       // taken from `Waiting` and written
+    std::size_t Missing = 0; // lines dropped or refused and not yet told of
+    bool HasToldOfReopening = false;
+    bool IsUnmoved = false; // the file could not be moved aside, and goes on to twice its limit
+
+    // The writer's, and read by a signal handler.
+    std::atomic<bool> IsWriting = false;
+    std::atomic<bool> EndsMidLine = false; // after a write that was cut short
+    std::atomic<Instant> InWriteSince = 0; // while the writer is in the system's write
+    std::atomic<Instant> GiveUpAt = Never; // brought forward when the file is closed
+
+    // Half a backlog, or an urgent line, wakes the writer before its time.
+    std::mutex WakeMutex;
+    std::condition_variable_any Wake;
+    std::atomic<bool> MustHurry = false;
+    // Under `WakeMutex`:
+    std::condition_variable Written;
+    std::uint64_t Handled = 0; // lines written, or given up, by the writer's last round
+    bool IsHungUp = false;     // an urgent line waited in vain, and none waits until the writer comes round again
+    bool IsFinished = false;
+    std::size_t Lost = 0; // lines that the file could not take by the end
+};
+
+void LogFile::Writing::Run(const std::stop_token& stop) {
+    std::unique_lock lock(WakeMutex);
+    while (!stop.stop_requested()) {
+        Wake.wait_for(lock, stop, Delay, [this] { return MustHurry.load(std::memory_order_relaxed); });
+        lock.unlock();
+        WriteRound();
+        lock.lock();
+    }
+    lock.unlock();
+    WriteRound();
+    lock.lock();
+    IsFinished = true;
+    Lost = Missing;
+    lock.unlock();
+    Written.notify_all();
 }
 
-LogFile::~LogFile() {
-    _writer.request_stop();
-    _writer.join();
-    WriteWaiting();
-    if (_descriptor >= 0)
-        close(_descriptor);
-}
-
-void LogFile::Add(std::string_view line, bool isUrgent) {
-    bool mustWake = false;
+void LogFile::Writing::WriteRound() {
+    const std::uint64_t handled = WriteWaiting();
     {
-        Hold();
-        const ScopeExit release([this] { Release(); });
-        if (_waiting.size() + line.size() > LargestBacklog) {
-            ++_dropped;
-        } else {
-            _waiting.append(line);
-            mustWake = _waiting.size() >= LargestBacklog / 2 && !_mustHurry.exchange(true, std::memory_order_relaxed);
-        }
+        const std::scoped_lock lock(WakeMutex);
+        Handled = handled;
+        IsHungUp = false;
     }
-    if (mustWake) {
-        // Taken once, so that the writer cannot miss the call between looking and going to sleep.
-        {
-            const std::scoped_lock lock(_wakeMutex);
-        }
-        _wake.notify_one();
-    }
-    if (isUrgent)
-        WriteWaiting();
+    Written.notify_all();
 }
 
-void LogFile::WriteFromSignal() noexcept {
-    if (!Patiently([this] { return !_waitingHeld.test_and_set(std::memory_order_acquire); }))
-        return;
-    // The lines in memory came after those being written: they wait their turn, unless the writer is stuck for good,
-    // and then they start on a line of their own.
-    const bool isWriterThrough = Patiently([this] { return !_isWriting.load(std::memory_order_acquire); });
-    if (!isWriterThrough || _endsMidLine.load(std::memory_order_relaxed))
-        WriteAll(_descriptor, "\n");
-    WriteAll(_descriptor, _waiting);
-    _waiting.clear(); // keeps its memory
-    Release();
-}
-
-void LogFile::WriteWaiting() {
-    const std::scoped_lock lock(_writeMutex);
+std::uint64_t LogFile::Writing::WriteWaiting() {
     std::size_t dropped = 0;
+    std::uint64_t taken = 0;
     {
         Hold();
         const ScopeExit release([this] { Release(); });
-        _batch.swap(_waiting);
-        dropped = std::exchange(_dropped, 0);
-        _mustHurry.store(false, std::memory_order_relaxed);
-        if (_batch.empty() && dropped == 0)
-            return;
-        _isWriting.store(true, std::memory_order_relaxed);
+        Batch.swap(Waiting);
+        dropped = std::exchange(Dropped, 0);
+        taken = Added;
+        MustHurry.store(false, std::memory_order_relaxed);
+        if (Batch.empty() && dropped == 0)
+            return taken;
+        IsWriting.store(true, std::memory_order_relaxed);
     }
     // What an earlier write lost comes before these lines, and what the full backlog dropped came after them.
     TellMissing();
-    _missing += WriteLines(_batch) + dropped;
+    Missing += WriteLines(Batch) + dropped;
     TellMissing();
-    _batch.clear();
-    _isWriting.store(false, std::memory_order_release);
+    Batch.clear();
+    IsWriting.store(false, std::memory_order_release);
+    return taken;
 }
 
-std::size_t LogFile::WriteLines(std::string_view text) {
+std::size_t LogFile::Writing::WriteLines(std::string_view text) {
+    // A file that could not be moved aside is tried again once a call, and holds twice its limit meanwhile.
+    bool hasTriedMoving = false;
     while (!text.empty()) {
         std::size_t length = text.size();
-        if (_size + length > _largest) {
+        if (IsUnmoved && !hasTriedMoving && Size + length > Largest) {
+            hasTriedMoving = true;
+            Rotate();
+        }
+        const std::size_t limit = IsUnmoved ? Largest + std::min(Largest, SIZE_MAX - Largest) : Largest;
+        if (Size + length > limit) {
             // The whole lines that still fit; an empty file takes one line, however long.
-            const std::size_t room = _largest > _size ? _largest - _size : 0;
+            const std::size_t room = limit > Size ? limit - Size : 0;
             const std::size_t lastEnd = room == 0 ? std::string_view::npos : text.rfind('\n', room - 1);
             if (lastEnd != std::string_view::npos) {
                 length = lastEnd + 1;
-            } else if (_size > 0) {
+            } else if (Size > 0 && !IsUnmoved) {
+                hasTriedMoving = true;
                 Rotate();
                 continue;
+            } else if (Size > 0) {
+                return CountLines(text);
             } else {
                 length = std::min(text.find('\n'), text.size() - 1) + 1;
             }
@@ -164,58 +278,174 @@ std::size_t LogFile::WriteLines(std::string_view text) {
     return 0;
 }
 
-std::size_t LogFile::Write(std::string_view text) {
-    if (_descriptor < 0 && !Reopen())
+std::size_t LogFile::Writing::Write(std::string_view text) {
+    if (Descriptor < 0 && !Reopen())
         return 0;
-    if (_endsMidLine.load(std::memory_order_relaxed)) {
-        if (WriteAll(_descriptor, "\n") == 0)
+    if (EndsMidLine.load(std::memory_order_relaxed)) {
+        if (WriteAll(Descriptor, "\n", GiveUpAt, &InWriteSince) == 0)
             return 0;
-        ++_size;
-        _endsMidLine.store(false, std::memory_order_relaxed);
+        ++Size;
+        EndsMidLine.store(false, std::memory_order_relaxed);
     }
-    const std::size_t written = WriteAll(_descriptor, text);
-    _size += written;
+    const std::size_t written = WriteAll(Descriptor, text, GiveUpAt, &InWriteSince);
+    Size += written;
     if (written > 0)
-        _endsMidLine.store(text[written - 1] != '\n', std::memory_order_relaxed);
+        EndsMidLine.store(text[written - 1] != '\n', std::memory_order_relaxed);
     return written;
 }
 
-void LogFile::TellMissing() {
-    if (_missing > 0 && WriteLines(MissingLines(_missing)) == 0)
-        _missing = 0;
+void LogFile::Writing::TellMissing() {
+    if (Missing > 0 && WriteLines(MissingLines(Missing)) == 0)
+        Missing = 0;
 }
 
-void LogFile::Rotate() {
-    close(_descriptor);
-    std::filesystem::path older = _path;
-    older.replace_extension(".1" + _path.extension().string());
-    std::error_code ignored;
-    std::filesystem::rename(_path, older, ignored);
-    _descriptor = Open(_path, O_TRUNC);
-    const int error = errno;
-    _size = 0;
-    if (_descriptor < 0 && !std::exchange(_hasToldOfReopening, true))
+void LogFile::Writing::Rotate() {
+    std::filesystem::path older = Path;
+    older.replace_extension(".1" + Path.extension().string());
+    std::error_code error;
+    std::filesystem::rename(Path, older, error);
+    // A file that is gone, with its folder say, has nothing to move aside, and a new one is made.
+    if (error && error != std::errc::no_such_file_or_directory) {
+        KeepUnmoved(older, error);
+        return;
+    }
+    IsUnmoved = false;
+    close(Descriptor);
+    Descriptor = Open(Path, O_TRUNC);
+    const int openError = errno;
+    Size = 0;
+    if (Descriptor < 0 && !std::exchange(HasToldOfReopening, true))
         fmt::print(stderr,
                    "The log file {} cannot be opened again after it was moved aside: {}. Its lines are lost "
                    "until it can be.\n",
-                   _path.string(), std::generic_category().message(error));
+                   Path.string(), std::generic_category().message(openError));
 }
 
-bool LogFile::Reopen() {
-    _descriptor = Open(_path, 0);
+void LogFile::Writing::KeepUnmoved(const std::filesystem::path& older, const std::error_code& error) {
+    if (std::exchange(IsUnmoved, true))
+        return;
+    // Twice the limit is what the file and the one moved aside would hold together.
+    const std::string text = fmt::format("The log file {} cannot be moved aside to {}: {}. It keeps its lines, goes "
+                                         "on to twice its {} bytes, and is moved aside as soon as it can be.",
+                                         Path.string(), older.string(), error.message(), Largest);
+    fmt::print(stderr, "{}\n", text);
+    const std::string line = StampedWarning(text);
+    if (Write(line) < line.size())
+        ++Missing;
+}
+
+bool LogFile::Writing::Reopen() {
+    Descriptor = Open(Path, 0);
     struct stat status{};
-    if (_descriptor >= 0 && fstat(_descriptor, &status) != 0) {
+    if (Descriptor >= 0 && fstat(Descriptor, &status) != 0) {
         const int error = errno;
-        close(std::exchange(_descriptor, -1));
+        close(std::exchange(Descriptor, -1));
         errno = error;
     }
-    _size = static_cast<std::size_t>(status.st_size);
-    return _descriptor >= 0;
+    Size = static_cast<std::size_t>(status.st_size);
+    return Descriptor >= 0;
 }
 
-void LogFile::Hold() {
-    while (_waitingHeld.test_and_set(std::memory_order_acquire))
+void LogFile::Writing::AwaitWritten(std::uint64_t line) {
+    std::unique_lock lock(WakeMutex);
+    if (!IsHungUp && !Written.wait_for(lock, UrgentPatience, [&] { return Handled >= line; }))
+        IsHungUp = true;
+}
+
+Writer LogFile::Writing::AwaitWriter(Instant start) const noexcept {
+    Writer writer = Writer::Busy;
+    Patiently(start + HungWrite, [&] {
+        const Instant since = InWriteSince.load(std::memory_order_relaxed);
+        const Instant now = Now();
+        if (!IsWriting.load(std::memory_order_acquire))
+            writer = Writer::Through;
+        else if (since != 0 && now - since >= HungWrite)
+            writer = Writer::HeldUp;
+        else
+            return since == 0 && now - start >= WriterPatience; // waiting for room, or between two writes
+        return true;
+    });
+    return writer;
+}
+
+void LogFile::Writing::Hold() {
+    while (WaitingHeld.test_and_set(std::memory_order_acquire))
         std::this_thread::yield();
+}
+
+LogFile::LogFile(std::filesystem::path path, std::size_t largest)
+    : _writing(std::make_shared<Writing>(std::move(path), largest)) {
+    _writer = std::jthread([writing = _writing](const std::stop_token& stop) { writing->Run(stop); });
+}
+
+LogFile::~LogFile() {
+    Writing& writing = *_writing;
+    const Instant giveUpAt = Now() + Nanoseconds(GiveUpAfter);
+    writing.GiveUpAt.store(giveUpAt, std::memory_order_relaxed);
+    _writer.request_stop();
+    // A write that the system holds up cannot be cut short: past the bound, the writer is left to it.
+    std::unique_lock lock(writing.WakeMutex);
+    const bool isFinished = writing.Written.wait_for(lock, std::chrono::nanoseconds(giveUpAt - Now()) + 100ms,
+                                                     [&writing] { return writing.IsFinished; });
+    const std::size_t lost = writing.Lost;
+    lock.unlock();
+    if (!isFinished) {
+        _writer.detach();
+        fmt::print(stderr, "The log file {} does not answer, and is not waited for: its last lines may be lost.\n",
+                   writing.Path.string());
+        return;
+    }
+    _writer.join();
+    if (lost > 0)
+        fmt::print(stderr, "The log file {} could not take its last {} {}: {} lost.\n", writing.Path.string(), lost,
+                   lost == 1 ? "line" : "lines", lost == 1 ? "it is" : "they are");
+}
+
+void LogFile::Add(std::string_view line, bool isUrgent) {
+    Writing& writing = *_writing;
+    bool mustWake = false;
+    std::uint64_t added = 0;
+    {
+        writing.Hold();
+        const ScopeExit release([&writing] { writing.Release(); });
+        if (writing.Waiting.size() + line.size() > LargestBacklog) {
+            ++writing.Dropped;
+        } else {
+            writing.Waiting.append(line);
+            added = ++writing.Added;
+            const bool isDue = isUrgent || writing.Waiting.size() >= LargestBacklog / 2;
+            mustWake = isDue && !writing.MustHurry.exchange(true, std::memory_order_relaxed);
+        }
+    }
+    if (mustWake) {
+        // Taken once, so that the writer cannot miss the call between looking and going to sleep.
+        {
+            const std::scoped_lock lock(writing.WakeMutex);
+        }
+        writing.Wake.notify_one();
+    }
+    if (isUrgent && added > 0)
+        writing.AwaitWritten(added);
+}
+
+void LogFile::WriteFromSignal() noexcept {
+    Writing& writing = *_writing;
+    const Instant start = Now();
+    const std::atomic<Instant> giveUpAt = start + Nanoseconds(GiveUpAfter);
+    if (!Patiently(start + WriterPatience,
+                   [&writing] { return !writing.WaitingHeld.test_and_set(std::memory_order_acquire); }))
+        return;
+    // The lines in memory came after those being written: they wait their turn, unless the writer is stuck, and then
+    // they start on a line of their own. A writer that the system holds up in a write has found the disk hung, which
+    // would hold this write up as well, and for good: then the lines are given up.
+    const Writer writer = writing.AwaitWriter(start);
+    if (writer != Writer::HeldUp) {
+        if (writer == Writer::Busy || writing.EndsMidLine.load(std::memory_order_relaxed))
+            WriteAll(writing.Descriptor, "\n", giveUpAt);
+        WriteAll(writing.Descriptor, writing.Waiting, giveUpAt);
+    }
+    writing.Waiting.clear(); // keeps its memory
+    writing.Release();
 }
 
 } // namespace Ember
