@@ -1,6 +1,7 @@
 #include "Engine/Base/LogFile.h"
 
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Base/SignalStack.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -65,6 +66,7 @@ LogFile::LogFile(std::filesystem::path path, std::size_t largest) : _path(std::m
     if (!Reopen())
         throw std::system_error(errno, std::generic_category(), "cannot open " + _path.string());
     _writer = std::jthread([this](const std::stop_token& stop) {
+        const SignalStack stack; // so that the log survives an overflow of this thread's stack
         std::unique_lock lock(_wakeMutex);
         while (!stop.stop_requested()) {
             _wake.wait_for(lock, stop, Delay, [this] { return _mustHurry.load(std::memory_order_relaxed); });
@@ -106,7 +108,7 @@ void LogFile::Add(std::string_view line, bool isUrgent) {
         WriteWaiting();
 }
 
-void LogFile::WriteFromSignal() noexcept {
+void LogFile::WriteFromSignal(std::string_view lastLine) noexcept {
     if (!Patiently([this] { return !_waitingHeld.test_and_set(std::memory_order_acquire); }))
         return;
     // The lines in memory came after those being written: they wait their turn, unless the writer is stuck for good,
@@ -115,6 +117,7 @@ void LogFile::WriteFromSignal() noexcept {
     if (!isWriterThrough || _endsMidLine.load(std::memory_order_relaxed))
         WriteAll(_descriptor, "\n");
     WriteAll(_descriptor, _waiting);
+    WriteAll(_descriptor, lastLine);
     _waiting.clear(); // keeps its memory
     Release();
 }

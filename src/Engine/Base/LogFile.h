@@ -35,9 +35,10 @@ public:
     /// A whole line, with its end.
     void Add(std::string_view line, bool isUrgent);
 
-    /// Writes the lines still in memory with nothing but system calls, as a signal handler may. A thread that is busy
-    /// with them is given a moment; if it never finishes (it may be the one that died), the lines stay unwritten.
-    void WriteFromSignal() noexcept;
+    /// Writes the lines still in memory, then `lastLine` (whole, with its end), with nothing but system calls, as a
+    /// signal handler may. A thread that is busy with them is given a moment; if it never finishes (it may be the one
+    /// that died), the lines stay unwritten.
+    void WriteFromSignal(std::string_view lastLine) noexcept;
 
 private:
     void WriteWaiting();
