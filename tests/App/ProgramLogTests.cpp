@@ -55,10 +55,10 @@ public:
             throw std::system_error(errno, std::generic_category(), "fork");
         if (_id == 0) {
             // A shell hands the job it starts in the foreground every signal as the system would; this process may
-            // have been started in the background, where SIGINT and SIGQUIT come ignored.
+            // have been started in the background, where SIGINT and SIGQUIT come ignored, or with others ignored.
             struct sigaction byDefault{};
             byDefault.sa_handler = SIG_DFL;
-            for (const int signal : {SIGINT, SIGQUIT, SIGHUP})
+            for (int signal = 1; signal < NSIG; ++signal)
                 sigaction(signal, &byDefault, nullptr);
             sigset_t none;
             sigemptyset(&none);

@@ -32,7 +32,8 @@ using testing::MatchesRegex;
 
 constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
 
-/// Runs `work` in a child process, which ends when it returns, and gives the child's wait status.
+/// Runs `work` in a child process, which ends when it returns, and gives the child's wait status. A child that hangs
+/// is killed after a minute.
 template <class Work>
 int InChild(Work&& work) {
     const pid_t child = fork();
@@ -41,7 +42,11 @@ int InChild(Work&& work) {
         _exit(0);
     }
     int status = -1;
-    waitpid(child, &status, 0);
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s; waitpid(child, &status, WNOHANG) == 0;
+         std::this_thread::sleep_for(5ms)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            kill(child, SIGKILL);
+    }
     return status;
 }
 
@@ -184,10 +189,12 @@ TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
                 std::atomic<bool> go = false;
                 std::vector<std::thread> threads;
                 for (int thread = 0; thread < threadCount; ++thread) {
-                    threads.emplace_back([&go, forbidden] {
+                    // Each on a place of its own, which is no race of theirs.
+                    volatile char* const place = static_cast<char*>(forbidden) + thread * 64;
+                    threads.emplace_back([&go, place] {
                         while (!go.load())
                             ;
-                        *static_cast<volatile char*>(forbidden) = 1;
+                        *place = 1;
                     });
                 }
                 go = true;
@@ -212,6 +219,9 @@ TEST(CrashLogThreads, ASecondSignalWaitsForTheLinesThatTheFirstIsWriting) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // As the terminal's game gets them, even if this test was started in the background, where they come ignored.
+        signal(SIGQUIT, SIG_DFL);
+        signal(SIGHUP, SIG_DFL);
         const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
         // More than the pipe holds, and all of it still in memory when the signals come.
         for (int line = 0; line < 2000; ++line)
@@ -242,6 +252,7 @@ TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStay
     const TempFolder folder;
     const int status = InChild([&] {
         static std::atomic<int> profiled = 0;
+        signal(SIGPIPE, SIG_DFL); // whatever this test was started with
         signal(SIGUSR1, SIG_IGN);
         signal(SIGPROF, [](int) { ++profiled; });
         {
