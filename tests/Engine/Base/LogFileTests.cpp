@@ -243,7 +243,7 @@ TEST(CrashLogThreads, ASecondSignalWaitsForTheLinesThatTheFirstIsWriting) {
     reader.ReadToTheEnd(text).join();
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
     EXPECT_THAT(text, ContainsRegex(EndsOnSignal("Info: line 1999 of those in memory \\.{40}", "SIGQUIT", "Quit")));
     EXPECT_THAT(text, MatchesRegex(fmt::format("{}Info: line 0 of those in memory .*", Stamp)));
 }
