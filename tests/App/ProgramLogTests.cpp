@@ -19,14 +19,23 @@ namespace Ember {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
+
+struct GameStart {
+    const char* VideoDriver = "offscreen";
+    rlim_t LargestFile = RLIM_INFINITY; // bytes, for every file that it writes
+};
 
 /// The built program, started as a shell starts it from a terminal window: the leader of a session of its own, with
 /// a pseudo-terminal for its controlling terminal, its input and its output. Its errors go to a file.
 class GameOnATerminal {
 public:
-    explicit GameOnATerminal(const std::filesystem::path& dataFolder, const char* videoDriver = "offscreen") {
+    explicit GameOnATerminal(const std::filesystem::path& dataFolder, const GameStart& start = {}) {
         _terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         std::array<char, 128> name{};
         if (_terminal < 0 || grantpt(_terminal) != 0 || unlockpt(_terminal) != 0 ||
@@ -35,13 +44,16 @@ public:
 
         // Everything the child uses is made before the fork: after it, only system calls.
         std::vector<std::string> arguments{BuiltProgram(), "--data-dir", dataFolder.string(), "--size", "90x200"};
-        std::vector<std::string> environment = ProgramEnvironment(videoDriver);
+        std::vector<std::string> environment = ProgramEnvironment(start.VideoDriver);
         // A login gives a session a runtime folder; without one the system's Wayland library adds a line of its own.
-        if (!*videoDriver)
+        if (!*start.VideoDriver)
             environment.push_back("XDG_RUNTIME_DIR=" + _folder.Path().string());
         const std::vector<char*> argv = ExecList(arguments);
         const std::vector<char*> envp = ExecList(environment);
         const std::string errors = _errorFile.string();
+        rlimit fileSize{};
+        getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = std::min(start.LargestFile, fileSize.rlim_max);
 
         _id = fork();
         if (_id < 0)
@@ -50,7 +62,8 @@ public:
             const int slave = setsid() < 0 ? -1 : open(name.data(), O_RDWR | O_NOCTTY);
             const int errorOutput = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (slave < 0 || errorOutput < 0 || ioctl(slave, TIOCSCTTY, 0) != 0 || dup2(slave, STDIN_FILENO) < 0 ||
-                dup2(slave, STDOUT_FILENO) < 0 || dup2(errorOutput, STDERR_FILENO) < 0 || !ActAsAForegroundJob())
+                dup2(slave, STDOUT_FILENO) < 0 || dup2(errorOutput, STDERR_FILENO) < 0 || !ActAsAForegroundJob() ||
+                setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
                 _exit(126);
             execve(argv[0], argv.data(), envp.data());
             _exit(127);
@@ -74,6 +87,16 @@ public:
     /// As when its window is closed: the terminal hangs up.
     void Close() { close(std::exchange(_terminal, -1)); }
 
+    void Send(int signal) const { kill(_id, signal); }
+
+    /// Lifts the limit on the size of its files, as far as it may go.
+    void LetFilesGrow() const {
+        rlimit fileSize{};
+        prlimit(_id, RLIMIT_FSIZE, nullptr, &fileSize);
+        fileSize.rlim_cur = fileSize.rlim_max;
+        prlimit(_id, RLIMIT_FSIZE, &fileSize, nullptr);
+    }
+
     /// The wait status once the program has ended, or nothing if it is still running after `time`.
     std::optional<int> End(std::chrono::milliseconds time) {
         for (const auto deadline = Clock::now() + time; Clock::now() < deadline; std::this_thread::sleep_for(5ms)) {
@@ -87,7 +110,8 @@ public:
         return std::nullopt;
     }
 
-    std::string ErrorOutput() const { return ReadFile(_errorFile); }
+    /// Empty until the program has started.
+    std::string ErrorOutput() const { return std::filesystem::exists(_errorFile) ? ReadFile(_errorFile) : ""; }
 
 private:
     /// What the program writes to the terminal, and its echo of what was typed, read so that it never waits.
@@ -103,15 +127,24 @@ private:
     pid_t _id = 0;
 };
 
+/// The line that ends the log of a game that a signal ended, as a pattern for the end of the text.
+std::string EndsOnSignal(std::string_view signal) {
+    std::string name(signal.substr(0, signal.find(' ')));
+    std::string description(signal.substr(signal.find(' ') + 2));
+    description.pop_back();
+    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n$", Stamp, name, description);
+}
+
 TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
     struct Case {
         const char* Name;
         void (*End)(GameOnATerminal&);
         int Signal;
+        const char* SignalName;
     };
     const Case cases[] = {
-        {"Ctrl-\\", [](GameOnATerminal& game) { game.Type("\x1c"); }, SIGQUIT},
-        {"a hang-up", [](GameOnATerminal& game) { game.Close(); }, SIGHUP},
+        {"Ctrl-\\", [](GameOnATerminal& game) { game.Type("\x1c"); }, SIGQUIT, "SIGQUIT (Quit)"},
+        {"a hang-up", [](GameOnATerminal& game) { game.Close(); }, SIGHUP, "SIGHUP (Hangup)"},
     };
     for (const Case& end : cases) {
         const TempFolder folder;
@@ -127,8 +160,116 @@ TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal) << end.Name << ": " << *status;
         const std::string log = ReadFile(folder / "game.log");
         EXPECT_THAT(log, HasSubstr("Info: [IUserController] user logger created\n")) << end.Name;
-        EXPECT_THAT(log, testing::EndsWith("\n")) << end.Name;
+        EXPECT_THAT(log, ContainsRegex(EndsOnSignal(end.SignalName))) << end.Name;
     }
+}
+
+/// Whether the sanitiser that the game is built with has a handler of its own for the signal, which the game's hands it
+/// on to, and which tells of it and exits.
+constexpr bool IsReportedBySanitiser([[maybe_unused]] int signal) {
+#if __has_feature(address_sanitizer)
+    return signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE;
+#else
+    return false;
+#endif
+}
+
+TEST(ProgramLogTest, EverySignalThatEndsTheGameLeavesItsLinesAndALastLineThatNamesIt) {
+    struct Case {
+        int Signal;
+        const char* Name;
+    };
+    // All that end the game, but the hang-up above.
+    const Case cases[] = {
+        {SIGUSR1, "SIGUSR1 (User defined signal 1)"},
+        {SIGUSR2, "SIGUSR2 (User defined signal 2)"},
+        {SIGALRM, "SIGALRM (Alarm clock)"},
+        {SIGVTALRM, "SIGVTALRM (Virtual timer expired)"},
+        {SIGPROF, "SIGPROF (Profiling timer expired)"},
+        {SIGXCPU, "SIGXCPU (CPU time limit exceeded)"},
+        {SIGSYS, "SIGSYS (Bad system call)"},
+        {SIGTRAP, "SIGTRAP (Trace/breakpoint trap)"},
+        {SIGQUIT, "SIGQUIT (Quit)"},
+        {SIGIO, "SIGPOLL (I/O possible)"},
+        {SIGPWR, "SIGPWR (Power failure)"},
+        {SIGSTKFLT, "SIGSTKFLT (Stack fault)"},
+        {SIGSEGV, "SIGSEGV (Segmentation fault)"},
+        {SIGBUS, "SIGBUS (Bus error)"},
+        {SIGFPE, "SIGFPE (Floating point exception)"},
+        {SIGILL, "SIGILL (Illegal instruction)"},
+        {SIGABRT, "SIGABRT (Aborted)"},
+    };
+    // Side by side, as each game spends most of its time starting.
+    std::vector<TempFolder> folders(std::size(cases));
+    std::vector<std::unique_ptr<GameOnATerminal>> games;
+    for (const TempFolder& folder : folders)
+        games.push_back(std::make_unique<GameOnATerminal>(folder.Path()));
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        ASSERT_TRUE(HasSavedWithin(folders[index].Path())) << cases[index].Name << "\n" << games[index]->ErrorOutput();
+        // Its lines since the save wait in memory.
+        std::this_thread::sleep_for(100ms);
+        games[index]->Send(cases[index].Signal);
+    }
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& end = cases[index];
+        const std::optional<int> status = games[index]->End(5s);
+        if (!status) {
+            ADD_FAILURE() << "the game plays on after " << end.Name;
+            continue;
+        }
+        if (IsReportedBySanitiser(end.Signal)) {
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << end.Name << ": " << *status;
+            EXPECT_THAT(games[index]->ErrorOutput(), HasSubstr("ERROR: AddressSanitizer: ")) << end.Name;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal) << end.Name << ": " << *status;
+        }
+        const std::string log = ReadFile(folders[index] / "game.log");
+        EXPECT_THAT(log, HasSubstr("Info: [IUserController] saving end from queue\n")) << end.Name;
+        EXPECT_THAT(log, ContainsRegex(EndsOnSignal(end.Name))) << end.Name;
+    }
+}
+
+TEST(ProgramLogTest, UnderAFileSizeLimitTheGamePlaysOnWithItsLogInWholeLinesAndItsSaveRefused) {
+    const TempFolder folder;
+    constexpr rlim_t Largest = 4096; // less than the log's lines at the start, and than a save
+    GameOnATerminal game(folder.Path(), {.LargestFile = Largest});
+    // Every write beyond the limit comes to nothing, and the game plays on.
+    std::optional<int> ended;
+    const auto playsOnUntil = [&](auto&& condition) {
+        for (const auto deadline = Clock::now() + 60s; !condition() && Clock::now() < deadline;) {
+            if ((ended = game.End(20ms)))
+                return false;
+        }
+        return condition();
+    };
+    const std::filesystem::path logFile = folder / "game.log";
+    ASSERT_TRUE(playsOnUntil([&] {
+        return std::filesystem::exists(logFile) && std::filesystem::file_size(logFile) == Largest;
+    })) << "the game ends at the limit: "
+        << ended.value_or(0);
+    ASSERT_TRUE(playsOnUntil([&] { return game.ErrorOutput().find("Failed to save user state") != std::string::npos; }))
+        << "the game ends at the limit: " << ended.value_or(0) << "\n"
+        << game.ErrorOutput();
+    ASSERT_FALSE(ended = game.End(1s)) << "the game ends at the limit: " << *ended;
+    EXPECT_THAT(game.ErrorOutput(), HasSubstr("temp.json: File too large"));
+    // What is there is the last save that fitted, whole.
+    if (std::filesystem::exists(folder / "files/state.json"))
+        EXPECT_THAT(ReadFile(folder / "files/state.json"), testing::EndsWith("}"));
+    EXPECT_EQ(std::filesystem::file_size(logFile), Largest);
+
+    game.LetFilesGrow();
+    game.Send(SIGTERM);
+    const std::optional<int> status = game.End(10s);
+    ASSERT_TRUE(status) << "the game plays on after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    // The line at the limit is cut short, and a line of its own after it counts what could not be written.
+    const std::string log = ReadFile(folder / "game.log");
+    ASSERT_GT(log.size(), Largest);
+    EXPECT_THAT(log.substr(Largest),
+                MatchesRegex(fmt::format("\n?{0}Warning: [0-9]+ lines are missing here: the log file could not take "
+                                         "them\n({0}[^\n]*\n)*",
+                                         Stamp)));
+    EXPECT_THAT(log, testing::EndsWith("Info: [CoreApplication] Application Quit\n"));
 }
 
 TEST(ProgramLogTest, AStartRefusedOnceTheLogIsOpenLeavesItsReasonThere) {
@@ -146,7 +287,7 @@ TEST(ProgramLogTest, AStartRefusedOnceTheLogIsOpenLeavesItsReasonThere) {
     };
     for (const Case& start : cases) {
         const TempFolder folder;
-        GameOnATerminal game(folder.Path(), start.VideoDriver);
+        GameOnATerminal game(folder.Path(), {.VideoDriver = start.VideoDriver});
         const std::optional<int> status = game.End(60s);
         ASSERT_TRUE(status) << start.Name << ": the game plays on";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << start.Name << ": " << *status;

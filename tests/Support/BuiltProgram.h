@@ -42,11 +42,12 @@ inline std::vector<char*> ExecList(std::vector<std::string>& texts) {
 
 /// In a child forked to run the game, before its exec: every signal as a shell hands it to a job that it starts in
 /// the foreground, and no core dump, which SIGQUIT would leave in the test's folder. The test itself may have been
-/// started in the background, where SIGINT and SIGQUIT come ignored. Only system calls, as after a fork.
+/// started in the background, where SIGINT and SIGQUIT come ignored, or with other signals ignored. Only system
+/// calls, as after a fork.
 inline bool ActAsAForegroundJob() {
     struct sigaction byDefault{};
     byDefault.sa_handler = SIG_DFL;
-    for (const int signal : {SIGINT, SIGQUIT, SIGHUP})
+    for (int signal = 1; signal < NSIG; ++signal)
         sigaction(signal, &byDefault, nullptr);
     sigset_t none;
     sigemptyset(&none);

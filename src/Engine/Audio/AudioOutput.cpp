@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/SignalStack.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -28,6 +29,9 @@ void* SilenceAlsa() {
 }
 
 void FillBuffer(void* mixer, Uint8* buffer, int bytes) {
+    // The sound device's thread runs the mixer: the log survives an overflow of its stack too. The stack goes when
+    // the thread ends, which closing the device waits for.
+    static thread_local const SignalStack stack;
     const std::span samples(reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float));
     Log::Guard([&] { static_cast<AudioMixer*>(mixer)->Mix(samples); });
 }

@@ -1,16 +1,14 @@
 #include "Engine/Base/Log.h"
 
 #include "Engine/Base/Cancellation.h"
+#include "Engine/Base/CrashWriting.h"
 #include "Engine/Base/LogFile.h"
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/SignalStack.h"
 
 #include <spdlog/pattern_formatter.h>
 
-#include <array>
 #include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -22,6 +20,7 @@ struct LogSession::Sinks {
     std::unique_ptr<LogFile> File;
     spdlog::pattern_formatter Stamp{LogFile::StampPattern};
     std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the crash handlers
+    std::optional<CrashWriting> Crashes;
 
     void WriteToFile(const LogEntry& entry, std::string_view origin) {
         if (!File)
@@ -30,6 +29,8 @@ struct LogSession::Sinks {
         const std::string line = fmt::format("{}: {}{}", entry.Kind, entry.Text, origin);
         spdlog::memory_buf_t stamped;
         Stamp.format({{}, isError ? spdlog::level::err : spdlog::level::info, line}, stamped);
+        if (Crashes)
+            Crashes->FollowLocalTime();
         // An error may come just before the end, so it does not wait.
         File->Add({stamped.data(), stamped.size()}, isError);
     }
@@ -63,65 +64,6 @@ std::unique_ptr<LogFile> OpenFile(const std::filesystem::path& path) {
 
 std::string Origin(const std::source_location& where) {
     return fmt::format(" ({}:{})", where.file_name(), where.line());
-}
-
-/// The file that a fatal signal writes out, and the handlers that were there before.
-struct CrashWriting {
-    // Those that end the process by default and that SDL does not turn into a quit: a crash, an abort, a hang-up.
-    static constexpr std::array Signals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGHUP};
-    std::atomic<LogFile*> File = nullptr;
-    std::array<struct sigaction, Signals.size()> Previous{};
-};
-
-CrashWriting& GetCrashWriting() {
-    static CrashWriting crash;
-    return crash;
-}
-
-/// Whether the instruction that failed raised the signal, which then comes again as soon as the handler returns. A
-/// sender's code (zero or below) and the kernel's own (SI_KERNEL, which a terminal's Ctrl-\ and hang-up carry) say
-/// nothing of the kind; raised again, such a signal ends the process all the same, even were it a fault that recurs.
-bool RecursOnReturn(int signal, const siginfo_t& info) {
-    const bool isFault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
-    return isFault && info.si_code > 0 && info.si_code != SI_KERNEL;
-}
-
-void WriteOnCrash(int signal, siginfo_t* info, void*) {
-    const int interruptedError = errno;
-    CrashWriting& crash = GetCrashWriting();
-    if (LogFile* file = crash.File.exchange(nullptr))
-        file->WriteFromSignal();
-    // The handler from before takes over, as if this one had never been: a fault comes again by itself, and any
-    // other signal is raised again, to be taken as soon as this returns.
-    for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index) {
-        if (CrashWriting::Signals[index] == signal)
-            sigaction(signal, &crash.Previous[index], nullptr);
-    }
-    if (!RecursOnReturn(signal, *info))
-        raise(signal);
-    errno = interruptedError;
-}
-
-void CatchCrashes(LogFile* file) {
-    CrashWriting& crash = GetCrashWriting();
-    crash.File = file;
-    struct sigaction action{};
-    action.sa_sigaction = WriteOnCrash;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index) {
-        // A signal that the program was started to ignore, as under nohup, stays ignored.
-        sigaction(CrashWriting::Signals[index], nullptr, &crash.Previous[index]);
-        if (crash.Previous[index].sa_handler != SIG_IGN)
-            sigaction(CrashWriting::Signals[index], &action, nullptr);
-    }
-}
-
-void StopCatchingCrashes() {
-    CrashWriting& crash = GetCrashWriting();
-    for (std::size_t index = 0; index < CrashWriting::Signals.size(); ++index)
-        sigaction(CrashWriting::Signals[index], &crash.Previous[index], nullptr);
-    crash.File = nullptr;
 }
 
 } // namespace
@@ -189,13 +131,12 @@ LogSession::LogSession(const LogOptions& options)
     routing.IsVerbose = options.IsVerbose;
     if (options.WritesOnCrash && _sinks->File) {
         _sinks->CrashStack.emplace();
-        CatchCrashes(_sinks->File.get());
+        _sinks->Crashes.emplace(*_sinks->File);
     }
 }
 
 LogSession::~LogSession() {
-    if (_sinks->Options.WritesOnCrash && _sinks->File)
-        StopCatchingCrashes();
+    _sinks->Crashes.reset();
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     std::erase(routing.Sessions, this);

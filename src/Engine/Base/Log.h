@@ -101,8 +101,9 @@ struct LogOptions {
     std::filesystem::path File; // empty: none
     bool IsVerbose = true;      // false keeps errors and exceptions only
     bool ErrorsToStderr = true;
-    /// The file also gets its last lines when the process dies of a fatal signal, an abort among them. The signal
-    /// handlers are the process's: for one session at a time.
+    /// The file also gets its last lines, and one that names the signal, when the process dies of a signal, an abort
+    /// among them; a file-size limit or a closed pipe no longer ends it (see `CrashWriting`). The signal handlers are
+    /// the process's: for one session at a time.
     bool WritesOnCrash = false;
 };
 

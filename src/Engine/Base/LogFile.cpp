@@ -1,6 +1,7 @@
 #include "Engine/Base/LogFile.h"
 
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Base/SignalStack.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -375,7 +376,10 @@ void LogFile::Writing::Hold() {
 
 LogFile::LogFile(std::filesystem::path path, std::size_t largest)
     : _writing(std::make_shared<Writing>(std::move(path), largest)) {
-    _writer = std::jthread([writing = _writing](const std::stop_token& stop) { writing->Run(stop); });
+    _writer = std::jthread([writing = _writing](const std::stop_token& stop) {
+        const SignalStack stack; // so that the log survives an overflow of this thread's stack
+        writing->Run(stop);
+    });
 }
 
 LogFile::~LogFile() {
@@ -428,7 +432,7 @@ void LogFile::Add(std::string_view line, bool isUrgent) {
         writing.AwaitWritten(added);
 }
 
-void LogFile::WriteFromSignal() noexcept {
+void LogFile::WriteFromSignal(std::string_view lastLine) noexcept {
     Writing& writing = *_writing;
     const Instant start = Now();
     const std::atomic<Instant> giveUpAt = start + Nanoseconds(GiveUpAfter);
@@ -443,6 +447,7 @@ void LogFile::WriteFromSignal() noexcept {
         if (writer == Writer::Busy || writing.EndsMidLine.load(std::memory_order_relaxed))
             WriteAll(writing.Descriptor, "\n", giveUpAt);
         WriteAll(writing.Descriptor, writing.Waiting, giveUpAt);
+        WriteAll(writing.Descriptor, lastLine, giveUpAt);
     }
     writing.Waiting.clear(); // keeps its memory
     writing.Release();

@@ -42,10 +42,11 @@ public:
     /// A whole line, with its end.
     void Add(std::string_view line, bool isUrgent);
 
-    /// Writes the lines still in memory with nothing but system calls, as a signal handler may, within `GiveUpAfter`.
-    /// A thread that is busy with them is given a moment; if it never finishes (it may be the one that died), the
-    /// lines start on a line of their own, and if the system holds its write up, they stay unwritten.
-    void WriteFromSignal() noexcept;
+    /// Writes the lines still in memory, then `lastLine` (whole, with its end), with nothing but system calls, as a
+    /// signal handler may, within `GiveUpAfter`. A thread that is busy with them is given a moment; if it never
+    /// finishes (it may be the one that died), the lines start on a line of their own, and if the system holds its
+    /// write up, they stay unwritten.
+    void WriteFromSignal(std::string_view lastLine) noexcept;
 
 private:
     // What the writer works on. It outlives this object when the system holds a write up past the bound: the writer

@@ -1,5 +1,6 @@
 #include "Engine/Net/HttpTransferThread.h"
 
+#include "Engine/Base/SignalStack.h"
 #include "Engine/Net/HttpTransfer.h"
 
 #include <curl/curl.h>
@@ -147,6 +148,7 @@ std::vector<std::shared_ptr<HttpTransferState>> HttpTransferThread::TakeAdded() 
 }
 
 void HttpTransferThread::Run(const std::stop_token& stop) {
+    const SignalStack stack; // so that the log survives an overflow of this thread's stack
     std::list<RunningTransfer> running;
     while (!stop.stop_requested()) {
         for (auto& transfer : TakeAdded())

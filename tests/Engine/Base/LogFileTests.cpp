@@ -1,7 +1,10 @@
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/LogFile.h"
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Data/Files.h"
+#include "Engine/Net/HttpTransferThread.h"
 #include "Support/StalledReader.h"
 #include "Support/TempFolder.h"
 
@@ -9,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -21,17 +25,20 @@
 #include <functional>
 #include <limits>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace Ember {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ContainsRegex;
 using testing::MatchesRegex;
 
 constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
 
-/// Runs `work` in a child process, which ends when it returns, and gives the child's wait status.
+/// Runs `work` in a child process, which ends when it returns, and gives the child's wait status. A child that hangs
+/// is killed after a minute.
 template <class Work>
 int InChild(Work&& work) {
     const pid_t child = fork();
@@ -40,7 +47,11 @@ int InChild(Work&& work) {
         _exit(0);
     }
     int status = -1;
-    waitpid(child, &status, 0);
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s; waitpid(child, &status, WNOHANG) == 0;
+         std::this_thread::sleep_for(5ms)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            kill(child, SIGKILL);
+    }
     return status;
 }
 
@@ -52,29 +63,194 @@ std::size_t Deepen(std::size_t depth) {
     return depth == std::numeric_limits<std::size_t>::max() ? 0 : Deepen(depth + 1) + frame[0];
 }
 
+/// Long enough for any end to come; one that never comes fails the test rather than hangs it.
+[[noreturn]] void WaitForTheEnd() {
+    std::this_thread::sleep_for(30s);
+    _exit(5);
+}
+
+/// The threads of this process.
+std::set<pid_t> Threads() {
+    std::set<pid_t> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        threads.insert(std::stoi(entry.path().filename().string()));
+    return threads;
+}
+
+/// The one thread that was not there before.
+pid_t NewThread(const std::set<pid_t>& before) {
+    std::vector<pid_t> started;
+    std::ranges::set_difference(Threads(), before, std::back_inserter(started));
+    return started.size() == 1 ? started.front() : 0;
+}
+
+/// Has the thread run out of its own stack, in a handler that runs on it, once it is under way.
+[[noreturn]] void OverflowOn(pid_t thread) {
+    std::this_thread::sleep_for(100ms);
+    struct sigaction deepen{};
+    deepen.sa_handler = [](int) { Deepen(0); };
+    sigaction(SIGRTMIN + 2, &deepen, nullptr);
+    if (thread <= 0)
+        _exit(4);
+    tgkill(getpid(), thread, SIGRTMIN + 2);
+    WaitForTheEnd();
+}
+
+/// The last line of a log that a signal ended, after the line before it.
+std::string EndsOnSignal(const char* lineBefore, const char* name, const char* description) {
+    return fmt::format("{}\n{}Error: The game ends on signal {} \\({}\\)\n$", lineBefore, Stamp, name, description);
+}
+
 TEST(CrashLog, TheLastLinesReachTheFileWhenAThreadRunsOutOfStack) {
-    for (const bool inWorker : {false, true}) {
+    struct Place {
+        const char* Name;
+        void (*Overflow)(pid_t logWriter);
+    };
+    const Place places[] = {
+        {"on the main thread", [](pid_t) { Deepen(0); }},
+        {"in a worker",
+         [](pid_t) {
+             Scheduler scheduler;
+             const Task<> overflow = scheduler.RunOnWorker([] { Deepen(0); });
+             WaitForTheEnd();
+         }},
+        {"on the log's writer", [](pid_t logWriter) { OverflowOn(logWriter); }},
+        {"on the HTTP thread",
+         [](pid_t) {
+             const std::set<pid_t> before = Threads();
+             const HttpTransferThread transfers;
+             OverflowOn(NewThread(before));
+         }},
+        {"on the sound device's thread, in the mixer",
+         [](pid_t) {
+             setenv("SDL_AUDIODRIVER", "dummy", /*overwrite*/ 1);
+             const std::set<pid_t> before = Threads();
+             AudioMixer mixer;
+             const AudioOutput output(mixer);
+             OverflowOn(output.HasDevice() ? NewThread(before) : 0);
+         }},
+    };
+    for (const Place& place : places) {
         const TempFolder folder;
         const int status = InChild([&] {
             // A sanitiser's report of the overflow is no part of the test.
             dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            const std::set<pid_t> before = Threads();
             const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+            const pid_t logWriter = NewThread(before);
             for (int line = 0; line < 100; ++line)
                 Log::Info("line {} before the overflow", line);
-            if (!inWorker) {
-                Deepen(0);
-                return;
-            }
-            Scheduler scheduler;
-            const Task<> overflow = scheduler.RunOnWorker([] { Deepen(0); });
-            for (;;)
-                pause();
+            place.Overflow(logWriter);
         });
-        const char* where = inWorker ? "in a worker" : "on the main thread";
-        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where;
-        ASSERT_TRUE(std::filesystem::exists(folder / "game.log")) << where;
-        EXPECT_THAT(ReadFile(folder / "game.log"), testing::EndsWith("Info: line 99 before the overflow\n")) << where;
+        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << place.Name;
+        ASSERT_TRUE(std::filesystem::exists(folder / "game.log")) << place.Name;
+        EXPECT_THAT(ReadFile(folder / "game.log"),
+                    ContainsRegex(EndsOnSignal("Info: line 99 before the overflow", "SIGSEGV", "Segmentation fault")))
+            << place.Name;
     }
+}
+
+TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
+    // A page that no thread may touch, so that a fault is a fault to the sanitisers too.
+    void* const forbidden = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(forbidden, MAP_FAILED);
+    // Without the wait, most of these rounds lose every line.
+    for (const int threadCount : {2, 4}) {
+        for (int round = 0; round < 20; ++round) {
+            const TempFolder folder;
+            const int status = InChild([&] {
+                dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+                for (int line = 0; line < 1000; ++line)
+                    Log::Info("line {} before the faults", line);
+                std::atomic<bool> go = false;
+                std::vector<std::thread> threads;
+                for (int thread = 0; thread < threadCount; ++thread) {
+                    // Each on a place of its own, which is no race of theirs.
+                    volatile char* const place = static_cast<char*>(forbidden) + thread * 64;
+                    threads.emplace_back([&go, place] {
+                        while (!go.load())
+                            ;
+                        *place = 1;
+                    });
+                }
+                go = true;
+                WaitForTheEnd();
+            });
+            EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_THAT(ReadFile(folder / "game.log"), ContainsRegex(EndsOnSignal("Info: line 999 before the faults",
+                                                                                  "SIGSEGV", "Segmentation fault")))
+                << threadCount << " threads, round " << round;
+        }
+    }
+    munmap(forbidden, 4096);
+}
+
+TEST(CrashLogThreads, ASecondSignalWaitsForTheLinesThatTheFirstIsWriting) {
+    // As a terminal sends them when it is closed 20 ms after Ctrl-\, to a log on a disk that keeps only a pipe's
+    // worth until it is read.
+    const TempFolder folder;
+    const StalledReader reader(folder / "game.log");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // As the terminal's game gets them, even if this test was started in the background, where they come ignored.
+        signal(SIGQUIT, SIG_DFL);
+        signal(SIGHUP, SIG_DFL);
+        const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+        // More than the pipe holds, and all of it still in memory when the signals come.
+        for (int line = 0; line < 2000; ++line)
+            Log::Info("line {} of those in memory {}", line, std::string(40, '.'));
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) == 1)
+            WaitForTheEnd();
+        _exit(3);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    kill(child, SIGQUIT);
+    std::this_thread::sleep_for(20ms);
+    kill(child, SIGHUP);
+    std::this_thread::sleep_for(50ms);
+    std::string text;
+    reader.ReadToTheEnd(text).join();
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
+    EXPECT_THAT(text, ContainsRegex(EndsOnSignal("Info: line 1999 of those in memory \\.{40}", "SIGQUIT", "Quit")));
+    EXPECT_THAT(text, MatchesRegex(fmt::format("{}Info: line 0 of those in memory .*", Stamp)));
+}
+
+TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStaysItsOwn) {
+    const TempFolder folder;
+    const int status = InChild([&] {
+        static std::atomic<int> profiled = 0;
+        signal(SIGPIPE, SIG_DFL); // whatever this test was started with
+        signal(SIGUSR1, SIG_IGN);
+        signal(SIGPROF, [](int) { ++profiled; });
+        {
+            const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+            Log::Info("the session is under way");
+            int ends[2];
+            if (pipe(ends) != 0 || close(ends[0]) != 0)
+                _exit(4);
+            if (write(ends[1], "x", 1) != -1 || errno != EPIPE)
+                _exit(5);
+            raise(SIGUSR1);
+            raise(SIGPROF);
+            if (profiled != 1)
+                _exit(6);
+        }
+        struct sigaction pipeAfter{};
+        sigaction(SIGPIPE, nullptr, &pipeAfter);
+        _exit(pipeAfter.sa_handler == SIG_DFL ? 0 : 7);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(ReadFile(folder / "game.log"), MatchesRegex(fmt::format("{}Info: the session is under way\n", Stamp)));
 }
 
 TEST(LogFileOnABadDisk, AWriteCutShortLeavesNoLineGluedToTheNext) {
@@ -339,7 +515,7 @@ TEST(LogFileThreads, OnAHungDiskTheLinesOfASignalAndTheCloseAreGivenUpInTime) {
             if (isSignalled) {
                 file->Add("a line for the signal\n", false);
                 const std::chrono::milliseconds signal =
-                    TimeOnAHungDisk([&] { file->WriteFromSignal(); }, reader, text, reading);
+                    TimeOnAHungDisk([&] { file->WriteFromSignal({}); }, reader, text, reading);
                 EXPECT_LT(signal, LogFile::GiveUpAfter + 200ms) << name;
             }
             file->Add("a line for the end\n", false);

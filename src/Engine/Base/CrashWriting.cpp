@@ -1,0 +1,223 @@
+#include "Engine/Base/CrashWriting.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Base/LogFile.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+
+namespace Ember {
+namespace {
+
+// The signals that write the lines still in memory, and then end the game as they would have: every signal whose
+// default action ends the process, but
+//  - SIGINT and SIGTERM, which the window turns into a pause and a quit, if it finds them at their default;
+//  - SIGPIPE and SIGXFSZ, which the game outlives (below);
+//  - SIGKILL, which no handler sees, and the real-time signals, which mean nothing until a library claims one.
+// First the faults of an instruction and the abort, SIGSEGV to SIGTRAP: a handler that was there before, as a
+// sanitiser's report, runs after this one. Then those that another process, the terminal or the system sends to end
+// the game, taken only at their default, so that a profiler keeps its SIGPROF and a sandbox its SIGSYS.
+constexpr std::array Ending{SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT, SIGTRAP, SIGQUIT, SIGHUP, SIGUSR1,
+                            SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGSYS,  SIGIO,   SIGPWR, SIGSTKFLT};
+constexpr std::size_t FaultCount = 6;
+
+// A write beyond a file-size limit (`ulimit -f`) raises SIGXFSZ, and one into a pipe or a socket whose reader has gone
+// raises SIGPIPE; by default either ends the process in the middle of that write, be it the log's own. Ignored, the
+// write fails instead (EFBIG, EPIPE), as on a full disk: the log mends its lines, a save reports its failure, and a
+// line for the terminal is lost. A log or a terminal that takes no more is no reason to stop playing.
+constexpr std::array Ignored{SIGXFSZ, SIGPIPE};
+
+/// How long a signal waits for the lines that another thread is writing before it takes its course: longer than the
+/// writing takes on a disk that answers.
+constexpr std::chrono::seconds LongestWait{3};
+
+struct Disposition {
+    struct sigaction Previous{};
+    bool IsTaken = false;
+};
+
+struct Caught : Disposition {
+    std::array<char, 128> LastLine{}; // after the stamp, with its end
+    std::size_t LastLineSize = 0;
+};
+
+/// What the handler reads: all of it is set before it is installed.
+struct State {
+    std::atomic<LogFile*> File = nullptr;
+    std::atomic<pid_t> Writer = 0; // the thread that writes the lines, once one does
+    std::atomic<bool> IsWritten = false;
+    std::atomic<long> ZoneOffset = 0; // s east of UTC
+    std::array<Caught, Ending.size()> Signals{};
+    std::array<Disposition, Ignored.size()> IgnoredSignals{};
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+/// Whether the instruction that failed raised the signal, which then comes again as soon as the handler returns. A
+/// sender's code (zero or below) and the kernel's own (SI_KERNEL, which a terminal's Ctrl-\ and hang-up carry) say
+/// nothing of the kind; raised again, such a signal ends the process all the same, even were it a fault that recurs.
+bool RecursOnReturn(int signal, const siginfo_t& info) {
+    const bool isFault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+    return isFault && info.si_code > 0 && info.si_code != SI_KERNEL;
+}
+
+char* PutDigits(char* out, unsigned value, int count) {
+    for (int place = count - 1; place >= 0; --place, value /= 10)
+        out[place] = static_cast<char>('0' + value % 10);
+    return out + count;
+}
+
+/// The log's stamp of this moment, as `LogFile::StampPattern` writes it, with nothing but the clock and arithmetic.
+char* PutStamp(char* out, long zoneOffset) {
+    using namespace std::chrono;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const sys_seconds local{seconds{now.tv_sec + zoneOffset}};
+    const sys_days day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss time{local - day};
+    const auto put = [&out](unsigned value, int count, char after) {
+        out = PutDigits(out, value, count);
+        *out++ = after;
+    };
+    put(static_cast<unsigned>(static_cast<int>(date.year())), 4, '-');
+    put(static_cast<unsigned>(date.month()), 2, '-');
+    put(static_cast<unsigned>(date.day()), 2, ' ');
+    put(static_cast<unsigned>(time.hours().count()), 2, ':');
+    put(static_cast<unsigned>(time.minutes().count()), 2, ':');
+    put(static_cast<unsigned>(time.seconds().count()), 2, '.');
+    put(static_cast<unsigned>(now.tv_nsec / 1'000'000), 3, ' ');
+    return out;
+}
+
+void WaitForTheWriting(const State& state) {
+    const auto milliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+    };
+    constexpr timespec Pause{.tv_sec = 0, .tv_nsec = 1'000'000};
+    const std::int64_t deadline = milliseconds() + std::chrono::milliseconds(LongestWait).count();
+    while (!state.IsWritten.load(std::memory_order_acquire) && milliseconds() < deadline)
+        nanosleep(&Pause, nullptr);
+}
+
+void WriteOnCrash(int signal, siginfo_t* info, void*) {
+    const int interruptedError = errno;
+    State& state = GetState();
+    const Caught& caught = state.Signals[static_cast<std::size_t>(std::ranges::find(Ending, signal) - Ending.begin())];
+    const pid_t self = gettid();
+    pid_t writer = 0;
+    if (state.Writer.compare_exchange_strong(writer, self, std::memory_order_acq_rel)) {
+        if (LogFile* file = state.File.load(std::memory_order_acquire)) {
+            std::array<char, 32 + std::tuple_size_v<decltype(caught.LastLine)>> line{};
+            char* const stamped = PutStamp(line.data(), state.ZoneOffset.load(std::memory_order_relaxed));
+            std::memcpy(stamped, caught.LastLine.data(), caught.LastLineSize);
+            file->WriteFromSignal({line.data(), static_cast<std::size_t>(stamped - line.data()) + caught.LastLineSize});
+        }
+        state.IsWritten.store(true, std::memory_order_release);
+    } else if (writer != self) {
+        // Its end would cut the other thread's writing short. The writing thread itself comes here again only once
+        // it is through: while it writes, the handler's mask holds these signals back on it, and a fault there ends
+        // the process at once, as the system ends it for any fault that it cannot deliver.
+        WaitForTheWriting(state);
+    }
+    // The handler from before takes over, as if this one had never been: a fault comes again by itself, and any
+    // other signal is raised again, to be taken as soon as this returns.
+    sigaction(signal, &caught.Previous, nullptr);
+    if (!RecursOnReturn(signal, *info))
+        raise(signal);
+    errno = interruptedError;
+}
+
+struct sigaction Current(int signal) {
+    struct sigaction current{};
+    sigaction(signal, nullptr, &current);
+    return current;
+}
+
+bool Is(const struct sigaction& action, void (*handler)(int)) {
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == handler;
+}
+
+bool IsOurs(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == WriteOnCrash;
+}
+
+} // namespace
+
+CrashWriting::CrashWriting(LogFile& file) {
+    State& state = GetState();
+    state.File = &file;
+    state.Writer = 0;
+    state.IsWritten = false;
+    FollowLocalTime();
+
+    struct sigaction action{};
+    action.sa_sigaction = WriteOnCrash;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    // While one handler writes, the others are held back on its thread and go to a thread that is free to wait.
+    sigemptyset(&action.sa_mask);
+    for (const int signal : Ending)
+        sigaddset(&action.sa_mask, signal);
+    for (std::size_t index = 0; index < Ending.size(); ++index) {
+        const int signal = Ending[index];
+        Caught& caught = state.Signals[index];
+        caught.LastLineSize =
+            fmt::format_to_n(caught.LastLine.data(), caught.LastLine.size(), "{}: The game ends on signal SIG{} ({})\n",
+                             LogKind::Error, sigabbrev_np(signal), sigdescr_np(signal))
+                .size;
+        // A signal that the program was started to ignore, as under nohup, stays ignored.
+        caught.Previous = Current(signal);
+        caught.IsTaken = index < FaultCount ? !Is(caught.Previous, SIG_IGN) : Is(caught.Previous, SIG_DFL);
+        if (caught.IsTaken)
+            sigaction(signal, &action, nullptr);
+    }
+
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    for (std::size_t index = 0; index < Ignored.size(); ++index) {
+        Disposition& before = state.IgnoredSignals[index];
+        before.Previous = Current(Ignored[index]);
+        before.IsTaken = Is(before.Previous, SIG_DFL);
+        if (before.IsTaken)
+            sigaction(Ignored[index], &ignore, nullptr);
+    }
+}
+
+CrashWriting::~CrashWriting() {
+    State& state = GetState();
+    // A handler that another part of the program has put in since stays.
+    for (std::size_t index = 0; index < Ending.size(); ++index) {
+        if (state.Signals[index].IsTaken && IsOurs(Current(Ending[index])))
+            sigaction(Ending[index], &state.Signals[index].Previous, nullptr);
+    }
+    for (std::size_t index = 0; index < Ignored.size(); ++index) {
+        if (state.IgnoredSignals[index].IsTaken && Is(Current(Ignored[index]), SIG_IGN))
+            sigaction(Ignored[index], &state.IgnoredSignals[index].Previous, nullptr);
+    }
+    state.File = nullptr;
+}
+
+void CrashWriting::FollowLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    if (now < _nextLook)
+        return;
+    _nextLook = now + 60;
+    std::tm local{};
+    if (localtime_r(&now, &local))
+        GetState().ZoneOffset.store(local.tm_gmtoff, std::memory_order_relaxed);
+}
+
+} // namespace Ember
