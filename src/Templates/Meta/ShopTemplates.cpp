@@ -114,10 +114,14 @@ ShopWindow::Parts BuildShopWindow(Node& root, const Kit& kit) {
 ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
     RectOf(root).Place(Placement::Fill());
     root.Add<CanvasGroup>();
-    root.Add<BaseWindowView>();
     // The chest holds the screen until it is closed: the tab bar goes under it.
     root.Add<OrderOverride>(HudOrder::Popup);
+    // The backdrop covers the whole screen from the window's first frame: only the opening on it comes in with the
+    // small bounce of a window, which would leave the screen's edges uncovered while it is under its full size.
     kit.AddBackdrop(root, Theme::NightDark);
+    Node& opening = AddRect(root, "Opening", Placement::Fill());
+    opening.Add<CanvasGroup>();
+    BaseWindowView& view = opening.Add<BaseWindowView>();
 
     std::vector<Node*> unitChests, heroChests;
     const auto both = [&](const std::function<Node&(bool hero)>& make) {
@@ -125,7 +129,7 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
         heroChests.push_back(&make(true));
     };
     both([&](bool hero) -> Node& {
-        return *kit.AddRibbon(root, hero ? "HeroTitle" : "UnitTitle", hero ? "shop_hero_chest" : "shop_unit_chest",
+        return *kit.AddRibbon(opening, hero ? "HeroTitle" : "UnitTitle", hero ? "shop_hero_chest" : "shop_unit_chest",
                               Placement::At(Anchor::Top, {0, -TopBar - 10}, {760, 150}),
                               hero ? "ribbon_purple" : "ribbon_blue")
                     .GetNode()
@@ -133,7 +137,7 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
     });
 
     // Closed: the chest alone, asking to be tapped.
-    Node& closed = AddRect(root, "ClosedLayout", Placement::Fill());
+    Node& closed = AddRect(opening, "ClosedLayout", Placement::Fill());
     kit.AddRays(closed, "Rays", Placement::Centered(Vec2(1300), {0, 60}), Theme::Highlight.WithAlpha(0.35f));
     kit.AddImage(closed, "Glow", "fx_glow", Placement::Centered(Vec2(900), {0, 60}), Theme::Gold.WithAlpha(0.5f));
     Node& chestButton = AddRect(closed, "OpenButton", Placement::Centered(Vec2(720), {0, 60}));
@@ -152,7 +156,7 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
     TweenFade(hint.Get<TextLabel>(), 0.45f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
     // Open: the chest, spilling the tiles of what it held.
-    Node& opened = AddRect(root, "OpenLayout", Placement::Fill());
+    Node& opened = AddRect(opening, "OpenLayout", Placement::Fill());
     opened.SetActive(false);
     Node& burst = AddRect(opened, "Burst", Placement::At(Anchor::Top, {0, -TopBar - 370}, Vec2(420)));
     kit.AddRays(burst, "Rays", Placement::Centered(Vec2(900)), Theme::Highlight.WithAlpha(0.55f));
@@ -165,7 +169,7 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
     });
     std::function<void()> playStars;
     AddChestParticles(burst, kit, "Stars", Placement::Centered(Vec2(10), {0, 40}), playStars);
-    Image& flash = kit.AddImage(root, "Flash", "", Placement::Fill(), Color::Hex(0xFFFFFF, 0.0f));
+    Image& flash = kit.AddImage(opening, "Flash", "", Placement::Fill(), Color::Hex(0xFFFFFF, 0.0f));
 
     kit.AddLabel(opened, "Won", "chest_won", Theme::Heading().Tinted(Theme::Highlight),
                  Placement::At(Anchor::Top, {0, -TopBar - 620}, {900, 70}));
@@ -211,7 +215,8 @@ ChestWindow::Parts BuildChestWindow(Node& root, const Kit& kit) {
             TweenScale(*burst, 1.0f, 0.5f).From(0.3f).SetEase(Ease::OutBack);
         playStars();
     };
-    return {.OpenButton = open,
+    return {.Opening = view,
+            .OpenButton = open,
             .CloseButton = close.Click,
             .UnitX1 = unitX1,
             .UnitX10 = unitX10,

@@ -1,6 +1,7 @@
 #include "Core/Model/SystemModel.h"
 #include "Core/Resource/IResourceManager.h"
 #include "Core/Tutorial/TutorialHoles.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Support/TutorialPlayer.h"
@@ -162,11 +163,35 @@ TEST_F(ChestWindows, BuyingAgainClosesANewChest) {
     EXPECT_THAT(meta.game.Errors(), IsEmpty());
 }
 
+/// How many pixels of the game's area show something of what stands behind the chest window: those that change when
+/// the world and the rest of the window's canvas are taken away.
+int PixelsShownBehind(GameDriver& game, Node& window) {
+    const Bitmap drawn = game.Capture();
+    std::vector<Node*> behind;
+    const Node& canvas = window.FindInParents<Canvas>()->GetNode();
+    for (Node* part = &window; part != &canvas; part = part->Parent())
+        for (Node* other : part->Parent()->Children())
+            if (other != part && other->IsActive())
+                behind.push_back(other);
+    for (Node* node : behind)
+        node->SetActive(false);
+    Camera& camera = game->Boot.Cameras.MainCamera();
+    const LayerMask layers = std::exchange(camera.CullingMask, MaskOf(Layers::UI));
+    const Bitmap alone = game.Capture();
+    camera.CullingMask = layers;
+    for (Node* node : behind)
+        node->SetActive(true);
+    return DifferingPixels(drawn, alone, {{0.0f, 0.0f}, {drawn.Width, drawn.Height}});
+}
+
+constexpr int ComingIn = 30; // frames: the standard show of a window lasts 0.45 s
+
 /// Steps on through every frame from a tap on an offer until the chest window has come in and settled, and tells in
 /// how many of them the window showed. All along the screen is covered at full strength, by the shop page until the
-/// chest window is made and by that window from then on: no frame shows the home screen between the two. From the
-/// first frame the window shows, it shows the kind of chest that was bought, closed, and nothing of the opening
-/// before nor of a tutorial: no dimming, bubble or pointer. With `shots`, its first frames are drawn when asked.
+/// chest window is made and by that window from then on: no frame shows the home screen between the two, nor beside
+/// the window while it comes in. From the first frame the window shows, it shows the kind of chest that was bought,
+/// closed, and nothing of the opening before nor of a tutorial: no dimming, bubble or pointer. With `shots`, its
+/// first frames are drawn when asked.
 int WatchOpening(GameDriver& game, std::string_view offer, const std::vector<const char*>& foreign,
                  std::string_view what, std::string_view shots = {}) {
     const IViewManager& views = game->View.Views;
@@ -186,6 +211,8 @@ int WatchOpening(GameDriver& game, std::string_view offer, const std::vector<con
         if (!game.IsShown("ClosedLayout"))
             continue;
         ++seen;
+        if (seen <= ComingIn)
+            EXPECT_EQ(PixelsShownBehind(game, game.Get("ChestWindow")), 0) << at << ": the home screen shows";
         for (const char* part : foreign)
             EXPECT_FALSE(game.IsShown(part)) << at << ": " << part;
         EXPECT_FALSE(game.IsShown("OpenLayout")) << at;
@@ -197,7 +224,9 @@ int WatchOpening(GameDriver& game, std::string_view offer, const std::vector<con
     return seen;
 }
 
-TEST_F(ChestWindows, EveryFrameOfTheWindowShowsOnlyThisOpeningsChest) {
+/// Three openings one after the other, each closed again to the shop page. With `shots`, the first frames of each are
+/// drawn when asked.
+void WatchThreeOpenings(GameDriver& game, std::string_view where, std::string_view shots = {}) {
     const struct {
         const char* Offer;
         std::vector<const char*> Foreign;
@@ -205,20 +234,41 @@ TEST_F(ChestWindows, EveryFrameOfTheWindowShowsOnlyThisOpeningsChest) {
                     {"HeroX1", {"UnitTitle", "UnitChest", "UnitChestOpen"}},
                     {"UnitX10", {"HeroTitle", "HeroChest", "HeroChestOpen"}}};
     for (const auto& opening : openings) {
-        EXPECT_GT(WatchOpening(meta.game, opening.Offer, opening.Foreign, opening.Offer), 50) << opening.Offer;
-        OpenChest();
-        EXPECT_THAT(Tiles(), testing::Not(IsEmpty())) << opening.Offer;
-        meta.game.Tap("CloseButton");
-        meta.game.Run(1);
-        ASSERT_TRUE(meta.game->View.Views.IsShowing(Window::ShopWindow)) << opening.Offer;
+        const std::string at = fmt::format("{} {}", opening.Offer, where);
+        const std::string named = shots.empty() ? "" : fmt::format("{}_{}", shots, opening.Offer);
+        EXPECT_GT(WatchOpening(game, opening.Offer, opening.Foreign, at, named), 50) << at;
+        game.Tap("OpenButton");
+        game.Run(3);
+        EXPECT_THAT(game.Texts("Rewards"), testing::Not(IsEmpty())) << at;
+        game.Tap("CloseButton");
+        game.Run(1);
+        ASSERT_TRUE(game->View.Views.IsShowing(Window::ShopWindow)) << at;
     }
-    EXPECT_THAT(meta.game.Errors(), IsEmpty());
+    EXPECT_THAT(game.Errors(), IsEmpty()) << where;
+}
+
+TEST_F(ChestWindows, EveryFrameOfTheWindowShowsOnlyThisOpeningsChest) {
+    WatchThreeOpenings(meta.game, "on the blank home screen");
+    // Over the village, which shows wherever the window leaves a pixel of the screen uncovered.
+    for (const glm::ivec2& size : {glm::ivec2(459, 1020), glm::ivec2(540, 960), glm::ivec2(1200, 800)}) {
+        GameDriver game({.CompletedLevels = 1,
+                         .EditNewPlayer =
+                             [](UserData& user) {
+                                 user.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Unit_Keys).SetValue(25);
+                                 user.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Hero_Keys).SetValue(7);
+                             },
+                         .ScreenSize = size});
+        game.Start();
+        game->View.Views.Show(Window::ShopWindow);
+        game.Run(1);
+        WatchThreeOpenings(game, fmt::format("at {}x{}", size.x, size.y), fmt::format("chest_{}x{}", size.x, size.y));
+    }
 }
 
 // The first chest is bought at the shop tutorial's word, with its bubble and hand on the offer: they and the dimming
 // are gone from the window's first frame, which follows the shop page's last.
 TEST(ChestWindowsAtTheTutorialsWord, EveryFrameOfTheFirstOpeningShowsOnlyItsChest) {
-    for (const glm::ivec2& size : {glm::ivec2(459, 1020), glm::ivec2(540, 960)}) {
+    for (const glm::ivec2& size : {glm::ivec2(459, 1020), glm::ivec2(540, 960), glm::ivec2(1200, 800)}) {
         const std::string where = fmt::format("at {}x{}", size.x, size.y);
         TutorialPlayer game({.CompletedLevels = 1,
                              .EditNewPlayer =

@@ -10,6 +10,7 @@
 #include "Core/UI/AnimatedClickButton.h"
 #include "Core/User/IUserController.h"
 #include "Core/User/UserData.h"
+#include "Core/View/BaseWindowView.h"
 #include "Core/View/IViewManager.h"
 #include "Engine/Base/Names.h"
 #include "Engine/Base/Scheduler.h"
@@ -58,6 +59,16 @@ void ChestWindow::HandleArguments(const ChestWindowArgs& data) {
     TypedUIController::HandleArguments(data);
     // Before the window is seen: from its first frame it shows this opening's chest, closed.
     _service.Init(*this, data);
+}
+
+void ChestWindow::MakeShowAnimation(const Sequence& sequence) {
+    TypedUIController::MakeShowAnimation(sequence);
+    sequence.Append(_parts.Opening.GetShowSequence());
+}
+
+void ChestWindow::MakeHideAnimation(const Sequence& sequence) {
+    TypedUIController::MakeHideAnimation(sequence);
+    sequence.Append(_parts.Opening.GetHideSequence());
 }
 
 Task<> ChestWindow::Hide() {

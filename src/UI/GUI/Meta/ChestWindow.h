@@ -14,6 +14,7 @@
 
 namespace Ember {
 
+class BaseWindowView;
 class IResourceManager;
 class Image;
 class ISoundManager;
@@ -54,6 +55,8 @@ struct ChestWindowArgs {
 class ChestWindow : public TypedUIController<ChestWindowArgs> {
 public:
     struct Parts {
+        /// Everything but the backdrop: it comes in and goes with the standard animation of a window.
+        BaseWindowView& Opening;
         Button& OpenButton;
         Button& CloseButton;
         RollButton UnitX1, UnitX10, HeroX1, HeroX10;
@@ -77,6 +80,8 @@ public:
 
 protected:
     void HandleArguments(const ChestWindowArgs& data) override;
+    void MakeShowAnimation(const Sequence& sequence) override;
+    void MakeHideAnimation(const Sequence& sequence) override;
 
 private:
     Parts _parts;
