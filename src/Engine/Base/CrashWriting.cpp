@@ -13,6 +13,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
+#include <utility>
 
 namespace Ember {
 namespace {
@@ -39,6 +41,16 @@ constexpr std::array Ignored{SIGXFSZ, SIGPIPE};
 /// writing takes on a disk that answers.
 constexpr std::chrono::seconds LongestWait{3};
 
+/// How long the writing itself may take. The file gives up on a disk that stops answering, but a regular file on a
+/// network folder can hold the handler's own write up for good, and only the end of the process frees it: past this,
+/// a timer ends the process by the signal that it was writing for, from another thread.
+constexpr std::chrono::seconds LongestWriting{2};
+
+/// The timer's signal: the last of the real-time signals, which the game leaves to no library.
+int GivingUpSignal() {
+    return SIGRTMAX;
+}
+
 struct Disposition {
     struct sigaction Previous{};
     bool IsTaken = false;
@@ -57,6 +69,11 @@ struct State {
     std::atomic<long> ZoneOffset = 0; // s east of UTC
     std::array<Caught, Ending.size()> Signals{};
     std::array<Disposition, Ignored.size()> IgnoredSignals{};
+    // Armed while the lines are written; without a timer the writing may take as long as the disk holds it.
+    Disposition GivingUp{};
+    timer_t Timer{};
+    bool HasTimer = false;
+    std::atomic<int> WrittenFor = 0; // the signal whose lines are being written
 };
 
 State& GetState() {
@@ -113,6 +130,26 @@ void WaitForTheWriting(const State& state) {
         nanosleep(&Pause, nullptr);
 }
 
+void ArmTimer(const State& state, std::chrono::seconds time) {
+    if (!state.HasTimer)
+        return;
+    const itimerspec due{.it_interval = {}, .it_value = {.tv_sec = time.count(), .tv_nsec = 0}};
+    timer_settime(state.Timer, 0, &due, nullptr);
+}
+
+/// The writing took too long: its signal takes its course at once. The writing thread holds that signal back, so it
+/// goes to another thread, and its default ends the whole process, the thread in its write with it.
+void GiveUpWriting(int, siginfo_t*, void*) {
+    const int signal = GetState().WrittenFor.load(std::memory_order_acquire);
+    if (signal == 0)
+        return;
+    struct sigaction byDefault{};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    kill(getpid(), signal);
+}
+
 void WriteOnCrash(int signal, siginfo_t* info, void*) {
     const int interruptedError = errno;
     State& state = GetState();
@@ -124,7 +161,10 @@ void WriteOnCrash(int signal, siginfo_t* info, void*) {
             std::array<char, 32 + std::tuple_size_v<decltype(caught.LastLine)>> line{};
             char* const stamped = PutStamp(line.data(), state.ZoneOffset.load(std::memory_order_relaxed));
             std::memcpy(stamped, caught.LastLine.data(), caught.LastLineSize);
+            state.WrittenFor.store(signal, std::memory_order_release);
+            ArmTimer(state, LongestWriting);
             file->WriteFromSignal({line.data(), static_cast<std::size_t>(stamped - line.data()) + caught.LastLineSize});
+            ArmTimer(state, std::chrono::seconds{0});
         }
         state.IsWritten.store(true, std::memory_order_release);
     } else if (writer != self) {
@@ -155,6 +195,10 @@ bool IsOurs(const struct sigaction& action) {
     return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == WriteOnCrash;
 }
 
+bool IsGivingUp(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == GiveUpWriting;
+}
+
 } // namespace
 
 CrashWriting::CrashWriting(LogFile& file) {
@@ -162,6 +206,7 @@ CrashWriting::CrashWriting(LogFile& file) {
     state.File = &file;
     state.Writer = 0;
     state.IsWritten = false;
+    state.WrittenFor = 0;
     FollowLocalTime();
 
     struct sigaction action{};
@@ -185,6 +230,26 @@ CrashWriting::CrashWriting(LogFile& file) {
             sigaction(signal, &action, nullptr);
     }
 
+    // The timer that gives the writing up, where its signal is free. A process forked from one that had it has the
+    // handler already, but no timer.
+    const struct sigaction givingUpBefore = Current(GivingUpSignal());
+    if (!IsGivingUp(givingUpBefore)) {
+        state.GivingUp.Previous = givingUpBefore;
+        state.GivingUp.IsTaken = Is(givingUpBefore, SIG_DFL);
+    }
+    state.HasTimer = false;
+    if (state.GivingUp.IsTaken) {
+        struct sigaction givingUp{};
+        givingUp.sa_sigaction = GiveUpWriting;
+        givingUp.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&givingUp.sa_mask);
+        sigaction(GivingUpSignal(), &givingUp, nullptr);
+        sigevent event{};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = GivingUpSignal();
+        state.HasTimer = timer_create(CLOCK_MONOTONIC, &event, &state.Timer) == 0;
+    }
+
     struct sigaction ignore{};
     ignore.sa_handler = SIG_IGN;
     for (std::size_t index = 0; index < Ignored.size(); ++index) {
@@ -198,6 +263,10 @@ CrashWriting::CrashWriting(LogFile& file) {
 
 CrashWriting::~CrashWriting() {
     State& state = GetState();
+    if (std::exchange(state.HasTimer, false))
+        timer_delete(state.Timer);
+    if (state.GivingUp.IsTaken && IsGivingUp(Current(GivingUpSignal())))
+        sigaction(GivingUpSignal(), &state.GivingUp.Previous, nullptr);
     // A handler that another part of the program has put in since stays.
     for (std::size_t index = 0; index < Ending.size(); ++index) {
         if (state.Signals[index].IsTaken && IsOurs(Current(Ending[index])))

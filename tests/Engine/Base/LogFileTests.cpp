@@ -225,6 +225,35 @@ TEST(CrashLogThreads, ASecondSignalWaitsForTheLinesThatTheFirstIsWriting) {
     EXPECT_THAT(text, MatchesRegex(fmt::format("{}Info: line 0 of those in memory .*", Stamp)));
 }
 
+TEST(CrashLog, AWriteThatTheSystemHoldsUpForGoodStillEndsTheGameByItsSignalInTime) {
+    // A regular file on a network folder that stops answering before the log's writer has met it: the handler's own
+    // write is held up, and nothing on the file's side can cut it short.
+    const TempFolder folder;
+    const StalledReader reader(folder / "game.log");
+    reader.Fill();
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGQUIT, SIG_DFL); // whatever this test was started with
+        const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+        reader.HoldUpWrites();
+        Log::Info("a line that the disk does not take");
+        raise(SIGQUIT);
+        _exit(3);
+    }
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - start < 10s)
+        std::this_thread::sleep_for(5ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (took >= 10s) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
+    EXPECT_LT(took, 3s);
+}
+
 TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStaysItsOwn) {
     const TempFolder folder;
     const int status = InChild([&] {
