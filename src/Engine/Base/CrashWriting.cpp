@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Base/LogFile.h"
+#include "Engine/Base/SignalSafeClock.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -119,15 +120,8 @@ char* PutStamp(char* out, long zoneOffset) {
 }
 
 void WaitForTheWriting(const State& state) {
-    const auto milliseconds = [] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
-    };
-    constexpr timespec Pause{.tv_sec = 0, .tv_nsec = 1'000'000};
-    const std::int64_t deadline = milliseconds() + std::chrono::milliseconds(LongestWait).count();
-    while (!state.IsWritten.load(std::memory_order_acquire) && milliseconds() < deadline)
-        nanosleep(&Pause, nullptr);
+    using namespace SignalSafeClock;
+    Patiently(Now() + Nanoseconds(LongestWait), [&state] { return state.IsWritten.load(std::memory_order_acquire); });
 }
 
 void ArmTimer(const State& state, std::chrono::seconds time) {
@@ -191,12 +185,8 @@ bool Is(const struct sigaction& action, void (*handler)(int)) {
     return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == handler;
 }
 
-bool IsOurs(const struct sigaction& action) {
-    return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == WriteOnCrash;
-}
-
-bool IsGivingUp(const struct sigaction& action) {
-    return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == GiveUpWriting;
+bool Is(const struct sigaction& action, void (*handler)(int, siginfo_t*, void*)) {
+    return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == handler;
 }
 
 } // namespace
@@ -233,7 +223,7 @@ CrashWriting::CrashWriting(LogFile& file) {
     // The timer that gives the writing up, where its signal is free. A process forked from one that had it has the
     // handler already, but no timer.
     const struct sigaction givingUpBefore = Current(GivingUpSignal());
-    if (!IsGivingUp(givingUpBefore)) {
+    if (!Is(givingUpBefore, GiveUpWriting)) {
         state.GivingUp.Previous = givingUpBefore;
         state.GivingUp.IsTaken = Is(givingUpBefore, SIG_DFL);
     }
@@ -265,11 +255,11 @@ CrashWriting::~CrashWriting() {
     State& state = GetState();
     if (std::exchange(state.HasTimer, false))
         timer_delete(state.Timer);
-    if (state.GivingUp.IsTaken && IsGivingUp(Current(GivingUpSignal())))
+    if (state.GivingUp.IsTaken && Is(Current(GivingUpSignal()), GiveUpWriting))
         sigaction(GivingUpSignal(), &state.GivingUp.Previous, nullptr);
     // A handler that another part of the program has put in since stays.
     for (std::size_t index = 0; index < Ending.size(); ++index) {
-        if (state.Signals[index].IsTaken && IsOurs(Current(Ending[index])))
+        if (state.Signals[index].IsTaken && Is(Current(Ending[index]), WriteOnCrash))
             sigaction(Ending[index], &state.Signals[index].Previous, nullptr);
     }
     for (std::size_t index = 0; index < Ignored.size(); ++index) {

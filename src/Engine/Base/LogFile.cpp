@@ -1,6 +1,7 @@
 #include "Engine/Base/LogFile.h"
 
 #include "Engine/Base/ScopeExit.h"
+#include "Engine/Base/SignalSafeClock.h"
 #include "Engine/Base/SignalStack.h"
 
 #include <fcntl.h>
@@ -16,7 +17,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
-#include <limits>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -26,19 +26,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Nanoseconds of the monotonic clock, which a signal handler may read.
-using Instant = std::int64_t;
-constexpr Instant Never = std::numeric_limits<Instant>::max();
-
-Instant Now() noexcept {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return Instant{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
-
-constexpr Instant Nanoseconds(std::chrono::nanoseconds time) {
-    return time.count();
-}
+using SignalSafeClock::Instant;
+using SignalSafeClock::Nanoseconds;
+using SignalSafeClock::Never;
+using SignalSafeClock::Now;
+using SignalSafeClock::Patiently;
 
 /// A writer that is busy with the batch before the lines of a signal is given this long to finish it...
 constexpr Instant WriterPatience = Nanoseconds(100ms);
@@ -92,19 +84,6 @@ std::size_t WriteAll(int descriptor, std::string_view text, const std::atomic<In
             break;
     }
     return done;
-}
-
-/// Tries until `until`.
-template <class Try>
-bool Patiently(Instant until, Try&& attempt) noexcept {
-    constexpr timespec Pause{.tv_sec = 0, .tv_nsec = 1'000'000};
-    for (;;) {
-        if (attempt())
-            return true;
-        if (Now() >= until)
-            return false;
-        nanosleep(&Pause, nullptr);
-    }
 }
 
 /// How the writer stands with its batch, once a signal has given it its time.
