@@ -1,6 +1,5 @@
 #include "UI/GUI/Meta/MetaQuestsWindow.h"
 
-#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/User/UserGameData.h"
 #include "Core/View/IViewManager.h"
@@ -64,8 +63,7 @@ std::string MetaQuestsItem::GetQuestDescription(const QuestData& quest) const {
     case QuestType::BossDefeatRounds:
         return LocalizationExtensions::Localize(kind->DescriptionKey, quest.Parameters.At("BossDefeatRounds"));
     case QuestType::HpComplete:
-        return LocalizationExtensions::Localize(kind->DescriptionKey,
-                                                DigitExtensions::DecimalText(quest.Parameters.At("HpComplete") * 100));
+        return LocalizationExtensions::Localize(kind->DescriptionKey, quest.Parameters.At("HpComplete") * 100);
     }
     return {};
 }
