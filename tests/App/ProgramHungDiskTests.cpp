@@ -1,11 +1,10 @@
 #include "Support/BuiltProgram.h"
+#include "Support/GameOnATerminal.h"
 #include "Support/StalledReader.h"
 #include "Support/TempFolder.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <optional>
@@ -15,34 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-/// The built game playing from `dataFolder`, with its errors in `errorFile`, and every signal as the system hands it
-/// to a program started in the foreground.
-pid_t StartGame(const std::filesystem::path& dataFolder, const std::filesystem::path& errorFile) {
-    std::vector<std::string> arguments{BuiltProgram(), "--data-dir", dataFolder.string(), "--size", "90x200"};
-    std::vector<std::string> environment = ProgramEnvironment();
-    const std::vector<char*> argv = ExecList(arguments);
-    const std::vector<char*> envp = ExecList(environment);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int errorOutput = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (errorOutput < 0 || dup2(errorOutput, STDERR_FILENO) < 0 || !ActAsAForegroundJob())
-            _exit(126);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    return child;
-}
-
-/// The wait status once the game has ended, or nothing if it is still running after `time`.
-std::optional<int> EndOf(pid_t game, std::chrono::milliseconds time) {
-    for (const auto deadline = Clock::now() + time; Clock::now() < deadline; std::this_thread::sleep_for(5ms)) {
-        int status = 0;
-        if (waitpid(game, &status, WNOHANG) == game)
-            return status;
-    }
-    return std::nullopt;
-}
 
 TEST(ProgramOnAHungLogDisk, AQuitAHangUpACrashAndATerminationEachEndTheGameInTime) {
     enum class Ending { BySignal, Failing, Cleanly };
@@ -64,21 +35,14 @@ TEST(ProgramOnAHungLogDisk, AQuitAHangUpACrashAndATerminationEachEndTheGameInTim
         const TempFolder folder;
         const StalledReader reader(folder / "game.log");
         reader.Fill();
-        const pid_t game = StartGame(folder.Path(), folder / "stderr");
-        ASSERT_GT(game, 0);
-        if (!HasSavedWithin(folder.Path())) {
-            kill(game, SIGKILL);
-            waitpid(game, nullptr, 0);
-            FAIL() << end.Name << ": the game never saved";
-        }
+        GameOnATerminal game(folder.Path());
+        ASSERT_TRUE(HasSavedWithin(folder.Path())) << end.Name << ": the game never saved";
 
         const Clock::time_point sent = Clock::now();
-        kill(game, end.Signal);
-        const std::optional<int> status = EndOf(game, 3s);
+        game.Send(end.Signal);
+        const std::optional<int> status = game.End(3s);
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
         if (!status) {
-            kill(game, SIGKILL);
-            waitpid(game, nullptr, 0);
             ADD_FAILURE() << "the game plays on after " << end.Name;
             continue;
         }

@@ -38,16 +38,16 @@ using testing::MatchesRegex;
 constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
 
 /// Runs `work` in a child process, which ends when it returns, and gives the child's wait status. A child that hangs
-/// is killed after a minute.
+/// is killed after `patience`, a minute unless told.
 template <class Work>
-int InChild(Work&& work) {
+int InChild(Work&& work, std::chrono::seconds patience = 60s) {
     const pid_t child = fork();
     if (child == 0) {
         work();
         _exit(0);
     }
     int status = -1;
-    for (const auto deadline = std::chrono::steady_clock::now() + 60s; waitpid(child, &status, WNOHANG) == 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + patience; waitpid(child, &status, WNOHANG) == 0;
          std::this_thread::sleep_for(5ms)) {
         if (std::chrono::steady_clock::now() > deadline)
             kill(child, SIGKILL);
@@ -232,24 +232,17 @@ TEST(CrashLog, AWriteThatTheSystemHoldsUpForGoodStillEndsTheGameByItsSignalInTim
     const StalledReader reader(folder / "game.log");
     reader.Fill();
     const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGQUIT, SIG_DFL); // whatever this test was started with
-        const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
-        reader.HoldUpWrites();
-        Log::Info("a line that the disk does not take");
-        raise(SIGQUIT);
-        _exit(3);
-    }
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - start < 10s)
-        std::this_thread::sleep_for(5ms);
+    const int status = InChild(
+        [&] {
+            signal(SIGQUIT, SIG_DFL); // whatever this test was started with
+            const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+            reader.HoldUpWrites();
+            Log::Info("a line that the disk does not take");
+            raise(SIGQUIT);
+            _exit(3);
+        },
+        10s);
     const auto took = std::chrono::steady_clock::now() - start;
-    if (took >= 10s) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
     EXPECT_LT(took, 3s);
 }
