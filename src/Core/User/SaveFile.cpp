@@ -7,6 +7,20 @@
 
 namespace Ember {
 namespace fs = std::filesystem;
+namespace {
+
+/// Whether the file holds a save that would load. Why one does not is logged.
+bool HoldsWholeSave(const fs::path& file) {
+    try {
+        return ParseUserData(ReadTextFile(file), file.filename().string()) != nullptr;
+    } catch (const std::exception& error) {
+        Log::Warning("There is no whole copy of the save to keep: {} does not load either ({})", file.string(),
+                     error.what());
+        return false;
+    }
+}
+
+} // namespace
 
 SaveFile::SaveFile(const fs::path& folder) : _path(folder / "state.json"), _tempPath(folder / "temp.json") {}
 
@@ -51,9 +65,9 @@ void SaveFile::MoveUnreadableAside() {
         return;
     if (fs::exists(_path))
         MoveAside(_path, "unreadable");
-    // The rehearsal of the last save that finished is the newest whole copy there is: the next save would write over
-    // it.
-    if (fs::exists(_tempPath))
+    // The rehearsal of the last save is the newest copy there is, and the next save would write over it. It is the
+    // last whole copy only if it loads: a save that the disk refused leaves it cut, and then there is none.
+    if (fs::exists(_tempPath) && HoldsWholeSave(_tempPath))
         MoveAside(_tempPath, "before-unreadable");
     _holdsUnreadable = false;
 }

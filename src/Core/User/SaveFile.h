@@ -16,8 +16,8 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
 
-    /// Null when there is no save, or an unreadable one. That is logged and, with the last rehearsal of a save, moved
-    /// aside at the next write, to be rescued by hand.
+    /// Null when there is no save, or an unreadable one. That is logged and moved aside, at the latest before the next
+    /// write, to be rescued by hand; with it goes the last rehearsal of a save, if that loads.
     std::unique_ptr<UserData> Read();
     /// Rehearses the write on "temp.json", and replaces the save only if that reads back the same. Throws on failure.
     void Write(std::string_view text);

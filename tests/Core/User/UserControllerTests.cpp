@@ -10,7 +10,12 @@
 #include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <functional>
 
 namespace Ember {
 namespace {
@@ -122,6 +127,76 @@ TEST_F(UserControllerThreads, TheLastWholeCopyOfADamagedSaveIsNotWrittenOver) {
     SaveLevel(1);
     EXPECT_EQ(ReadFile(_folder / "temp.json.before-unreadable"), good);
     EXPECT_EQ(SavedLevel(), 1);
+}
+
+/// Writes the save in a child process whose files may not grow past `limit` bytes, and tells whether the write met
+/// the refusal, as it meets a full disk.
+bool WriteRefusedPast(const fs::path& folder, const std::string& text, rlim_t limit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit size{};
+        getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &size);
+        try {
+            SaveFile(folder).Write(text);
+        } catch (const std::system_error& error) {
+            _exit(error.code() == std::errc::file_too_large ? 0 : 1);
+        }
+        _exit(2);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(UserControllerThreads, ARehearsalIsKeptAsTheLastWholeCopyOnlyIfItLoads) {
+    struct Order {
+        const char* WhatCameBetween; // the last good save, of level 4, and the damage to "state.json"
+        std::function<void()> Fault;
+        std::optional<int> KeptLevel;
+    };
+    const fs::path temp = _folder / "temp.json";
+    const Order orders[] = {
+        {"the copy into state.json refused",
+         [this] {
+             fs::create_symlink("/dev/full", _folder / "state.json.new");
+             SaveLevel(5);
+             fs::remove(_folder / "state.json.new");
+         },
+         5},
+        {"temp.json refused at a file-size limit",
+         [&] {
+             _users->User().MaxCompletedLevel = 5;
+             const std::string text = ToJson(_users->User());
+             ASSERT_TRUE(WriteRefusedPast(_folder.Path(), text, text.size() / 2));
+             ASSERT_EQ(fs::file_size(temp), text.size() / 2);
+         },
+         std::nullopt},
+        {"temp.json missing", [&] { fs::remove(temp); }, std::nullopt},
+        {"temp.json damaged too", [&] { WriteFile(temp, R"({"MaxCompletedLevel": 4, "Sta)"); }, std::nullopt},
+    };
+    const fs::path copy = _folder / "temp.json.before-unreadable";
+    for (const auto& [between, fault, kept] : orders) {
+        SCOPED_TRACE(between);
+        for (const fs::directory_entry& entry : fs::directory_iterator(_folder.Path()))
+            fs::remove(entry);
+        Launch();
+        SaveLevel(4);
+        fault();
+        const std::string good = ReadFile(_save);
+        const std::string damaged = good.substr(0, good.size() / 2);
+        WriteFile(_save, damaged);
+        EXPECT_EQ(Launch().MaxCompletedLevel, 0);
+        SaveLevel(1);
+        EXPECT_EQ(ReadFile(_folder / "state.json.unreadable"), damaged);
+        if (kept)
+            EXPECT_EQ(ParseUserData(ReadFile(copy), "copy")->MaxCompletedLevel, *kept);
+        else
+            EXPECT_FALSE(fs::exists(copy));
+        EXPECT_EQ(SavedLevel(), 1);
+    }
 }
 
 TEST_F(UserControllerThreads, AnUnreadableSaveThatCannotBeMovedIsNotWrittenOver) {
