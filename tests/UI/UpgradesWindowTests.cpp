@@ -148,6 +148,43 @@ TEST_F(UpgradesScreen, TheLastPurchaseOfARankShowsTheRankUpPanel) {
     EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("no idle frame")));
 }
 
+TEST_F(UpgradesScreen, TheRankUpPanelWritesEachStatBeforeAndAfterInOneFormInEveryLanguage) {
+    gold = 95;
+    game.Options.EditNewPlayer = [this](UserData& user) {
+        user.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft).SetValue(gold);
+        user.Unit.BaseStatsData.Set(StatName::MaxHealth, 4520);
+    };
+    Open();
+    for (const char* card : {"HealthCard", "AttackCard", "DefenceCard"})
+        for (int purchase = 0; purchase < 3; ++purchase) {
+            game.Tap(card);
+            game.Step(2);
+        }
+    game.Run(2.0f);
+    game.Tap("Sheet");
+    game.Run(1.0f);
+    ASSERT_FALSE(game->View.Views.IsShowing(UiPanel::LevelUpPanel));
+
+    // 30 bought and 50 from the rank: 4550 before the rank's bonus, 4600 after.
+    struct Case {
+        const char* Code;
+        std::string Old, New;
+    };
+    for (const Case& with :
+         {Case{"en", "Health 4,550", "4,600"}, Case{"ja", "体力 4,550", "4,600"}, Case{"pt", "Vida 4.550", "4.600"}}) {
+        game->View.Locale.LoadLanguage(with.Code);
+        game.User().SetCurrentLanguage(with.Code);
+        game->View.Views.Show(UiPanel::LevelUpPanel);
+        game.Run(0.5f);
+        EXPECT_EQ(game.Text("HealthLine/Old"), with.Old) << with.Code;
+        EXPECT_EQ(game.Text("HealthLine/New"), with.New) << with.Code;
+        EXPECT_EQ(game.Text("HealthLine/Bonus"), "+50") << with.Code;
+        game->View.Views.Hide(UiPanel::LevelUpPanel, true);
+        game.Run(0.5f);
+    }
+    EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("no idle frame")));
+}
+
 TEST_F(UpgradesScreen, BuyAllStopsAtTheRankOrTheMoney) {
     game.Options.EditSettings = [](Settings& settings) { settings.Version = "1.0.1"; };
     Open();

@@ -1,6 +1,7 @@
 #include "Core/Locale/LocalizationExtensions.h"
 
 #include "Core/Locale/LocaleControllerBase.h"
+#include "Engine/Text/Utf8.h"
 
 namespace Ember {
 namespace {
@@ -11,6 +12,14 @@ const LocaleControllerBase* published = nullptr;
 
 std::string LocalizationExtensions::Localize(std::string_view term) {
     return published ? published->GetTranslation(term) : std::string(term);
+}
+
+std::string_view LocalizationExtensions::BlankAfter(std::string_view caption) {
+    const std::u32string points = DecodeUtf8(caption);
+    const char32_t last = points.empty() ? U'\0' : points.back();
+    // CJK punctuation and the full-width forms.
+    const bool wide = (last >= U'\u3000' && last <= U'\u303F') || (last >= U'\uFF01' && last <= U'\uFF60');
+    return wide ? "" : " ";
 }
 
 NumberCulture LocalizationExtensions::Culture() {

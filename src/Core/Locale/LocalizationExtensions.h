@@ -23,6 +23,9 @@ public:
     static std::string Localize(std::string_view term, const First& first, const Rest&... rest) {
         return FormatTextWith(Localize(term), std::vector<std::string>{ArgumentText(first), ArgumentText(rest)...});
     }
+    /// What parts a caption from the value after it: a blank, or nothing after a full-width mark such as "：",
+    /// which carries its own room.
+    static std::string_view BlankAfter(std::string_view caption);
     /// How the player's language writes numbers, now.
     static NumberCulture Culture();
 

@@ -21,7 +21,7 @@ TEST(PageOpener, WithoutAnOpenerTheConsentWindowTellsWhereItsPagesAreInThePlayer
     const Case cases[] = {
         {"English", "en", "Page not opened"},
         {"Japanese", "ja", "ページを開けませんでした"},
-        {"Portuguese", "pt", "Não foi possível abrir"},
+        {"Portuguese", "pt", "Não foi possível abrir a página"},
     };
     for (const auto& [language, code, title] : cases) {
         GameDriver game({.SkipConsent = false, .BlankScenes = true, .ScreenSize = {540, 960}});

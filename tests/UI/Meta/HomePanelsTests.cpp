@@ -6,6 +6,7 @@
 #include "Support/GameDriver.h"
 #include "UI/GUI/Meta/MetaHero.h"
 #include "UI/GUI/Meta/MetaPopups.h"
+#include "UI/GUI/Meta/OpenIconWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -142,6 +143,36 @@ TEST_F(HomePanels, TheTopPanelsShowRankPowerStageAndBestWave) {
     EXPECT_EQ(game.Text("PowerText"), "16");
     EXPECT_EQ(game.Text("StageTitle"), "Battle 5");
     EXPECT_EQ(game.Text("BestResult"), "<color=yellow>Best wave:</color> 7");
+}
+
+// A blank parts a caption from its value, except after a full-width colon, which leaves its own room.
+TEST(HomeCaptions, PartACaptionFromItsValueAsTheLanguageWrites) {
+    struct Case {
+        const char* Language;
+        const char* Best;
+        const char* Explored;
+        const char* Unlocked;
+    };
+    for (const Case& with :
+         {Case{"English", "<color=yellow>Best wave:</color> 7", "Explored: 40%", "Unlocked: Upgrades"},
+          Case{"Japanese", "<color=yellow>最高ウェーブ：</color>7", "探索率：40%", "解放：強化"},
+          Case{"Portuguese", "<color=yellow>Melhor onda:</color> 7", "Explorado: 40%", "Desbloqueado: Melhorias"}}) {
+        GameDriver game({.CompletedLevels = 4, .EditNewPlayer = [](UserData& user) {
+                             user.GameData.MaxCompletedWaves = 7;
+                             user.GameData.MaxPercentPassed = 40;
+                         }});
+        game.Machine.Device.Language = with.Language;
+        game.Start();
+        game.WaitForScene(Scene::Meta);
+        game.Run(1);
+        game->View.Views.Show(UiPanel::MetaLocationNamePanel);
+        EXPECT_EQ(game.Text("BestResult"), with.Best);
+        EXPECT_EQ(game.Text("TilesText"), with.Explored);
+        game->View.Views.Show(Window::OpenIconWindow, {.Argument = OpenIconItem{.MetaTab = MetaTabs::Upgrades}});
+        game.Run(0.5f);
+        EXPECT_EQ(game.Text("OpenText"), with.Unlocked);
+        EXPECT_THAT(game.Errors(), IsEmpty()) << with.Language;
+    }
 }
 
 TEST_F(HomePanels, TheHeroStartlesOnceATapAndFallsAtTheSixth) {

@@ -17,11 +17,13 @@ namespace {
 
 constexpr float SecondsBeforeContinue = 1.0f;
 
+// Every figure of a line in the one short form, so that before and after read alike in every language.
 void Fill(const LevelUpPanel::StatLine& line, std::string_view titleTerm, float value, int bonus) {
+    using DigitExtensions::FormatNumber;
     line.Old.SetText(fmt::format("{} {}", LocalizationExtensions::Localize(titleTerm),
-                                 DigitExtensions::FormatNumber(value - static_cast<float>(bonus))));
-    line.New.SetText(DigitExtensions::DecimalText(value));
-    line.Bonus.SetText(fmt::format("+{}", bonus));
+                                 FormatNumber(value - static_cast<float>(bonus))));
+    line.New.SetText(FormatNumber(value));
+    line.Bonus.SetText("+" + FormatNumber(bonus));
 }
 
 } // namespace

@@ -58,7 +58,8 @@ StageInfoView::StageInfoView(Node& node, const Parts& parts, IUserController& us
 void StageInfoView::TranslateTerms() {
     const UserData& user = _users.User();
     SetTitle(fmt::format("{} {}", LocalizationExtensions::Localize("main_tab_battle"), user.MaxCompletedLevel + 1));
-    SetBestResult(fmt::format("<color=yellow>{}</color> {}", LocalizationExtensions::Localize("main_caption_bestWave"),
+    const std::string best = LocalizationExtensions::Localize("main_caption_bestWave");
+    SetBestResult(fmt::format("<color=yellow>{}</color>{}{}", best, LocalizationExtensions::BlankAfter(best),
                               user.GameData.MaxCompletedWaves));
 }
 

@@ -39,8 +39,9 @@ void LocationNamePanel::TranslateTerms() {
     const LocationModel* location = _locations.CurrentLocationModel();
     const std::string name = location ? LocalizationExtensions::Localize(location->NameKey) : "";
     _parts.Text.SetText(fmt::format("{}. {}", game.LocationCounter + 1, name));
+    const std::string explored = LocalizationExtensions::Localize("TilesPassed_text");
     _parts.TilesText.SetText(
-        fmt::format("{} {}%", LocalizationExtensions::Localize("TilesPassed_text"), game.MaxPercentPassed));
+        fmt::format("{}{}{}%", explored, LocalizationExtensions::BlankAfter(explored), game.MaxPercentPassed));
 }
 
 MetaReloadPopup::MetaReloadPopup(Node& node, const Parts& parts, const Services& services)

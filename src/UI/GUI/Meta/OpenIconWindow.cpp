@@ -62,8 +62,9 @@ void OpenIconWindow::TranslateTerms() {
     TypedUIController::TranslateTerms();
     // Every tab is announced by the same caption.
     const char* feature = IsOpeningTab() ? "Upgrades_tub" : "Star_Event_tub";
-    _parts.OpenText.SetText(LocalizationExtensions::Localize("UnlockDots_text") + " " +
-                            LocalizationExtensions::Localize(feature));
+    const std::string unlocked = LocalizationExtensions::Localize("UnlockDots_text");
+    _parts.OpenText.SetText(fmt::format("{}{}{}", unlocked, LocalizationExtensions::BlankAfter(unlocked),
+                                        LocalizationExtensions::Localize(feature)));
 }
 
 void OpenIconWindow::PrepareTab() {
