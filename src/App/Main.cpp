@@ -86,6 +86,10 @@ int Run(const CommandLine& line) {
     try {
         Play(line, std::move(content));
         return EXIT_SUCCESS;
+    } catch (const NoDisplay& refusal) {
+        // Nor is there a display for a box, and one that does not answer could hold it up for good.
+        Complain(refusal.what());
+        return EXIT_FAILURE;
     } catch (const FolderInUse& refusal) {
         Complain(refusal.what());
         GameWindow::Alert("Emberhollow", FolderInUseText(contentFolder, refusal));

@@ -176,7 +176,8 @@ TEST(ProgramLogTest, AStartRefusedOnceTheLogIsOpenLeavesItsReasonThere) {
         const char* VideoDriver;
         const char* Reason;
     };
-    // With no driver named and no display, SDL would settle on its offscreen driver and play on unseen.
+    // With no driver named and no display, SDL would settle on its offscreen driver and play on unseen. Nor is there a
+    // runtime folder, as under `env -i`: the system's Wayland library would print that it lacks one, did SDL look.
     const std::array cases{
         Case{"a driver that does not exist", "no-such-display", "Cannot reach the display[^\n]*"},
         Case{"no display at all", "",

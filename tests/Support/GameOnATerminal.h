@@ -27,6 +27,7 @@ namespace Ember {
 struct GameStart {
     const char* VideoDriver = "offscreen";
     rlim_t LargestFile = RLIM_INFINITY; // bytes, for every file that it writes
+    std::string Display;                // the X display that it names, as "127.0.0.1:3"; none if empty
 };
 
 /// The built program, started as a shell starts it from a terminal window: the leader of a session of its own, with
@@ -43,9 +44,8 @@ public:
         // Everything the child uses is made before the fork: after it, only system calls.
         std::vector<std::string> arguments{BuiltProgram(), "--data-dir", dataFolder.string(), "--size", "90x200"};
         std::vector<std::string> environment = ProgramEnvironment(start.VideoDriver);
-        // A login gives a session a runtime folder; without one the system's Wayland library adds a line of its own.
-        if (!*start.VideoDriver)
-            environment.push_back("XDG_RUNTIME_DIR=" + _folder.Path().string());
+        if (!start.Display.empty())
+            environment.push_back("DISPLAY=" + start.Display);
         const std::vector<char*> argv = ExecList(arguments);
         const std::vector<char*> envp = ExecList(environment);
         const std::string errors = _errorFile.string();

@@ -95,6 +95,7 @@ FrameLoop::FrameLoop(GameWindow& window, World& world) : _window(window), _world
 }
 
 void FrameLoop::Run(const std::function<void()>& draw) {
+    _quitSignals.emplace();
     StepPacer pacer;
     auto last = std::chrono::steady_clock::now();
     while (_isRunning) {
@@ -102,6 +103,8 @@ void FrameLoop::Run(const std::function<void()>& draw) {
             SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);)
             Dispatch(event);
+        if (_quitSignals->HaveArrived())
+            Stop();
 
         const auto now = std::chrono::steady_clock::now();
         const Seconds elapsed = now - std::exchange(last, now);

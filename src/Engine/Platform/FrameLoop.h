@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Base/Event.h"
+#include "Engine/Platform/QuitSignals.h"
 
 #include <functional>
+#include <optional>
 
 union SDL_Event;
 
@@ -35,7 +37,8 @@ public:
     /// Sees the input before the game does, and keeps what it returns true for.
     std::function<bool(const SDL_Event&)> InputFilter;
 
-    /// Returns when the window is closed, SIGTERM or SIGINT arrives, or `Stop` is called.
+    /// Returns when the window is closed, SIGTERM or SIGINT arrives, or `Stop` is called. Once it runs, and until the
+    /// loop is destroyed, those two signals ask for this quit; before, they end the program at once.
     void Run(const std::function<void()>& draw);
     void Stop() { _isRunning = false; }
 
@@ -49,6 +52,8 @@ private:
     World& _world;
     bool _isRunning = true;
     bool _isPaused = false;
+    // Kept through what follows the loop, so that a second Ctrl-C does not cut the quit short.
+    std::optional<QuitSignals> _quitSignals;
 };
 
 } // namespace Ember

@@ -49,16 +49,40 @@ bool IsSeenByAPerson() {
     return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 
-/// Why no display answered, when SDL fell back on a driver that shows nothing because none was named: the displays
-/// that the environment names, or that it names none.
-std::string NoDisplayReason() {
+/// Whether SDL was told which video driver to use, by the program or by the environment.
+bool IsDriverNamed() {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver && *driver;
+}
+
+/// The displays that the environment names, as "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"; empty where it names none.
+std::string NamedDisplays() {
     std::string named;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         if (const char* display = std::getenv(variable); display && *display)
             named += fmt::format("{}{}={}", named.empty() ? "" : ", ", variable, display);
     }
-    return fmt::format("Cannot reach the display: there is no display to show the game on ({})",
-                       named.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : named + " does not answer");
+    return named;
+}
+
+/// Whether SDL may find a display to show a window on. With no driver and no display named, its search can only end
+/// on a driver that shows nothing, and on the way the system's libraries tell the terminal what they lack.
+bool MayFindADisplay() {
+    return IsDriverNamed() || !NamedDisplays().empty();
+}
+
+/// Why no display answered: the displays that the environment names, or that it names none.
+NoDisplay NoDisplayFound() {
+    const std::string named = NamedDisplays();
+    return NoDisplay(
+        fmt::format("Cannot reach the display: there is no display to show the game on ({})",
+                    named.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : named + " does not answer"));
+}
+
+/// SDL would turn SIGINT and SIGTERM into an event that nobody reads before the frame loop runs, nor while a box
+/// waits, so that they would end nothing.
+void LeaveSignalsAlone() {
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
 }
 
 /// A window on a display that a person sees stays on it. An offscreen one is as large as it was asked to be.
@@ -149,21 +173,22 @@ struct GameWindow::Native {
 GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_unique<Native>()) {
     if (options.IsOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // Nobody polls this window's events, so a signal turned into one would be lost.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    if (!MayFindADisplay()) {
+        throw NoDisplayFound();
+    }
+    LeaveSignalsAlone();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     _native->HasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_native->HasVideo) {
-        Fail("reach the display");
+        throw NoDisplay(fmt::format("Cannot reach the display: {}", SDL_GetError()));
     }
     // With no driver named, SDL ends its search on one that shows nothing, and the game would play on unseen.
-    const char* namedDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if ((!namedDriver || !*namedDriver) && !IsSeenByAPerson()) {
-        throw std::runtime_error(NoDisplayReason());
+    if (!IsDriverNamed() && !IsSeenByAPerson()) {
+        throw NoDisplayFound();
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -194,8 +219,10 @@ GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_uni
 GameWindow::~GameWindow() = default;
 
 bool GameWindow::Alert(const std::string& title, const std::string& text) {
-    // A signal ends the program as usual while the box waits.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!MayFindADisplay()) {
+        return false;
+    }
+    LeaveSignalsAlone();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace Ember {
@@ -23,6 +24,13 @@ struct GameWindowOptions {
 /// units of the system's window positions.
 glm::ivec2 FitWindowSize(glm::ivec2 requested, glm::ivec2 area);
 
+/// There is no display to show the game on: none is named, or the one named does not answer. Nor is there one for a
+/// box that would say so.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The part of a window that shows the game, in pixels from the bottom left.
 struct Viewport {
     glm::ivec2 Origin{0};
@@ -35,12 +43,14 @@ struct Viewport {
 /// The game's window and its OpenGL ES 3 context. There is one at a time.
 class GameWindow {
 public:
-    /// Throws, with the system's reason, when there is no display or no OpenGL ES 3.
+    /// Throws `NoDisplay` when there is no display, and otherwise, with the system's reason, when there is no OpenGL
+    /// ES 3. SDL turns no signal into an event: until a frame loop runs, SIGINT and SIGTERM keep their usual effect.
     explicit GameWindow(const GameWindowOptions& options);
     ~GameWindow();
 
-    /// Shows the text in a box that waits for the player, when there is a display for a person: none offscreen. Tells
-    /// whether it was shown. Needs no window. The box goes when the program ends, however it ends.
+    /// Shows the text in a box that waits for the player, when there is a display for a person: none offscreen, and no
+    /// attempt where none is named. Tells whether it was shown. Needs no window. The box goes when the program ends,
+    /// however it ends.
     static bool Alert(const std::string& title, const std::string& text);
 
     /// In pixels.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <csignal>
+
+namespace Ember {
+
+/// While one lives, SIGINT and SIGTERM ask the game to quit, and the frame loop reads that they came. Without one they
+/// end the program at once, as they must while the start waits for a display that may never answer. A signal that is
+/// not at its default is left as it is: one that a parent ignores (as for a job started in the background) stays
+/// ignored. There is one at a time, and its end puts back what it found.
+class QuitSignals {
+public:
+    QuitSignals();
+    ~QuitSignals();
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+    /// Whether one of them has come since this was made.
+    bool HaveArrived() const;
+
+private:
+    struct Taken {
+        bool IsTaken = false;
+        struct sigaction Previous{};
+    };
+    std::array<Taken, 2> _taken;
+};
+
+} // namespace Ember
