@@ -42,6 +42,12 @@ constexpr std::array Ignored{SIGXFSZ, SIGPIPE};
 /// writing takes on a disk that answers.
 constexpr std::chrono::seconds LongestWait{3};
 
+/// Once it has written the lines in memory, the writing waits until no other signal has come for this long, so that
+/// the lines that the threads of a crash added just before their own faults are written before the last line...
+constexpr std::chrono::milliseconds Quiet{10};
+/// ...but no longer than this.
+constexpr std::chrono::milliseconds LongestQuiet{200};
+
 /// How long the writing itself may take. The file gives up on a disk that stops answering, but a regular file on a
 /// network folder can hold the handler's own write up for good, and only the end of the process frees it: past this,
 /// a timer ends the process by the signal that it was writing for, from another thread.
@@ -67,7 +73,8 @@ struct State {
     std::atomic<LogFile*> File = nullptr;
     std::atomic<pid_t> Writer = 0; // the thread that writes the lines, once one does
     std::atomic<bool> IsWritten = false;
-    std::atomic<long> ZoneOffset = 0; // s east of UTC
+    std::atomic<SignalSafeClock::Instant> LastCome = 0; // when the last signal came
+    std::atomic<long> ZoneOffset = 0;                   // s east of UTC
     std::array<Caught, Ending.size()> Signals{};
     std::array<Disposition, Ignored.size()> IgnoredSignals{};
     // Armed while the lines are written; without a timer the writing may take as long as the disk holds it.
@@ -119,9 +126,20 @@ char* PutStamp(char* out, long zoneOffset) {
     return out;
 }
 
+/// Waits for the other thread's writing, and then for the end that its signal brings, so that the game ends by the
+/// first signal.
 void WaitForTheWriting(const State& state) {
     using namespace SignalSafeClock;
-    Patiently(Now() + Nanoseconds(LongestWait), [&state] { return state.IsWritten.load(std::memory_order_acquire); });
+    const Instant until = Now() + Nanoseconds(LongestWait);
+    if (Patiently(until, [&state] { return state.IsWritten.load(std::memory_order_acquire); }))
+        Patiently(until, [] { return false; });
+}
+
+/// Waits until no other signal has come for `Quiet`, or for `LongestQuiet` at most.
+void AwaitTheOthers(const State& state, SignalSafeClock::Instant start) {
+    using namespace SignalSafeClock;
+    Patiently(start + Nanoseconds(LongestQuiet),
+              [&state] { return Now() - state.LastCome.load(std::memory_order_relaxed) >= Nanoseconds(Quiet); });
 }
 
 void ArmTimer(const State& state, std::chrono::seconds time) {
@@ -149,14 +167,20 @@ void WriteOnCrash(int signal, siginfo_t* info, void*) {
     State& state = GetState();
     const Caught& caught = state.Signals[static_cast<std::size_t>(std::ranges::find(Ending, signal) - Ending.begin())];
     const pid_t self = gettid();
+    const SignalSafeClock::Instant start = SignalSafeClock::Now();
+    state.LastCome.store(start, std::memory_order_relaxed);
     pid_t writer = 0;
     if (state.Writer.compare_exchange_strong(writer, self, std::memory_order_acq_rel)) {
         if (LogFile* file = state.File.load(std::memory_order_acquire)) {
+            state.WrittenFor.store(signal, std::memory_order_release);
+            ArmTimer(state, LongestWriting);
+            // The threads that fault with this one added their lines before their faults came: those that came
+            // meanwhile are written with the last line.
+            file->WriteFromSignal({});
+            AwaitTheOthers(state, start);
             std::array<char, 32 + std::tuple_size_v<decltype(caught.LastLine)>> line{};
             char* const stamped = PutStamp(line.data(), state.ZoneOffset.load(std::memory_order_relaxed));
             std::memcpy(stamped, caught.LastLine.data(), caught.LastLineSize);
-            state.WrittenFor.store(signal, std::memory_order_release);
-            ArmTimer(state, LongestWriting);
             file->WriteFromSignal({line.data(), static_cast<std::size_t>(stamped - line.data()) + caught.LastLineSize});
             ArmTimer(state, std::chrono::seconds{0});
         }
@@ -196,6 +220,7 @@ CrashWriting::CrashWriting(LogFile& file) {
     state.File = &file;
     state.Writer = 0;
     state.IsWritten = false;
+    state.LastCome = 0;
     state.WrittenFor = 0;
     FollowLocalTime();
 

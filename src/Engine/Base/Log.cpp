@@ -136,11 +136,11 @@ LogSession::LogSession(const LogOptions& options)
 }
 
 LogSession::~LogSession() {
-    _sinks->Crashes.reset();
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     std::erase(routing.Sessions, this);
     routing.IsVerbose = routing.Sessions.empty() || routing.Sessions.back()->_sinks->Options.IsVerbose;
+    // Once no thread reaches them, the sinks end with this: the crash handlers first, then the file.
 }
 
 void LogSession::WriteToFile(LogKind kind, std::string text, std::source_location where) const {

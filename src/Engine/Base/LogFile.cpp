@@ -67,7 +67,7 @@ bool AwaitRoom(int descriptor, const std::atomic<Instant>& giveUpAt) noexcept {
 std::size_t WriteAll(int descriptor, std::string_view text, const std::atomic<Instant>& giveUpAt,
                      std::atomic<Instant>* inWriteSince = nullptr) noexcept {
     std::size_t done = 0;
-    while (done < text.size() && descriptor >= 0) {
+    while (done < text.size()) {
         if (inWriteSince)
             inWriteSince->store(Now(), std::memory_order_relaxed);
         const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
@@ -108,14 +108,16 @@ std::string MissingLines(std::size_t count) {
 } // namespace
 
 struct LogFile::Writing {
-    Writing(std::filesystem::path path, std::size_t largest) : Path(std::move(path)), Largest(largest) {
-        if (!Reopen())
-            throw std::system_error(errno, std::generic_category(), "cannot open " + Path.string());
-    }
-    ~Writing() {
+    Writing(std::filesystem::path path, std::size_t largest)
+        : Path(std::move(path)), Largest(largest), Descriptor(Open(Path, 0)) {
+        if (Descriptor >= 0 && TakeSize())
+            return;
+        const int error = errno;
         if (Descriptor >= 0)
             close(Descriptor);
+        throw std::system_error(error, std::generic_category(), "cannot open " + Path.string());
     }
+    ~Writing() { close(Descriptor); }
     Writing(const Writing&) = delete;
     Writing& operator=(const Writing&) = delete;
 
@@ -132,27 +134,32 @@ struct LogFile::Writing {
     void TellMissing();
     void Rotate();
     void KeepUnmoved(const std::filesystem::path& older, const std::error_code& error);
-    bool Reopen();
+    /// Puts the file at `Path` on `Descriptor`, whose number never changes, with `flags` for its opening.
+    bool Reopen(int flags);
+    bool TakeSize();
     void AwaitWritten(std::uint64_t line);
     /// Only system calls, for the signal handler that began at `start`.
     Writer AwaitWriter(Instant start) const noexcept;
     void Hold();
-    void Release() { WaitingHeld.clear(std::memory_order_release); }
+    /// Only system calls: false when another thread holds the lines past `until`.
+    bool TryHold(pid_t self, Instant until) noexcept;
+    void Release() { Holder.store(0, std::memory_order_release); }
 
     std::filesystem::path Path;
     std::size_t Largest;
-    int Descriptor = -1;
+    const int Descriptor; // read by a signal handler, which thus never writes to a number that was reused
     std::size_t Size = 0;
 
-    // A spin lock and not a mutex, so that a signal handler may try it.
-    std::atomic_flag WaitingHeld;
+    // A spin lock and not a mutex, so that a signal handler may try it, and knows whether its own thread holds it.
+    std::atomic<pid_t> Holder = 0;
     std::string Waiting;
-    std::size_t Dropped = 0; // lines that found the backlog full, under `WaitingHeld`
-    std::uint64_t Added = 0; // lines ever added, under `WaitingHeld`
+    std::size_t Dropped = 0; // lines that found the backlog full, under `Holder`
+    std::uint64_t Added = 0; // lines ever added, under `Holder`
 
     // The writer's own.
     std::string Batch;       // taken from `Waiting` and written
     std::size_t Missing = 0; // lines dropped or refused and not yet told of
+    bool IsOpen = true;      // false while the file cannot be made again after it moved aside
     bool HasToldOfReopening = false;
     bool IsUnmoved = false; // the file could not be moved aside, and goes on to twice its limit
 
@@ -160,6 +167,9 @@ struct LogFile::Writing {
     std::atomic<bool> IsWriting = false;
     std::atomic<bool> EndsMidLine = false; // after a write that was cut short
     std::atomic<Instant> InWriteSince = 0; // while the writer is in the system's write
+
+    // The signal handler's own: it has started its lines on a line of their own.
+    bool HasCutIn = false;
     std::atomic<Instant> GiveUpAt = Never; // brought forward when the file is closed
 
     // Half a backlog, or an urgent line, wakes the writer before its time.
@@ -259,7 +269,7 @@ std::size_t LogFile::Writing::WriteLines(std::string_view text) {
 }
 
 std::size_t LogFile::Writing::Write(std::string_view text) {
-    if (Descriptor < 0 && !Reopen())
+    if (!IsOpen && !Reopen(0))
         return 0;
     if (EndsMidLine.load(std::memory_order_relaxed)) {
         if (WriteAll(Descriptor, "\n", GiveUpAt, &InWriteSince) == 0)
@@ -290,11 +300,9 @@ void LogFile::Writing::Rotate() {
         return;
     }
     IsUnmoved = false;
-    close(Descriptor);
-    Descriptor = Open(Path, O_TRUNC);
-    const int openError = errno;
     Size = 0;
-    if (Descriptor < 0 && !std::exchange(HasToldOfReopening, true))
+    const int openError = Reopen(O_TRUNC) ? 0 : errno;
+    if (!IsOpen && !std::exchange(HasToldOfReopening, true))
         fmt::print(stderr,
                    "The log file {} cannot be opened again after it was moved aside: {}. Its lines are lost "
                    "until it can be.\n",
@@ -314,16 +322,23 @@ void LogFile::Writing::KeepUnmoved(const std::filesystem::path& older, const std
         ++Missing;
 }
 
-bool LogFile::Writing::Reopen() {
-    Descriptor = Open(Path, 0);
+bool LogFile::Writing::Reopen(int flags) {
+    // Until the file is made again, the number keeps the file that moved aside, which only a signal handler writes to.
+    const int opened = Open(Path, flags);
+    IsOpen = opened >= 0 && dup3(opened, Descriptor, O_CLOEXEC) >= 0;
+    const int error = errno;
+    if (opened >= 0)
+        close(opened);
+    errno = error;
+    return IsOpen && TakeSize();
+}
+
+bool LogFile::Writing::TakeSize() {
     struct stat status{};
-    if (Descriptor >= 0 && fstat(Descriptor, &status) != 0) {
-        const int error = errno;
-        close(std::exchange(Descriptor, -1));
-        errno = error;
-    }
+    if (fstat(Descriptor, &status) != 0)
+        return false;
     Size = static_cast<std::size_t>(status.st_size);
-    return Descriptor >= 0;
+    return true;
 }
 
 void LogFile::Writing::AwaitWritten(std::uint64_t line) {
@@ -349,8 +364,16 @@ Writer LogFile::Writing::AwaitWriter(Instant start) const noexcept {
 }
 
 void LogFile::Writing::Hold() {
-    while (WaitingHeld.test_and_set(std::memory_order_acquire))
+    const pid_t self = gettid();
+    for (pid_t none = 0; !Holder.compare_exchange_weak(none, self, std::memory_order_acquire); none = 0)
         std::this_thread::yield();
+}
+
+bool LogFile::Writing::TryHold(pid_t self, Instant until) noexcept {
+    return Patiently(until, [&] {
+        pid_t none = 0;
+        return Holder.compare_exchange_strong(none, self, std::memory_order_acquire);
+    });
 }
 
 LogFile::LogFile(std::filesystem::path path, std::size_t largest)
@@ -415,21 +438,27 @@ void LogFile::WriteFromSignal(std::string_view lastLine) noexcept {
     Writing& writing = *_writing;
     const Instant start = Now();
     const std::atomic<Instant> giveUpAt = start + Nanoseconds(GiveUpAfter);
-    if (!Patiently(start + WriterPatience,
-                   [&writing] { return !writing.WaitingHeld.test_and_set(std::memory_order_acquire); }))
-        return;
+    // A thread that was stopped while it held the lines in memory may have left them half added, and one that holds
+    // them for longer may never let go: then only `lastLine` is written.
+    const pid_t self = gettid();
+    const bool hasLines =
+        writing.Holder.load(std::memory_order_relaxed) != self && writing.TryHold(self, start + WriterPatience);
     // The lines in memory came after those being written: they wait their turn, unless the writer is stuck, and then
     // they start on a line of their own. A writer that the system holds up in a write has found the disk hung, which
     // would hold this write up as well, and for good: then the lines are given up.
     const Writer writer = writing.AwaitWriter(start);
     if (writer != Writer::HeldUp) {
-        if (writer == Writer::Busy || writing.EndsMidLine.load(std::memory_order_relaxed))
+        const bool mustCutIn = writer == Writer::Busy || writing.EndsMidLine.load(std::memory_order_relaxed);
+        if (mustCutIn && !std::exchange(writing.HasCutIn, true))
             WriteAll(writing.Descriptor, "\n", giveUpAt);
-        WriteAll(writing.Descriptor, writing.Waiting, giveUpAt);
+        if (hasLines)
+            WriteAll(writing.Descriptor, writing.Waiting, giveUpAt);
         WriteAll(writing.Descriptor, lastLine, giveUpAt);
     }
-    writing.Waiting.clear(); // keeps its memory
-    writing.Release();
+    if (hasLines) {
+        writing.Waiting.clear(); // keeps its memory
+        writing.Release();
+    }
 }
 
 } // namespace Ember

@@ -33,6 +33,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ContainsRegex;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
@@ -154,7 +155,8 @@ TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
     // A page that no thread may touch, so that a fault is a fault to the sanitisers too.
     void* const forbidden = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(forbidden, MAP_FAILED);
-    // Without the wait, most of these rounds lose every line.
+    // Without the wait, most of these rounds lose every line; without the wait for the others, most lose a thread's
+    // last line.
     for (const int threadCount : {2, 4}) {
         for (int round = 0; round < 20; ++round) {
             const TempFolder folder;
@@ -168,9 +170,10 @@ TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
                 for (int thread = 0; thread < threadCount; ++thread) {
                     // Each on a place of its own, which is no race of theirs.
                     volatile char* const place = static_cast<char*>(forbidden) + thread * 64;
-                    threads.emplace_back([&go, place] {
+                    threads.emplace_back([&go, place, thread] {
                         while (!go.load())
                             ;
+                        Log::Info("thread {} faults", thread);
                         *place = 1;
                     });
                 }
@@ -178,12 +181,64 @@ TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
                 WaitForTheEnd();
             });
             EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            EXPECT_THAT(ReadFile(folder / "game.log"), ContainsRegex(EndsOnSignal("Info: line 999 before the faults",
-                                                                                  "SIGSEGV", "Segmentation fault")))
+            const std::string log = ReadFile(folder / "game.log");
+            EXPECT_THAT(log, ContainsRegex(EndsOnSignal("Info: thread [0-9] faults", "SIGSEGV", "Segmentation fault")))
                 << threadCount << " threads, round " << round;
+            // Each thread's last line, after the lines before it.
+            for (int thread = 0; thread < threadCount; ++thread) {
+                const std::size_t place = log.find(fmt::format("Info: thread {} faults\n", thread));
+                EXPECT_NE(place, std::string::npos) << thread << " of " << threadCount << ", round " << round;
+                EXPECT_LT(log.find("Info: line 999 before the faults\n"), place);
+            }
         }
     }
     munmap(forbidden, 4096);
+}
+
+TEST(CrashLogThreads, SessionsThatEndWhileAnotherThreadLogsLeaveItAlone) {
+    const TempFolder folder;
+    std::atomic<bool> isDone = false;
+    std::atomic<int> logged = 0;
+    std::jthread logging([&] {
+        for (; !isDone; ++logged)
+            Log::Info("a line from another thread");
+    });
+    for (int session = 0; session < 20; ++session) {
+        const LogSession log({.File = folder / fmt::format("game{}.log", session), .WritesOnCrash = true});
+        for (const int before = logged; logged < before + 10;)
+            std::this_thread::yield();
+    }
+    isDone = true;
+    logging.join();
+    for (int session = 0; session < 20; ++session)
+        EXPECT_THAT(ReadFile(folder / fmt::format("game{}.log", session)), HasSubstr("a line from another thread\n"));
+}
+
+TEST(CrashLogThreads, ASignalOnAThreadThatIsAddingALineStillWritesTheLastLine) {
+    // Long lines, so that a good part of the signals come while the thread holds the lines in memory.
+    const std::string longLine(100'000, '.');
+    for (int round = 0; round < 40; ++round) {
+        const TempFolder folder;
+        const int status = InChild([&] {
+            signal(SIGQUIT, SIG_DFL); // whatever this test was started with
+            const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+            std::atomic<pid_t> logging = 0;
+            std::thread([&] {
+                logging = gettid();
+                for (;;)
+                    Log::Info("{}", longLine);
+            }).detach();
+            while (logging == 0)
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20 + round));
+            tgkill(getpid(), logging, SIGQUIT);
+            WaitForTheEnd();
+        });
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << "round " << round << ": " << status;
+        EXPECT_THAT(ReadFile(folder / "game.log"),
+                    ContainsRegex(fmt::format("\n{}Error: The game ends on signal SIGQUIT \\(Quit\\)\n$", Stamp)))
+            << "round " << round;
+    }
 }
 
 TEST(CrashLogThreads, ASecondSignalWaitsForTheLinesThatTheFirstIsWriting) {
