@@ -23,7 +23,7 @@ namespace {
 // The signals that write the lines still in memory, and then end the game as they would have: every signal whose
 // default action ends the process, but
 //  - SIGINT and SIGTERM, which the window turns into a pause and a quit, if it finds them at their default;
-//  - SIGPIPE and SIGXFSZ, which the game outlives (below);
+//  - SIGPIPE and SIGXFSZ, which the game outlives (`HarmlessWriteSignals`);
 //  - SIGKILL, which no handler sees, and the real-time signals, which mean nothing until a library claims one.
 // First the faults of an instruction and the abort, SIGSEGV to SIGTRAP: a handler that was there before, as a
 // sanitiser's report, runs after this one. Then those that another process, the terminal or the system sends to end
@@ -32,11 +32,7 @@ constexpr std::array Ending{SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT, SIGTR
                             SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGSYS,  SIGIO,   SIGPWR, SIGSTKFLT};
 constexpr std::size_t FaultCount = 6;
 
-// A write beyond a file-size limit (`ulimit -f`) raises SIGXFSZ, and one into a pipe or a socket whose reader has gone
-// raises SIGPIPE; by default either ends the process in the middle of that write, be it the log's own. Ignored, the
-// write fails instead (EFBIG, EPIPE), as on a full disk: the log mends its lines, a save reports its failure, and a
-// line for the terminal is lost. A log or a terminal that takes no more is no reason to stop playing.
-constexpr std::array Ignored{SIGXFSZ, SIGPIPE};
+constexpr std::array Harmless{SIGXFSZ, SIGPIPE};
 
 /// How long a signal waits for the lines that another thread is writing before it takes its course: longer than the
 /// writing takes on a disk that answers.
@@ -76,7 +72,6 @@ struct State {
     std::atomic<SignalSafeClock::Instant> LastCome = 0; // when the last signal came
     std::atomic<long> ZoneOffset = 0;                   // s east of UTC
     std::array<Caught, Ending.size()> Signals{};
-    std::array<Disposition, Ignored.size()> IgnoredSignals{};
     // Armed while the lines are written; without a timer the writing may take as long as the disk holds it.
     Disposition GivingUp{};
     timer_t Timer{};
@@ -213,6 +208,9 @@ bool Is(const struct sigaction& action, void (*handler)(int, siginfo_t*, void*))
     return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == handler;
 }
 
+/// Caught rather than ignored, so that a program that the game starts has the signal at its default again.
+void Survive(int) {}
+
 } // namespace
 
 CrashWriting::CrashWriting(LogFile& file) {
@@ -264,16 +262,6 @@ CrashWriting::CrashWriting(LogFile& file) {
         event.sigev_signo = GivingUpSignal();
         state.HasTimer = timer_create(CLOCK_MONOTONIC, &event, &state.Timer) == 0;
     }
-
-    struct sigaction ignore{};
-    ignore.sa_handler = SIG_IGN;
-    for (std::size_t index = 0; index < Ignored.size(); ++index) {
-        Disposition& before = state.IgnoredSignals[index];
-        before.Previous = Current(Ignored[index]);
-        before.IsTaken = Is(before.Previous, SIG_DFL);
-        if (before.IsTaken)
-            sigaction(Ignored[index], &ignore, nullptr);
-    }
 }
 
 CrashWriting::~CrashWriting() {
@@ -287,11 +275,26 @@ CrashWriting::~CrashWriting() {
         if (state.Signals[index].IsTaken && Is(Current(Ending[index]), WriteOnCrash))
             sigaction(Ending[index], &state.Signals[index].Previous, nullptr);
     }
-    for (std::size_t index = 0; index < Ignored.size(); ++index) {
-        if (state.IgnoredSignals[index].IsTaken && Is(Current(Ignored[index]), SIG_IGN))
-            sigaction(Ignored[index], &state.IgnoredSignals[index].Previous, nullptr);
-    }
     state.File = nullptr;
+}
+
+HarmlessWriteSignals::HarmlessWriteSignals() {
+    struct sigaction survive{};
+    survive.sa_handler = Survive;
+    survive.sa_flags = SA_RESTART;
+    sigemptyset(&survive.sa_mask);
+    for (std::size_t index = 0; index < Harmless.size(); ++index) {
+        _previous[index] = Current(Harmless[index]);
+        if (Is(_previous[index], SIG_DFL))
+            sigaction(Harmless[index], &survive, nullptr);
+    }
+}
+
+HarmlessWriteSignals::~HarmlessWriteSignals() {
+    for (std::size_t index = 0; index < Harmless.size(); ++index) {
+        if (Is(Current(Harmless[index]), Survive))
+            sigaction(Harmless[index], &_previous[index], nullptr);
+    }
 }
 
 void CrashWriting::FollowLocalTime() {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <poll.h>
 #include <spdlog/pattern_formatter.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +87,17 @@ std::size_t WriteAll(int descriptor, std::string_view text, const std::atomic<In
     return done;
 }
 
+/// Room for the lines that say what is missing or dropped, beyond the lines' own limit.
+constexpr std::size_t NoteRoom = 512;
+
+/// What the system lets this process write to a file (`ulimit -f`), as the file opens.
+std::size_t LargestFileOfThisProcess() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return SIZE_MAX;
+    return static_cast<std::size_t>(limit.rlim_cur);
+}
+
 /// How the writer stands with its batch, once a signal has given it its time.
 enum class Writer { Through, Busy, HeldUp };
 
@@ -128,10 +140,15 @@ struct LogFile::Writing {
     std::uint64_t WriteWaiting();
     /// Writes whole lines, and moves the file aside before it would pass its limit. Returns how many did not reach
     /// the file whole.
-    std::size_t WriteLines(std::string_view text);
-    /// The bytes of `text` that reached the file.
+    std::size_t WriteLines(std::string_view text, std::size_t room = 0);
+    /// The most that lines may fill the file with; the lines that tell what is missing may go `NoteRoom` beyond.
+    std::size_t LineLimit() const;
+    /// The bytes of `text` that reached the file in whole lines.
     std::size_t Write(std::string_view text);
+    /// Cuts the last `count` bytes off a regular file.
+    bool TakeBack(std::size_t count) const;
     void TellMissing();
+    void TellDropping();
     void Rotate();
     void KeepUnmoved(const std::filesystem::path& older, const std::error_code& error);
     /// Puts the file at `Path` on `Descriptor`, whose number never changes, with `flags` for its opening.
@@ -147,6 +164,7 @@ struct LogFile::Writing {
 
     std::filesystem::path Path;
     std::size_t Largest;
+    std::size_t SystemLimit = LargestFileOfThisProcess();
     const int Descriptor; // read by a signal handler, which thus never writes to a number that was reused
     std::size_t Size = 0;
 
@@ -161,11 +179,11 @@ struct LogFile::Writing {
     std::size_t Missing = 0; // lines dropped or refused and not yet told of
     bool IsOpen = true;      // false while the file cannot be made again after it moved aside
     bool HasToldOfReopening = false;
-    bool IsUnmoved = false; // the file could not be moved aside, and goes on to twice its limit
+    bool IsUnmoved = false;  // the file could not be moved aside, and goes on to twice its limit
+    bool IsDropping = false; // it is full as well, and has said so
 
     // The writer's, and read by a signal handler.
     std::atomic<bool> IsWriting = false;
-    std::atomic<bool> EndsMidLine = false; // after a write that was cut short
     std::atomic<Instant> InWriteSince = 0; // while the writer is in the system's write
 
     // The signal handler's own: it has started its lines on a line of their own.
@@ -234,7 +252,12 @@ std::uint64_t LogFile::Writing::WriteWaiting() {
     return taken;
 }
 
-std::size_t LogFile::Writing::WriteLines(std::string_view text) {
+std::size_t LogFile::Writing::LineLimit() const {
+    const std::size_t own = IsUnmoved ? Largest + std::min(Largest, SIZE_MAX - Largest) : Largest;
+    return std::min(own, SystemLimit > NoteRoom ? SystemLimit - NoteRoom : 0);
+}
+
+std::size_t LogFile::Writing::WriteLines(std::string_view text, std::size_t room) {
     // A file that could not be moved aside is tried again once a call, and holds twice its limit meanwhile.
     bool hasTriedMoving = false;
     while (!text.empty()) {
@@ -243,7 +266,7 @@ std::size_t LogFile::Writing::WriteLines(std::string_view text) {
             hasTriedMoving = true;
             Rotate();
         }
-        const std::size_t limit = IsUnmoved ? Largest + std::min(Largest, SIZE_MAX - Largest) : Largest;
+        const std::size_t limit = LineLimit() + room;
         if (Size + length > limit) {
             // The whole lines that still fit; an empty file takes one line, however long.
             const std::size_t room = limit > Size ? limit - Size : 0;
@@ -255,6 +278,7 @@ std::size_t LogFile::Writing::WriteLines(std::string_view text) {
                 Rotate();
                 continue;
             } else if (Size > 0) {
+                TellDropping();
                 return CountLines(text);
             } else {
                 length = std::min(text.find('\n'), text.size() - 1) + 1;
@@ -271,22 +295,45 @@ std::size_t LogFile::Writing::WriteLines(std::string_view text) {
 std::size_t LogFile::Writing::Write(std::string_view text) {
     if (!IsOpen && !Reopen(0))
         return 0;
-    if (EndsMidLine.load(std::memory_order_relaxed)) {
-        if (WriteAll(Descriptor, "\n", GiveUpAt, &InWriteSince) == 0)
-            return 0;
-        ++Size;
-        EndsMidLine.store(false, std::memory_order_relaxed);
-    }
     const std::size_t written = WriteAll(Descriptor, text, GiveUpAt, &InWriteSince);
-    Size += written;
-    if (written > 0)
-        EndsMidLine.store(text[written - 1] != '\n', std::memory_order_relaxed);
-    return written;
+    std::size_t whole = written;
+    std::size_t kept = written;
+    if (written < text.size()) {
+        // A line cut short is taken back; where it cannot be, as in a pipe, the next line starts on a line of its own.
+        const std::size_t lastEnd = written == 0 ? std::string_view::npos : text.rfind('\n', written - 1);
+        whole = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
+        if (whole < written && TakeBack(written - whole))
+            kept = whole;
+        else if (whole < written && WriteAll(Descriptor, "\n", GiveUpAt, &InWriteSince) == 1)
+            ++kept;
+    }
+    Size += kept;
+    return whole;
+}
+
+bool LogFile::Writing::TakeBack(std::size_t count) const {
+    struct stat status{};
+    return fstat(Descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<std::size_t>(status.st_size) >= count && ftruncate(Descriptor, status.st_size - count) == 0;
 }
 
 void LogFile::Writing::TellMissing() {
-    if (Missing > 0 && WriteLines(MissingLines(Missing)) == 0)
-        Missing = 0;
+    if (Missing == 0 || IsDropping)
+        return;
+    // Taken out first, as the line may move the file aside, which tells them at the start of the next.
+    const std::size_t missing = std::exchange(Missing, 0);
+    if (WriteLines(MissingLines(missing), NoteRoom) > 0)
+        Missing += missing;
+}
+
+void LogFile::Writing::TellDropping() {
+    if (std::exchange(IsDropping, true))
+        return;
+    const std::string line = StampedWarning(fmt::format(
+        "The log file {} is full and cannot be moved aside: the lines after this one are dropped until it can be.",
+        Path.string()));
+    if (Size + line.size() <= LineLimit() + NoteRoom)
+        Write(line);
 }
 
 void LogFile::Writing::Rotate() {
@@ -300,6 +347,7 @@ void LogFile::Writing::Rotate() {
         return;
     }
     IsUnmoved = false;
+    IsDropping = false;
     Size = 0;
     const int openError = Reopen(O_TRUNC) ? 0 : errno;
     if (!IsOpen && !std::exchange(HasToldOfReopening, true))
@@ -307,6 +355,7 @@ void LogFile::Writing::Rotate() {
                    "The log file {} cannot be opened again after it was moved aside: {}. Its lines are lost "
                    "until it can be.\n",
                    Path.string(), std::generic_category().message(openError));
+    TellMissing();
 }
 
 void LogFile::Writing::KeepUnmoved(const std::filesystem::path& older, const std::error_code& error) {
@@ -448,8 +497,7 @@ void LogFile::WriteFromSignal(std::string_view lastLine) noexcept {
     // would hold this write up as well, and for good: then the lines are given up.
     const Writer writer = writing.AwaitWriter(start);
     if (writer != Writer::HeldUp) {
-        const bool mustCutIn = writer == Writer::Busy || writing.EndsMidLine.load(std::memory_order_relaxed);
-        if (mustCutIn && !std::exchange(writing.HasCutIn, true))
+        if (writer == Writer::Busy && !std::exchange(writing.HasCutIn, true))
             WriteAll(writing.Descriptor, "\n", giveUpAt);
         if (hasLines)
             WriteAll(writing.Descriptor, writing.Waiting, giveUpAt);

@@ -5,6 +5,7 @@
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Net/HttpTransferThread.h"
+#include "Engine/Platform/DesktopFacilities.h"
 #include "Support/StalledReader.h"
 #include "Support/TempFolder.h"
 
@@ -330,7 +331,31 @@ TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStay
     EXPECT_THAT(ReadFile(folder / "game.log"), MatchesRegex(fmt::format("{}Info: the session is under way\n", Stamp)));
 }
 
-TEST(LogFileOnABadDisk, AWriteCutShortLeavesNoLineGluedToTheNext) {
+TEST(CrashLog, AProgramThatTheGameStartsBeginsWithNoSignalIgnoredOrHeldBack) {
+    const TempFolder folder;
+    WriteFile(folder / "xdg-open", "#!/bin/sh\ngrep -E '^Sig(Blk|Ign)' /proc/self/status > \"${0%/*}/status.part\"\n"
+                                   "mv \"${0%/*}/status.part\" \"${0%/*}/status\"\n");
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const int status = InChild([&] {
+        // Whatever this test was started with.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int signal = 1; signal < NSIG; ++signal)
+            std::signal(signal, SIG_DFL);
+        setenv("PATH", (folder.Path().string() + ":/usr/bin:/bin").c_str(), /*overwrite*/ 1);
+        const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+        if (!DesktopLinkOpener().Open("https://example.org/"))
+            _exit(2);
+        for (int wait = 0; wait < 2000 && !std::filesystem::exists(folder / "status"); ++wait)
+            std::this_thread::sleep_for(10ms);
+    });
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(std::filesystem::exists(folder / "status"));
+    EXPECT_EQ(ReadFile(folder / "status"), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+}
+
+TEST(LogFileOnABadDisk, AWriteCutShortIsTakenBackAndToldOf) {
     // A limit on the size of the files that a process writes cuts a write short, as a full disk does.
     const TempFolder folder;
     const int status = InChild([&] {
@@ -347,10 +372,11 @@ TEST(LogFileOnABadDisk, AWriteCutShortLeavesNoLineGluedToTheNext) {
         file.Add("fourth line, once there is room.\n", true);
     });
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_THAT(ReadFile(folder / "game.log"),
-                MatchesRegex(fmt::format("first line, whole\\.\nsecond lin\n{}Warning: 2 lines are missing here: the "
-                                         "log file could not take them\nfourth line, once there is room\\.\n",
-                                         Stamp)));
+    EXPECT_THAT(
+        ReadFile(folder / "game.log"),
+        MatchesRegex(fmt::format("first line, whole\\.\n{}Warning: 2 lines are missing here: the log file could "
+                                 "not take them\nfourth line, once there is room\\.\n",
+                                 Stamp)));
 }
 
 TEST(LogFileOnABadDisk, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenItCan) {
@@ -429,6 +455,8 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
                         "aside as soon as it can be.",
                         blocked.Reason);
         const std::regex told(toldText);
+        const std::regex dropping("The log file [^\n]*game.log is full and cannot be moved aside: the lines after "
+                                  "this one are dropped until it can be\\.");
         const int status = InChild([&] {
             dup2(open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
             // The file is there before its folder is closed to writing, and the folder is closed before the log
@@ -453,10 +481,12 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
         EXPECT_TRUE(std::regex_match(stderrText, std::regex(toldText + "\n"))) << blocked.Name << ": " << stderrText;
         ASSERT_TRUE(std::filesystem::is_regular_file(player / "game.1.log")) << blocked.Name;
         const std::string older = ReadFile(player / "game.1.log");
-        EXPECT_LE(older.size(), 800U) << blocked.Name;
+        // Twice the limit, and the line that says that the lines after it are dropped.
+        EXPECT_LE(older.size(), 800U + 200U) << blocked.Name;
         // Every line is there and in its place, or told of as missing where the file was full.
         int next = 0;
         int warnings = 0;
+        int droppings = 0;
         std::istringstream lines(older + ReadFile(player / "game.log"));
         for (std::string current; std::getline(lines, current);) {
             std::smatch match;
@@ -465,6 +495,8 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
             } else if (std::regex_search(current, told)) {
                 EXPECT_EQ(next, 8) << blocked.Name << ": the first line that did not fit comes after the warning";
                 ++warnings;
+            } else if (std::regex_search(current, dropping)) {
+                ++droppings;
             } else {
                 ASSERT_TRUE(std::regex_match(current, match, line)) << blocked.Name << ": " << current;
                 ASSERT_EQ(std::stoi(match[1]), next++) << blocked.Name;
@@ -472,6 +504,8 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
         }
         EXPECT_EQ(next, Lines + 1) << blocked.Name;
         EXPECT_EQ(warnings, 1) << blocked.Name;
+        EXPECT_EQ(droppings, 1) << blocked.Name;
+        EXPECT_THAT(older, ContainsRegex("dropped until it can be\\.\n$")) << blocked.Name;
         EXPECT_THAT(older, testing::StartsWith("line 00 ")) << blocked.Name;
     }
 }
