@@ -5,6 +5,8 @@
 #include "Engine/Base/SignalSafeClock.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
+#include <semaphore.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <utility>
 
 namespace Ember {
@@ -46,20 +49,12 @@ constexpr std::chrono::milliseconds LongestQuiet{200};
 
 /// How long the writing itself may take. The file gives up on a disk that stops answering, but a regular file on a
 /// network folder can hold the handler's own write up for good, and only the end of the process frees it: past this,
-/// a timer ends the process by the signal that it was writing for, from another thread.
+/// the watchdog ends the process by the signal that it was writing for.
 constexpr std::chrono::seconds LongestWriting{2};
 
-/// The timer's signal: the last of the real-time signals, which the game leaves to no library.
-int GivingUpSignal() {
-    return SIGRTMAX;
-}
-
-struct Disposition {
+struct Caught {
     struct sigaction Previous{};
     bool IsTaken = false;
-};
-
-struct Caught : Disposition {
     std::array<char, 128> LastLine{}; // after the stamp, with its end
     std::size_t LastLineSize = 0;
 };
@@ -72,11 +67,12 @@ struct State {
     std::atomic<SignalSafeClock::Instant> LastCome = 0; // when the last signal came
     std::atomic<long> ZoneOffset = 0;                   // s east of UTC
     std::array<Caught, Ending.size()> Signals{};
-    // Armed while the lines are written; without a timer the writing may take as long as the disk holds it.
-    Disposition GivingUp{};
-    timer_t Timer{};
-    bool HasTimer = false;
     std::atomic<int> WrittenFor = 0; // the signal whose lines are being written
+    // Posted by the handler as the writing begins and ends, for the watchdog; without one, as in a forked process,
+    // the writing may take as long as the disk holds it.
+    sem_t Begun{};
+    sem_t Through{};
+    std::atomic<bool> IsEnding = false; // the watchdog is to stop
 };
 
 State& GetState() {
@@ -137,24 +133,34 @@ void AwaitTheOthers(const State& state, SignalSafeClock::Instant start) {
               [&state] { return Now() - state.LastCome.load(std::memory_order_relaxed) >= Nanoseconds(Quiet); });
 }
 
-void ArmTimer(const State& state, std::chrono::seconds time) {
-    if (!state.HasTimer)
+/// The watchdog's thread, which holds back every signal, so that the system hands it none, and which never writes the
+/// log. Once the writing has begun, it waits `LongestWriting` for it to end; if it does not, it ends the process by
+/// the signal being written for, whatever thread a write holds up.
+void Watch(State& state) {
+    pthread_setname_np(pthread_self(), "crash-watchdog");
+    while (sem_wait(&state.Begun) != 0) {
+    }
+    if (state.IsEnding.load(std::memory_order_acquire))
         return;
-    const itimerspec due{.it_interval = {}, .it_value = {.tv_sec = time.count(), .tv_nsec = 0}};
-    timer_settime(state.Timer, 0, &due, nullptr);
-}
-
-/// The writing took too long: its signal takes its course at once. The writing thread holds that signal back, so it
-/// goes to another thread, and its default ends the whole process, the thread in its write with it.
-void GiveUpWriting(int, siginfo_t*, void*) {
-    const int signal = GetState().WrittenFor.load(std::memory_order_acquire);
-    if (signal == 0)
+    timespec deadline{};
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += LongestWriting.count();
+    while (sem_clockwait(&state.Through, CLOCK_MONOTONIC, &deadline) != 0) {
+        if (errno != EINTR)
+            break;
+    }
+    if (errno != ETIMEDOUT)
         return;
+    const int signal = state.WrittenFor.load(std::memory_order_acquire);
     struct sigaction byDefault{};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
     sigaction(signal, &byDefault, nullptr);
-    kill(getpid(), signal);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
 }
 
 void WriteOnCrash(int signal, siginfo_t* info, void*) {
@@ -168,7 +174,7 @@ void WriteOnCrash(int signal, siginfo_t* info, void*) {
     if (state.Writer.compare_exchange_strong(writer, self, std::memory_order_acq_rel)) {
         if (LogFile* file = state.File.load(std::memory_order_acquire)) {
             state.WrittenFor.store(signal, std::memory_order_release);
-            ArmTimer(state, LongestWriting);
+            sem_post(&state.Begun);
             // The threads that fault with this one added their lines before their faults came: those that came
             // meanwhile are written with the last line.
             file->WriteFromSignal({});
@@ -177,7 +183,7 @@ void WriteOnCrash(int signal, siginfo_t* info, void*) {
             char* const stamped = PutStamp(line.data(), state.ZoneOffset.load(std::memory_order_relaxed));
             std::memcpy(stamped, caught.LastLine.data(), caught.LastLineSize);
             file->WriteFromSignal({line.data(), static_cast<std::size_t>(stamped - line.data()) + caught.LastLineSize});
-            ArmTimer(state, std::chrono::seconds{0});
+            sem_post(&state.Through);
         }
         state.IsWritten.store(true, std::memory_order_release);
     } else if (writer != self) {
@@ -222,6 +228,17 @@ CrashWriting::CrashWriting(LogFile& file) {
     state.WrittenFor = 0;
     FollowLocalTime();
 
+    // The watchdog, before any handler that posts to it, made with every signal held back, which it inherits.
+    sem_init(&state.Begun, 0, 0);
+    sem_init(&state.Through, 0, 0);
+    state.IsEnding = false;
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    _watchdog = std::thread(Watch, std::ref(state));
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+
     struct sigaction action{};
     action.sa_sigaction = WriteOnCrash;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
@@ -242,40 +259,21 @@ CrashWriting::CrashWriting(LogFile& file) {
         if (caught.IsTaken)
             sigaction(signal, &action, nullptr);
     }
-
-    // The timer that gives the writing up, where its signal is free. A process forked from one that had it has the
-    // handler already, but no timer.
-    const struct sigaction givingUpBefore = Current(GivingUpSignal());
-    if (!Is(givingUpBefore, GiveUpWriting)) {
-        state.GivingUp.Previous = givingUpBefore;
-        state.GivingUp.IsTaken = Is(givingUpBefore, SIG_DFL);
-    }
-    state.HasTimer = false;
-    if (state.GivingUp.IsTaken) {
-        struct sigaction givingUp{};
-        givingUp.sa_sigaction = GiveUpWriting;
-        givingUp.sa_flags = SA_SIGINFO | SA_ONSTACK;
-        sigemptyset(&givingUp.sa_mask);
-        sigaction(GivingUpSignal(), &givingUp, nullptr);
-        sigevent event{};
-        event.sigev_notify = SIGEV_SIGNAL;
-        event.sigev_signo = GivingUpSignal();
-        state.HasTimer = timer_create(CLOCK_MONOTONIC, &event, &state.Timer) == 0;
-    }
 }
 
 CrashWriting::~CrashWriting() {
     State& state = GetState();
-    if (std::exchange(state.HasTimer, false))
-        timer_delete(state.Timer);
-    if (state.GivingUp.IsTaken && Is(Current(GivingUpSignal()), GiveUpWriting))
-        sigaction(GivingUpSignal(), &state.GivingUp.Previous, nullptr);
     // A handler that another part of the program has put in since stays.
     for (std::size_t index = 0; index < Ending.size(); ++index) {
         if (state.Signals[index].IsTaken && Is(Current(Ending[index]), WriteOnCrash))
             sigaction(Ending[index], &state.Signals[index].Previous, nullptr);
     }
     state.File = nullptr;
+    state.IsEnding.store(true, std::memory_order_release);
+    sem_post(&state.Begun);
+    _watchdog.join();
+    sem_destroy(&state.Begun);
+    sem_destroy(&state.Through);
 }
 
 HarmlessWriteSignals::HarmlessWriteSignals() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <ctime>
+#include <thread>
 
 namespace Ember {
 
@@ -41,6 +42,7 @@ public:
 
 private:
     std::time_t _nextLook = 0;
+    std::thread _watchdog;
 };
 
 } // namespace Ember

@@ -23,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <regex>
@@ -79,10 +80,19 @@ std::set<pid_t> Threads() {
     return threads;
 }
 
-/// The one thread that was not there before.
+/// Whether the thread is the crash log's watchdog, which no signal reaches.
+bool IsTheWatchdog(pid_t thread) {
+    std::ifstream file(fmt::format("/proc/self/task/{}/comm", thread));
+    std::string name;
+    std::getline(file, name);
+    return name == "crash-watchdog";
+}
+
+/// The one thread that was not there before, of those that a signal may reach.
 pid_t NewThread(const std::set<pid_t>& before) {
     std::vector<pid_t> started;
     std::ranges::set_difference(Threads(), before, std::back_inserter(started));
+    std::erase_if(started, IsTheWatchdog);
     return started.size() == 1 ? started.front() : 0;
 }
 
@@ -284,23 +294,32 @@ TEST(CrashLogThreads, ASecondSignalWaitsForTheLinesThatTheFirstIsWriting) {
 TEST(CrashLog, AWriteThatTheSystemHoldsUpForGoodStillEndsTheGameByItsSignalInTime) {
     // A regular file on a network folder that stops answering before the log's writer has met it: the handler's own
     // write is held up, and nothing on the file's side can cut it short.
-    const TempFolder folder;
-    const StalledReader reader(folder / "game.log");
-    reader.Fill();
-    const auto start = std::chrono::steady_clock::now();
-    const int status = InChild(
-        [&] {
-            signal(SIGQUIT, SIG_DFL); // whatever this test was started with
-            const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
-            reader.HoldUpWrites();
-            Log::Info("a line that the disk does not take");
-            raise(SIGQUIT);
-            _exit(3);
-        },
-        10s);
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
-    EXPECT_LT(took, 3s);
+    // The last real-time signal as a parent may leave it, which the game does not rely on.
+    enum class Start { AtItsDefault, HeldBack, Ignored };
+    for (const Start start : {Start::AtItsDefault, Start::HeldBack, Start::Ignored}) {
+        const TempFolder folder;
+        const StalledReader reader(folder / "game.log");
+        reader.Fill();
+        const auto begun = std::chrono::steady_clock::now();
+        const int status = InChild(
+            [&] {
+                signal(SIGQUIT, SIG_DFL); // whatever this test was started with
+                signal(SIGRTMAX, start == Start::Ignored ? SIG_IGN : SIG_DFL);
+                sigset_t last;
+                sigemptyset(&last);
+                sigaddset(&last, SIGRTMAX);
+                sigprocmask(start == Start::HeldBack ? SIG_BLOCK : SIG_UNBLOCK, &last, nullptr);
+                const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+                reader.HoldUpWrites();
+                Log::Info("a line that the disk does not take");
+                raise(SIGQUIT);
+                _exit(3);
+            },
+            10s);
+        const auto took = std::chrono::steady_clock::now() - begun;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << static_cast<int>(start) << ": " << status;
+        EXPECT_LT(took, 3s) << static_cast<int>(start);
+    }
 }
 
 TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStaysItsOwn) {
