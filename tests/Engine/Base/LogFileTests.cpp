@@ -247,7 +247,7 @@ TEST(CrashLogThreads, ASignalOnAThreadThatIsAddingALineStillWritesTheLastLine) {
         });
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << "round " << round << ": " << status;
         EXPECT_THAT(ReadFile(folder / "game.log"),
-                    ContainsRegex(fmt::format("\n{}Error: The game ends on signal SIGQUIT \\(Quit\\)\n$", Stamp)))
+                    ContainsRegex(fmt::format("(^|\n){}Error: The game ends on signal SIGQUIT \\(Quit\\)\n$", Stamp)))
             << "round " << round;
     }
 }
