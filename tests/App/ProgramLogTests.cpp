@@ -196,7 +196,7 @@ TEST(ProgramLogTest, ALogWhoseReaderHasGoneEndsNothing) {
     const TempFolder folder;
     const std::filesystem::path logFile = folder / "game.log";
     ASSERT_EQ(mkfifo(logFile.c_str(), 0600), 0);
-    const int reading = open(logFile.c_str(), O_RDONLY | O_NONBLOCK);
+    const int reading = open(logFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reading, 0);
     std::atomic<bool> mustStop = false;
     std::string text;
