@@ -145,11 +145,11 @@ void Watch(State& state) {
     timespec deadline{};
     clock_gettime(CLOCK_MONOTONIC, &deadline);
     deadline.tv_sec += LongestWriting.count();
-    while (sem_clockwait(&state.Through, CLOCK_MONOTONIC, &deadline) != 0) {
-        if (errno != EINTR)
-            break;
-    }
-    if (errno != ETIMEDOUT)
+    int waited = 0;
+    do
+        waited = sem_clockwait(&state.Through, CLOCK_MONOTONIC, &deadline);
+    while (waited != 0 && errno == EINTR);
+    if (waited == 0 || errno != ETIMEDOUT)
         return;
     const int signal = state.WrittenFor.load(std::memory_order_acquire);
     struct sigaction byDefault{};

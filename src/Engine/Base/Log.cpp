@@ -26,17 +26,17 @@ struct LogSession::Sinks {
     std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the crash handlers
     std::optional<CrashWriting> Crashes;
 
-    void WriteToFile(const LogEntry& entry, std::string_view origin) {
+    LogFile::Receipt WriteToFile(const LogEntry& entry, std::string_view origin) {
         if (!File)
-            return;
+            return {};
         const bool isError = entry.Kind >= LogKind::Error;
         const std::string line = fmt::format("{}: {}{}", entry.Kind, entry.Text, origin);
         spdlog::memory_buf_t stamped;
         Stamp.format({{}, isError ? spdlog::level::err : spdlog::level::info, line}, stamped);
         if (Crashes)
             Crashes->FollowLocalTime();
-        // An error may come just before the end, so it does not wait.
-        File->Add({stamped.data(), stamped.size()}, isError);
+        // An error may come just before the end, so it is written at once.
+        return File->Add({stamped.data(), stamped.size()}, isError);
     }
 };
 
@@ -98,18 +98,23 @@ void Log::Write(LogKind kind, std::string text, std::source_location where) {
     const std::string origin = isError ? Origin(where) : "";
 
     Routing& routing = GetRouting();
-    const std::scoped_lock lock(routing.Mutex);
-    LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
-    if (sinks)
-        sinks->WriteToFile(entry, origin);
-    if (isError && (!sinks || sinks->Options.ErrorsToStderr))
-        std::fputs(fmt::format("{}: {}{}\n", kind, entry.Text, origin).c_str(), stderr);
+    LogFile::Receipt written;
+    {
+        const std::scoped_lock lock(routing.Mutex);
+        LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
+        if (sinks)
+            written = sinks->WriteToFile(entry, origin);
+        if (isError && (!sinks || sinks->Options.ErrorsToStderr))
+            std::fputs(fmt::format("{}: {}{}\n", kind, entry.Text, origin).c_str(), stderr);
 
-    if (std::exchange(routing.IsInListener, true))
-        return;
-    const ScopeExit leave([&routing] { routing.IsInListener = false; });
-    for (std::size_t index = 0; index < routing.Listeners.size(); ++index)
-        Guard([&] { routing.Listeners[index]->_handler(entry); });
+        if (!std::exchange(routing.IsInListener, true)) {
+            const ScopeExit leave([&routing] { routing.IsInListener = false; });
+            for (std::size_t index = 0; index < routing.Listeners.size(); ++index)
+                Guard([&] { routing.Listeners[index]->_handler(entry); });
+        }
+    }
+    // Once the other threads may log again.
+    written.Await();
 }
 
 void Log::WriteFormatted(LogKind kind, std::string_view prefix, fmt::string_view pattern, fmt::format_args args,
@@ -154,10 +159,14 @@ LogSession::~LogSession() {
 }
 
 void LogSession::WriteToFile(LogKind kind, std::string text, std::source_location where) const {
-    const std::scoped_lock lock(GetRouting().Mutex);
-    if (kind < LogKind::Error && !_sinks->Options.IsVerbose)
-        return;
-    _sinks->WriteToFile({kind, std::move(text), where}, kind >= LogKind::Error ? Origin(where) : "");
+    LogFile::Receipt written;
+    {
+        const std::scoped_lock lock(GetRouting().Mutex);
+        if (kind < LogKind::Error && !_sinks->Options.IsVerbose)
+            return;
+        written = _sinks->WriteToFile({kind, std::move(text), where}, kind >= LogKind::Error ? Origin(where) : "");
+    }
+    written.Await();
 }
 
 void LogSession::SetVerbose(bool isVerbose) {

@@ -154,7 +154,6 @@ struct LogFile::Writing {
     /// Puts the file at `Path` on `Descriptor`, whose number never changes, with `flags` for its opening.
     bool Reopen(int flags);
     bool TakeSize();
-    void AwaitWritten(std::uint64_t line);
     /// Only system calls, for the signal handler that began at `start`.
     Writer AwaitWriter(Instant start) const noexcept;
     void Hold();
@@ -197,7 +196,7 @@ struct LogFile::Writing {
     // Under `WakeMutex`:
     std::condition_variable Written;
     std::uint64_t Handled = 0; // lines written, or given up, by the writer's last round
-    bool IsHungUp = false;     // an urgent line waited in vain, and none waits until the writer comes round again
+    bool IsHungUp = false;     // an urgent line waited in vain, and none waits until the disk takes lines again
     bool IsFinished = false;
     std::size_t Lost = 0; // lines that the file could not take by the end
 };
@@ -220,11 +219,15 @@ void LogFile::Writing::Run(const std::stop_token& stop) {
 }
 
 void LogFile::Writing::WriteRound() {
+    const Instant start = Now();
     const std::uint64_t handled = WriteWaiting();
+    const bool isQuick = Now() - start < Nanoseconds(UrgentPatience);
     {
         const std::scoped_lock lock(WakeMutex);
+        // A round of lines written within an urgent line's patience: the disk takes lines again.
+        if (handled != Handled && isQuick)
+            IsHungUp = false;
         Handled = handled;
-        IsHungUp = false;
     }
     Written.notify_all();
 }
@@ -390,12 +393,6 @@ bool LogFile::Writing::TakeSize() {
     return true;
 }
 
-void LogFile::Writing::AwaitWritten(std::uint64_t line) {
-    std::unique_lock lock(WakeMutex);
-    if (!IsHungUp && !Written.wait_for(lock, UrgentPatience, [&] { return Handled >= line; }))
-        IsHungUp = true;
-}
-
 Writer LogFile::Writing::AwaitWriter(Instant start) const noexcept {
     Writer writer = Writer::Busy;
     Patiently(start + HungWrite, [&] {
@@ -456,7 +453,16 @@ LogFile::~LogFile() {
                    lost == 1 ? "line" : "lines", lost == 1 ? "it is" : "they are");
 }
 
-void LogFile::Add(std::string_view line, bool isUrgent) {
+void LogFile::Receipt::Await() const {
+    if (!_writing)
+        return;
+    Writing& writing = *_writing;
+    std::unique_lock lock(writing.WakeMutex);
+    if (!writing.IsHungUp && !writing.Written.wait_for(lock, UrgentPatience, [&] { return writing.Handled >= _line; }))
+        writing.IsHungUp = true;
+}
+
+LogFile::Receipt LogFile::Add(std::string_view line, bool isUrgent) {
     Writing& writing = *_writing;
     bool mustWake = false;
     std::uint64_t added = 0;
@@ -479,8 +485,12 @@ void LogFile::Add(std::string_view line, bool isUrgent) {
         }
         writing.Wake.notify_one();
     }
-    if (isUrgent && added > 0)
-        writing.AwaitWritten(added);
+    Receipt receipt;
+    if (isUrgent && added > 0) {
+        receipt._writing = _writing;
+        receipt._line = added;
+    }
+    return receipt;
 }
 
 void LogFile::WriteFromSignal(std::string_view lastLine) noexcept {

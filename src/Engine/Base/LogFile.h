@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -23,12 +24,14 @@ namespace Ember {
 /// A disk that stops answering (a network folder, a pipe that nobody reads) never holds up the end of the process for
 /// longer than `GiveUpAfter`: the lines that it does not take by then are given up.
 class LogFile {
+    struct Writing;
+
 public:
     static constexpr std::chrono::milliseconds Delay{500};
     static constexpr std::size_t LargestBacklog = std::size_t{1} << 20;
-    /// How long `Add` waits for an urgent line to reach the file. A disk that has not taken it by then is taken for
-    /// hung: the line waits in memory with the rest, and the urgent lines after it do not wait until the disk takes
-    /// lines again. A sound disk takes a line in well under a millisecond.
+    /// How long an urgent line is waited for. A disk that has not taken it by then is taken for hung: the line waits
+    /// in memory with the rest, and the urgent lines after it are not waited for until the disk takes a round of lines
+    /// within this time again. A sound disk takes a line in well under a millisecond.
     static constexpr std::chrono::milliseconds UrgentPatience{200};
     /// How long the destructor, and `WriteFromSignal`, wait for a disk that takes nothing.
     static constexpr std::chrono::milliseconds GiveUpAfter{1000};
@@ -41,8 +44,22 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    /// A whole line, with its end.
-    void Add(std::string_view line, bool isUrgent);
+    /// Where a line stands, to wait until the file has it.
+    class Receipt {
+    public:
+        /// Waits until the writer has handled an urgent line, for `UrgentPatience` at most, and not at all while the
+        /// disk is taken for hung. Returns at once for any other line.
+        void Await() const;
+
+    private:
+        friend class LogFile;
+        std::shared_ptr<Writing> _writing;
+        std::uint64_t _line = 0;
+    };
+
+    /// A whole line, with its end. An urgent one wakes the writer; whoever holds a lock that other threads need to log
+    /// waits for it with the receipt once that lock is let go.
+    Receipt Add(std::string_view line, bool isUrgent);
 
     /// Writes the lines still in memory, then `lastLine` (whole, with its end), with nothing but system calls, as a
     /// signal handler may, within `GiveUpAfter`. A thread that is busy with them is given a moment; if it never
@@ -53,7 +70,6 @@ public:
 private:
     // What the writer works on. It outlives this object when the system holds a write up past the bound: the writer
     // is then left to its write, and frees it when the write returns, if ever.
-    struct Writing;
     std::shared_ptr<Writing> _writing;
     std::jthread _writer;
 };

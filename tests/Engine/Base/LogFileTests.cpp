@@ -382,13 +382,13 @@ TEST(LogFileOnABadDisk, AWriteCutShortIsTakenBackAndToldOf) {
         rlimit unlimited{};
         getrlimit(RLIMIT_FSIZE, &unlimited);
         LogFile file(folder / "game.log", std::size_t{1} << 20);
-        file.Add("first line, whole.\n", /*isUrgent*/ true);
+        file.Add("first line, whole.\n", /*isUrgent*/ true).Await();
         const rlimit tight{.rlim_cur = 29, .rlim_max = unlimited.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
-        file.Add("second line, cut short.\n", true);
-        file.Add("third line, refused.\n", true);
+        file.Add("second line, cut short.\n", true).Await();
+        file.Add("third line, refused.\n", true).Await();
         setrlimit(RLIMIT_FSIZE, &unlimited);
-        file.Add("fourth line, once there is room.\n", true);
+        file.Add("fourth line, once there is room.\n", true).Await();
     });
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_THAT(
@@ -406,12 +406,13 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainW
     testing::internal::CaptureStderr();
     {
         LogFile file(player / "game.log", 200);
-        file.Add(fmt::format("one, which leaves no room for the next {}\n", std::string(150, '.')), /*isUrgent*/ true);
+        file.Add(fmt::format("one, which leaves no room for the next {}\n", std::string(150, '.')), /*isUrgent*/ true)
+            .Await();
         std::filesystem::remove_all(player);
         for (const char* line : {"two, lost.\n", "three, lost.\n", "four, lost.\n"})
-            file.Add(line, true);
+            file.Add(line, true).Await();
         std::filesystem::create_directories(player);
-        file.Add("five, in a file of its own.\n", true);
+        file.Add("five, in a file of its own.\n", true).Await();
     }
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_THAT(told, MatchesRegex("The log file [^\n]*game.log cannot be opened again after it was moved aside: No "
@@ -486,9 +487,9 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
             LogFile file(player / "game.log", 400);
             // Eight lines fill the file; the rest would go past it.
             for (int index = 0; index < Lines; ++index)
-                file.Add(fmt::format("line {:02} {}\n", index, std::string(40, '.')), /*isUrgent*/ true);
+                file.Add(fmt::format("line {:02} {}\n", index, std::string(40, '.')), /*isUrgent*/ true).Await();
             blocked.Unblock(player);
-            file.Add(fmt::format("line {:02} {}\n", Lines, std::string(40, '.')), true);
+            file.Add(fmt::format("line {:02} {}\n", Lines, std::string(40, '.')), true).Await();
         });
         // For the folder's removal, had the child not come so far.
         std::filesystem::permissions(player, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
@@ -614,8 +615,9 @@ TEST(LogFileThreads, AnErrorWaitsForAHungDiskOnlySoLongAndReachesTheFileOnceItTa
             LogFile file(folder / "game.log", std::numeric_limits<std::size_t>::max());
             if (disk == HungDisks[1])
                 reader.HoldUpWrites();
-            first = TimeOnAHungDisk([&] { file.Add("first error\n", /*isUrgent*/ true); }, reader, text, reading);
-            second = TimeOnAHungDisk([&] { file.Add("second error\n", true); }, reader, text, reading);
+            first =
+                TimeOnAHungDisk([&] { file.Add("first error\n", /*isUrgent*/ true).Await(); }, reader, text, reading);
+            second = TimeOnAHungDisk([&] { file.Add("second error\n", true).Await(); }, reader, text, reading);
             if (!reading.joinable())
                 reading = reader.ReadToTheEnd(text);
         }
@@ -664,6 +666,52 @@ TEST(LogFileThreads, OnAHungDiskTheLinesOfASignalAndTheCloseAreGivenUpInTime) {
                 << name;
         }
     }
+}
+
+TEST(LogFileThreads, OnASlowDiskAnErrorHoldsUpNoOtherThreadAndOnlyTheFirstWaits) {
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](auto&& action) {
+        const Clock::time_point start = Clock::now();
+        action();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    };
+    const TempFolder folder;
+    const StalledReader reader(folder / "game.log");
+    reader.Fill();
+    std::string text;
+    std::atomic<int> answered = 0;
+    std::jthread answering;
+    std::chrono::milliseconds info{};
+    std::vector<std::chrono::milliseconds> errors;
+    {
+        const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
+        reader.HoldUpWrites();
+        answering = reader.AnswerEvery(LogFile::UrgentPatience + 100ms, text, answered);
+        // Each error just after the disk has answered, so that its write takes longer than its patience.
+        std::jthread erring([&] {
+            for (int index = 0; index < 4; ++index) {
+                for (const int before = answered; answered == before;)
+                    std::this_thread::sleep_for(1ms);
+                errors.push_back(timed([&] { Log::Error("error {}", index); }));
+            }
+        });
+        // While the first error waits for the disk, a line on another thread.
+        while (answered == 0)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(LogFile::UrgentPatience / 4);
+        info = timed([] { Log::Info("a line of another thread"); });
+    }
+    answering.request_stop();
+    answering.join();
+
+    EXPECT_LT(info, LogFile::UrgentPatience / 4);
+    ASSERT_EQ(errors.size(), 4U);
+    EXPECT_GE(errors[0], LogFile::UrgentPatience - 10ms);
+    // The disk stays slow: the errors after the one that waited in vain do not wait.
+    for (std::size_t index = 1; index < errors.size(); ++index)
+        EXPECT_LT(errors[index], LogFile::UrgentPatience / 4) << "error " << index;
+    for (const char* line : {"error 0", "a line of another thread", "error 3"})
+        EXPECT_THAT(text, HasSubstr(line));
 }
 
 } // namespace
