@@ -16,7 +16,11 @@
 namespace Ember {
 
 struct LogSession::Sinks {
+    explicit Sinks(const LogOptions& options);
+
     LogOptions Options;
+    // Made before the file and ended after it, so that the file's last round is written under it too.
+    std::optional<HarmlessWriteSignals> Harmless;
     std::unique_ptr<LogFile> File;
     spdlog::pattern_formatter Stamp{LogFile::StampPattern};
     std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the crash handlers
@@ -123,8 +127,14 @@ LogListener::~LogListener() {
     std::erase(GetRouting().Listeners, this);
 }
 
-LogSession::LogSession(const LogOptions& options)
-    : _sinks(std::make_unique<Sinks>(options, options.File.empty() ? nullptr : OpenFile(options.File))) {
+LogSession::Sinks::Sinks(const LogOptions& options) : Options(options) {
+    if (options.WritesOnCrash)
+        Harmless.emplace();
+    if (!options.File.empty())
+        File = OpenFile(options.File);
+}
+
+LogSession::LogSession(const LogOptions& options) : _sinks(std::make_unique<Sinks>(options)) {
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     routing.Sessions.push_back(this);
@@ -136,11 +146,11 @@ LogSession::LogSession(const LogOptions& options)
 }
 
 LogSession::~LogSession() {
-    _sinks->Crashes.reset();
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     std::erase(routing.Sessions, this);
     routing.IsVerbose = routing.Sessions.empty() || routing.Sessions.back()->_sinks->Options.IsVerbose;
+    // Once no thread reaches them, the sinks end with this: the crash handlers first, then the file.
 }
 
 void LogSession::WriteToFile(LogKind kind, std::string text, std::source_location where) const {
