@@ -103,7 +103,7 @@ private:
     }
 
     void Start(const std::filesystem::path& program) {
-        // Its files open without a flush at their close; FUSE unmounts it if its program is killed.
+        // One thread answers, and FUSE unmounts the disk should its program be killed.
         std::vector<std::string> arguments{program.string(), _passedTo.string(), _mount.string(), "-s", "-o",
                                            "auto_unmount"};
         const std::vector<char*> argv = ExecList(arguments);
