@@ -14,3 +14,6 @@ add_library(platform_libraries ALIAS PkgConfig::PLATFORM)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(OPENSSL REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(BENCHMARK REQUIRED IMPORTED_TARGET benchmark)
+
+# Only for the tests' own disk that stops answering: without it, those tests are skipped.
+pkg_check_modules(FUSE3 IMPORTED_TARGET fuse3)

@@ -9,7 +9,8 @@ ember_library(engine_support GTEST SOURCES ${engine_support_sources} LINKS engin
 target_include_directories(engine_support PUBLIC tests)
 target_link_libraries(engine_support PRIVATE PkgConfig::HTTPLIB PkgConfig::OPENSSL)
 
-ember_sources(game_support_sources tests/Support EXCEPT ${engine_support_pattern})
+# Support files named *Program.cpp are programs of their own, which the tests start.
+ember_sources(game_support_sources tests/Support EXCEPT "${engine_support_pattern}|/Support/[^/]*Program\\.cpp$")
 ember_library(game_support GTEST SOURCES ${game_support_sources} LINKS engine_support app)
 
 configure_file(${PROJECT_SOURCE_DIR}/tests/Support/tone.ogg ${PROJECT_BINARY_DIR}/tone.ogg COPYONLY)
@@ -19,6 +20,14 @@ ember_executable(engine_tests GTEST SOURCES ${engine_test_sources} LINKS engine_
 
 ember_sources(game_test_sources tests EXCEPT "/tests/(Engine|Support|Fuzz)/")
 ember_executable(game_tests GTEST SOURCES ${game_test_sources} LINKS game_support GTest::gmock_main)
+
+# A disk in user space that passes through to a folder and can be stopped, as a network folder that stops answering.
+# It leaves out the precompiled headers, which were made without the library's own flags.
+if(FUSE3_FOUND)
+    add_executable(passthrough_disk tests/Support/PassThroughDiskProgram.cpp)
+    target_link_libraries(passthrough_disk PRIVATE PkgConfig::FUSE3)
+    add_dependencies(game_tests passthrough_disk)
+endif()
 
 foreach(tests engine_tests game_tests)
     gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)

@@ -3,15 +3,20 @@
 #include "Support/GameOnATerminal.h"
 #include "Support/TempFolder.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 namespace Ember {
@@ -127,47 +132,95 @@ TEST(ProgramLogTest, EverySignalThatEndsTheGameLeavesItsLinesAndALastLineThatNam
     }
 }
 
-TEST(ProgramLogTest, UnderAFileSizeLimitTheGamePlaysOnWithItsLogInWholeLinesAndItsSaveRefused) {
-    const TempFolder folder;
-    constexpr rlim_t Largest = 4096; // less than the log's lines at the start, and than a save
-    GameOnATerminal game(folder.Path(), {.LargestFile = Largest});
-    // Every write beyond the limit comes to nothing, and the game plays on.
-    std::optional<int> ended;
-    const auto playsOnUntil = [&](auto&& condition) {
-        for (const auto deadline = Clock::now() + 60s; !condition() && Clock::now() < deadline;) {
-            if ((ended = game.End(20ms)))
-                return false;
-        }
-        return condition();
-    };
-    const std::filesystem::path logFile = folder / "game.log";
-    ASSERT_TRUE(playsOnUntil([&] {
-        return std::filesystem::exists(logFile) && std::filesystem::file_size(logFile) == Largest;
-    })) << "the game ends at the limit: "
-        << ended.value_or(0);
-    ASSERT_TRUE(playsOnUntil([&] { return game.ErrorOutput().find("Failed to save user state") != std::string::npos; }))
-        << "the game ends at the limit: " << ended.value_or(0) << "\n"
-        << game.ErrorOutput();
-    ASSERT_FALSE(ended = game.End(1s)) << "the game ends at the limit: " << *ended;
-    EXPECT_THAT(game.ErrorOutput(), HasSubstr("temp.json: File too large"));
-    // What is there is the last save that fitted, whole.
-    if (std::filesystem::exists(folder / "files/state.json"))
-        EXPECT_THAT(ReadFile(folder / "files/state.json"), testing::EndsWith("}"));
-    EXPECT_EQ(std::filesystem::file_size(logFile), Largest);
+/// Whether every line of the text is whole and stamped.
+bool IsInWholeLines(const std::string& text) {
+    std::istringstream lines(text);
+    const std::regex stamped(fmt::format("{}[A-Z][a-z]+: .*", Stamp));
+    for (std::string line; std::getline(lines, line);) {
+        if (!std::regex_match(line, stamped))
+            return false;
+    }
+    return text.empty() || text.back() == '\n';
+}
 
-    game.LetFilesGrow();
+TEST(ProgramLogTest, UnderAFileSizeLimitHeldThroughTheQuitTheGameEndsAsAskedWithItsLogInWholeLines) {
+    struct Case {
+        const char* Name;
+        int Signal;
+        bool IsQuit; // or ends by its signal
+    };
+    const Case endings[] = {{"a termination", SIGTERM, true}, {"a hang-up", SIGHUP, false}};
+    // Less than the log's lines at the start and than a save; and more than both.
+    for (const rlim_t largest : {rlim_t{4096}, rlim_t{65536}}) {
+        for (const Case& end : endings) {
+            const std::string name = fmt::format("{} under a limit of {} bytes", end.Name, largest);
+            const TempFolder folder;
+            GameOnATerminal game(folder.Path(), {.LargestFile = largest});
+            const auto hasSavedOrFailed = [&] {
+                return std::filesystem::exists(folder / "files/state.json") ||
+                       game.ErrorOutput().find("Failed to save user state") != std::string::npos;
+            };
+            std::optional<int> status;
+            for (const auto deadline = Clock::now() + 60s; !hasSavedOrFailed() && Clock::now() < deadline;) {
+                if ((status = game.End(20ms)))
+                    break;
+            }
+            ASSERT_FALSE(status) << name << ": the game ends before the quit: " << *status << game.ErrorOutput();
+            ASSERT_TRUE(hasSavedOrFailed()) << name << "\n" << game.ErrorOutput();
+            // Its lines since the save wait in memory.
+            std::this_thread::sleep_for(100ms);
+
+            game.Send(end.Signal);
+            status = game.End(10s);
+            ASSERT_TRUE(status) << name << ": the game plays on";
+            EXPECT_TRUE(end.IsQuit ? WIFEXITED(*status) && WEXITSTATUS(*status) == 0
+                                   : WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal)
+                << name << ": " << *status;
+            const std::string log = ReadFile(folder / "game.log");
+            EXPECT_LE(log.size(), largest) << name;
+            EXPECT_TRUE(IsInWholeLines(log)) << name << ":\n" << log;
+            if (std::filesystem::exists(folder / "game.1.log"))
+                EXPECT_TRUE(IsInWholeLines(ReadFile(folder / "game.1.log"))) << name;
+            if (end.IsQuit)
+                EXPECT_THAT(log, testing::EndsWith("Info: [CoreApplication] Application Quit\n")) << name;
+            else
+                EXPECT_THAT(log, ContainsRegex(EndsOnSignal("SIGHUP (Hangup)"))) << name;
+            if (largest == 4096)
+                EXPECT_THAT(game.ErrorOutput(), HasSubstr("temp.json: File too large")) << name;
+        }
+    }
+}
+
+TEST(ProgramLogTest, ALogWhoseReaderHasGoneEndsNothing) {
+    // The log is a named pipe, read until the game has saved, as by a program that follows the log and then stops.
+    const TempFolder folder;
+    const std::filesystem::path logFile = folder / "game.log";
+    ASSERT_EQ(mkfifo(logFile.c_str(), 0600), 0);
+    const int reading = open(logFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reading, 0);
+    std::atomic<bool> mustStop = false;
+    std::string text;
+    std::jthread reader([&] {
+        std::array<char, 65536> block{};
+        while (!mustStop) {
+            const ssize_t count = read(reading, block.data(), block.size());
+            if (count > 0)
+                text.append(block.data(), static_cast<std::size_t>(count));
+            else
+                std::this_thread::sleep_for(5ms);
+        }
+        close(reading);
+    });
+    GameOnATerminal game(folder.Path());
+    ASSERT_TRUE(HasSavedWithin(folder.Path())) << game.ErrorOutput();
+    mustStop = true;
+    reader.join();
+    EXPECT_THAT(text, HasSubstr("Info: [IUserController] user logger created\n"));
+
     game.Send(SIGTERM);
     const std::optional<int> status = game.End(10s);
     ASSERT_TRUE(status) << "the game plays on after SIGTERM";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    // The line at the limit is cut short, and a line of its own after it counts what could not be written.
-    const std::string log = ReadFile(folder / "game.log");
-    ASSERT_GT(log.size(), Largest);
-    EXPECT_THAT(log.substr(Largest),
-                MatchesRegex(fmt::format("\n?{0}Warning: [0-9]+ lines are missing here: the log file could not take "
-                                         "them\n({0}[^\n]*\n)*",
-                                         Stamp)));
-    EXPECT_THAT(log, testing::EndsWith("Info: [CoreApplication] Application Quit\n"));
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status << "\n" << game.ErrorOutput();
 }
 
 TEST(ProgramLogTest, AStartRefusedOnceTheLogIsOpenLeavesItsReasonThere) {

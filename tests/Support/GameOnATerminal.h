@@ -28,6 +28,7 @@ struct GameStart {
     const char* VideoDriver = "offscreen";
     rlim_t LargestFile = RLIM_INFINITY; // bytes, for every file that it writes
     std::string Display;                // the X display that it names, as "127.0.0.1:3"; none if empty
+    int BlockedAndIgnored = 0;          // a signal that it inherits so, as a parent can leave one
 };
 
 /// The built program, started as a shell starts it from a terminal window: the leader of a session of its own, with
@@ -52,6 +53,12 @@ public:
         rlimit fileSize{};
         getrlimit(RLIMIT_FSIZE, &fileSize);
         fileSize.rlim_cur = std::min(start.LargestFile, fileSize.rlim_max);
+        struct sigaction ignored{};
+        ignored.sa_handler = SIG_IGN;
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        if (start.BlockedAndIgnored)
+            sigaddset(&blocked, start.BlockedAndIgnored);
 
         _id = fork();
         if (_id < 0)
@@ -61,7 +68,8 @@ public:
             const int errorOutput = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (slave < 0 || errorOutput < 0 || ioctl(slave, TIOCSCTTY, 0) != 0 || dup2(slave, STDIN_FILENO) < 0 ||
                 dup2(slave, STDOUT_FILENO) < 0 || dup2(errorOutput, STDERR_FILENO) < 0 || !ActAsAForegroundJob() ||
-                setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+                setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || sigprocmask(SIG_BLOCK, &blocked, nullptr) != 0 ||
+                (start.BlockedAndIgnored && sigaction(start.BlockedAndIgnored, &ignored, nullptr) != 0))
                 _exit(126);
             execve(argv[0], argv.data(), envp.data());
             _exit(127);

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -56,6 +58,28 @@ public:
         fcntl(_descriptor, F_SETFL, 0);
         return std::jthread([this, &text] {
             std::array<char, 65536> block{};
+            for (ssize_t count = 0; (count = read(_descriptor, block.data(), block.size())) > 0;)
+                text.append(block.data(), static_cast<std::size_t>(count));
+        });
+    }
+
+    /// Once writes are held up: a disk that takes a write every `period`. A thread of its own reads what the pipe
+    /// holds that often into `text`, then fills the pipe again, so that the next write waits for the next read, and
+    /// counts that round in `answered`. Once stopped, it reads to the end.
+    std::jthread AnswerEvery(std::chrono::milliseconds period, std::string& text, std::atomic<int>& answered) const {
+        fcntl(_descriptor, F_SETFL, O_NONBLOCK);
+        return std::jthread([this, period, &text, &answered](const std::stop_token& stop) {
+            std::array<char, 65536> block{};
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(period);
+                for (ssize_t count = 0; (count = read(_descriptor, block.data(), block.size())) > 0;)
+                    text.append(block.data(), static_cast<std::size_t>(count));
+                // The write that waited takes its room first.
+                std::this_thread::sleep_for(std::chrono::milliseconds{20});
+                Fill();
+                ++answered;
+            }
+            fcntl(_descriptor, F_SETFL, 0);
             for (ssize_t count = 0; (count = read(_descriptor, block.data(), block.size())) > 0;)
                 text.append(block.data(), static_cast<std::size_t>(count));
         });

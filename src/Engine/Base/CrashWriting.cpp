@@ -5,6 +5,8 @@
 #include "Engine/Base/SignalSafeClock.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
+#include <semaphore.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <utility>
 
 namespace Ember {
@@ -23,7 +26,7 @@ namespace {
 // The signals that write the lines still in memory, and then end the game as they would have: every signal whose
 // default action ends the process, but
 //  - SIGINT and SIGTERM, which the window turns into a pause and a quit, if it finds them at their default;
-//  - SIGPIPE and SIGXFSZ, which the game outlives (below);
+//  - SIGPIPE and SIGXFSZ, which the game outlives (`HarmlessWriteSignals`);
 //  - SIGKILL, which no handler sees, and the real-time signals, which mean nothing until a library claims one.
 // First the faults of an instruction and the abort, SIGSEGV to SIGTRAP: a handler that was there before, as a
 // sanitiser's report, runs after this one. Then those that another process, the terminal or the system sends to end
@@ -32,32 +35,26 @@ constexpr std::array Ending{SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT, SIGTR
                             SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGSYS,  SIGIO,   SIGPWR, SIGSTKFLT};
 constexpr std::size_t FaultCount = 6;
 
-// A write beyond a file-size limit (`ulimit -f`) raises SIGXFSZ, and one into a pipe or a socket whose reader has gone
-// raises SIGPIPE; by default either ends the process in the middle of that write, be it the log's own. Ignored, the
-// write fails instead (EFBIG, EPIPE), as on a full disk: the log mends its lines, a save reports its failure, and a
-// line for the terminal is lost. A log or a terminal that takes no more is no reason to stop playing.
-constexpr std::array Ignored{SIGXFSZ, SIGPIPE};
+constexpr std::array Harmless{SIGXFSZ, SIGPIPE};
 
 /// How long a signal waits for the lines that another thread is writing before it takes its course: longer than the
 /// writing takes on a disk that answers.
 constexpr std::chrono::seconds LongestWait{3};
 
+/// Once it has written the lines in memory, the writing waits until no other signal has come for this long, so that
+/// the lines that the threads of a crash added just before their own faults are written before the last line...
+constexpr std::chrono::milliseconds Quiet{10};
+/// ...but no longer than this.
+constexpr std::chrono::milliseconds LongestQuiet{200};
+
 /// How long the writing itself may take. The file gives up on a disk that stops answering, but a regular file on a
 /// network folder can hold the handler's own write up for good, and only the end of the process frees it: past this,
-/// a timer ends the process by the signal that it was writing for, from another thread.
+/// the watchdog ends the process by the signal that it was writing for.
 constexpr std::chrono::seconds LongestWriting{2};
 
-/// The timer's signal: the last of the real-time signals, which the game leaves to no library.
-int GivingUpSignal() {
-    return SIGRTMAX;
-}
-
-struct Disposition {
+struct Caught {
     struct sigaction Previous{};
     bool IsTaken = false;
-};
-
-struct Caught : Disposition {
     std::array<char, 128> LastLine{}; // after the stamp, with its end
     std::size_t LastLineSize = 0;
 };
@@ -67,14 +64,15 @@ struct State {
     std::atomic<LogFile*> File = nullptr;
     std::atomic<pid_t> Writer = 0; // the thread that writes the lines, once one does
     std::atomic<bool> IsWritten = false;
-    std::atomic<long> ZoneOffset = 0; // s east of UTC
+    std::atomic<SignalSafeClock::Instant> LastCome = 0; // when the last signal came
+    std::atomic<long> ZoneOffset = 0;                   // s east of UTC
     std::array<Caught, Ending.size()> Signals{};
-    std::array<Disposition, Ignored.size()> IgnoredSignals{};
-    // Armed while the lines are written; without a timer the writing may take as long as the disk holds it.
-    Disposition GivingUp{};
-    timer_t Timer{};
-    bool HasTimer = false;
     std::atomic<int> WrittenFor = 0; // the signal whose lines are being written
+    // Posted by the handler as the writing begins and ends, for the watchdog; without one, as in a forked process,
+    // the writing may take as long as the disk holds it.
+    sem_t Begun{};
+    sem_t Through{};
+    std::atomic<bool> IsEnding = false; // the watchdog is to stop
 };
 
 State& GetState() {
@@ -119,29 +117,50 @@ char* PutStamp(char* out, long zoneOffset) {
     return out;
 }
 
+/// Waits for the other thread's writing, and then for the end that its signal brings, so that the game ends by the
+/// first signal.
 void WaitForTheWriting(const State& state) {
     using namespace SignalSafeClock;
-    Patiently(Now() + Nanoseconds(LongestWait), [&state] { return state.IsWritten.load(std::memory_order_acquire); });
+    const Instant until = Now() + Nanoseconds(LongestWait);
+    if (Patiently(until, [&state] { return state.IsWritten.load(std::memory_order_acquire); }))
+        Patiently(until, [] { return false; });
 }
 
-void ArmTimer(const State& state, std::chrono::seconds time) {
-    if (!state.HasTimer)
-        return;
-    const itimerspec due{.it_interval = {}, .it_value = {.tv_sec = time.count(), .tv_nsec = 0}};
-    timer_settime(state.Timer, 0, &due, nullptr);
+/// Waits until no other signal has come for `Quiet`, or for `LongestQuiet` at most.
+void AwaitTheOthers(const State& state, SignalSafeClock::Instant start) {
+    using namespace SignalSafeClock;
+    Patiently(start + Nanoseconds(LongestQuiet),
+              [&state] { return Now() - state.LastCome.load(std::memory_order_relaxed) >= Nanoseconds(Quiet); });
 }
 
-/// The writing took too long: its signal takes its course at once. The writing thread holds that signal back, so it
-/// goes to another thread, and its default ends the whole process, the thread in its write with it.
-void GiveUpWriting(int, siginfo_t*, void*) {
-    const int signal = GetState().WrittenFor.load(std::memory_order_acquire);
-    if (signal == 0)
+/// The watchdog's thread, which holds back every signal, so that the system hands it none, and which never writes the
+/// log. Once the writing has begun, it waits `LongestWriting` for it to end; if it does not, it ends the process by
+/// the signal being written for, whatever thread a write holds up.
+void Watch(State& state) {
+    pthread_setname_np(pthread_self(), "crash-watchdog");
+    while (sem_wait(&state.Begun) != 0) {
+    }
+    if (state.IsEnding.load(std::memory_order_acquire))
         return;
+    timespec deadline{};
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += LongestWriting.count();
+    int waited = 0;
+    do
+        waited = sem_clockwait(&state.Through, CLOCK_MONOTONIC, &deadline);
+    while (waited != 0 && errno == EINTR);
+    if (waited == 0 || errno != ETIMEDOUT)
+        return;
+    const int signal = state.WrittenFor.load(std::memory_order_acquire);
     struct sigaction byDefault{};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
     sigaction(signal, &byDefault, nullptr);
-    kill(getpid(), signal);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
 }
 
 void WriteOnCrash(int signal, siginfo_t* info, void*) {
@@ -149,16 +168,22 @@ void WriteOnCrash(int signal, siginfo_t* info, void*) {
     State& state = GetState();
     const Caught& caught = state.Signals[static_cast<std::size_t>(std::ranges::find(Ending, signal) - Ending.begin())];
     const pid_t self = gettid();
+    const SignalSafeClock::Instant start = SignalSafeClock::Now();
+    state.LastCome.store(start, std::memory_order_relaxed);
     pid_t writer = 0;
     if (state.Writer.compare_exchange_strong(writer, self, std::memory_order_acq_rel)) {
         if (LogFile* file = state.File.load(std::memory_order_acquire)) {
+            state.WrittenFor.store(signal, std::memory_order_release);
+            sem_post(&state.Begun);
+            // The threads that fault with this one added their lines before their faults came: those that came
+            // meanwhile are written with the last line.
+            file->WriteFromSignal({});
+            AwaitTheOthers(state, start);
             std::array<char, 32 + std::tuple_size_v<decltype(caught.LastLine)>> line{};
             char* const stamped = PutStamp(line.data(), state.ZoneOffset.load(std::memory_order_relaxed));
             std::memcpy(stamped, caught.LastLine.data(), caught.LastLineSize);
-            state.WrittenFor.store(signal, std::memory_order_release);
-            ArmTimer(state, LongestWriting);
             file->WriteFromSignal({line.data(), static_cast<std::size_t>(stamped - line.data()) + caught.LastLineSize});
-            ArmTimer(state, std::chrono::seconds{0});
+            sem_post(&state.Through);
         }
         state.IsWritten.store(true, std::memory_order_release);
     } else if (writer != self) {
@@ -189,6 +214,9 @@ bool Is(const struct sigaction& action, void (*handler)(int, siginfo_t*, void*))
     return (action.sa_flags & SA_SIGINFO) != 0 && action.sa_sigaction == handler;
 }
 
+/// Caught rather than ignored, so that a program that the game starts has the signal at its default again.
+void Survive(int) {}
+
 } // namespace
 
 CrashWriting::CrashWriting(LogFile& file) {
@@ -196,8 +224,20 @@ CrashWriting::CrashWriting(LogFile& file) {
     state.File = &file;
     state.Writer = 0;
     state.IsWritten = false;
+    state.LastCome = 0;
     state.WrittenFor = 0;
     FollowLocalTime();
+
+    // The watchdog, before any handler that posts to it, made with every signal held back, which it inherits.
+    sem_init(&state.Begun, 0, 0);
+    sem_init(&state.Through, 0, 0);
+    state.IsEnding = false;
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    _watchdog = std::thread(Watch, std::ref(state));
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 
     struct sigaction action{};
     action.sa_sigaction = WriteOnCrash;
@@ -219,54 +259,40 @@ CrashWriting::CrashWriting(LogFile& file) {
         if (caught.IsTaken)
             sigaction(signal, &action, nullptr);
     }
-
-    // The timer that gives the writing up, where its signal is free. A process forked from one that had it has the
-    // handler already, but no timer.
-    const struct sigaction givingUpBefore = Current(GivingUpSignal());
-    if (!Is(givingUpBefore, GiveUpWriting)) {
-        state.GivingUp.Previous = givingUpBefore;
-        state.GivingUp.IsTaken = Is(givingUpBefore, SIG_DFL);
-    }
-    state.HasTimer = false;
-    if (state.GivingUp.IsTaken) {
-        struct sigaction givingUp{};
-        givingUp.sa_sigaction = GiveUpWriting;
-        givingUp.sa_flags = SA_SIGINFO | SA_ONSTACK;
-        sigemptyset(&givingUp.sa_mask);
-        sigaction(GivingUpSignal(), &givingUp, nullptr);
-        sigevent event{};
-        event.sigev_notify = SIGEV_SIGNAL;
-        event.sigev_signo = GivingUpSignal();
-        state.HasTimer = timer_create(CLOCK_MONOTONIC, &event, &state.Timer) == 0;
-    }
-
-    struct sigaction ignore{};
-    ignore.sa_handler = SIG_IGN;
-    for (std::size_t index = 0; index < Ignored.size(); ++index) {
-        Disposition& before = state.IgnoredSignals[index];
-        before.Previous = Current(Ignored[index]);
-        before.IsTaken = Is(before.Previous, SIG_DFL);
-        if (before.IsTaken)
-            sigaction(Ignored[index], &ignore, nullptr);
-    }
 }
 
 CrashWriting::~CrashWriting() {
     State& state = GetState();
-    if (std::exchange(state.HasTimer, false))
-        timer_delete(state.Timer);
-    if (state.GivingUp.IsTaken && Is(Current(GivingUpSignal()), GiveUpWriting))
-        sigaction(GivingUpSignal(), &state.GivingUp.Previous, nullptr);
     // A handler that another part of the program has put in since stays.
     for (std::size_t index = 0; index < Ending.size(); ++index) {
         if (state.Signals[index].IsTaken && Is(Current(Ending[index]), WriteOnCrash))
             sigaction(Ending[index], &state.Signals[index].Previous, nullptr);
     }
-    for (std::size_t index = 0; index < Ignored.size(); ++index) {
-        if (state.IgnoredSignals[index].IsTaken && Is(Current(Ignored[index]), SIG_IGN))
-            sigaction(Ignored[index], &state.IgnoredSignals[index].Previous, nullptr);
-    }
     state.File = nullptr;
+    state.IsEnding.store(true, std::memory_order_release);
+    sem_post(&state.Begun);
+    _watchdog.join();
+    sem_destroy(&state.Begun);
+    sem_destroy(&state.Through);
+}
+
+HarmlessWriteSignals::HarmlessWriteSignals() {
+    struct sigaction survive{};
+    survive.sa_handler = Survive;
+    survive.sa_flags = SA_RESTART;
+    sigemptyset(&survive.sa_mask);
+    for (std::size_t index = 0; index < Harmless.size(); ++index) {
+        _previous[index] = Current(Harmless[index]);
+        if (Is(_previous[index], SIG_DFL))
+            sigaction(Harmless[index], &survive, nullptr);
+    }
+}
+
+HarmlessWriteSignals::~HarmlessWriteSignals() {
+    for (std::size_t index = 0; index < Harmless.size(); ++index) {
+        if (Is(Current(Harmless[index]), Survive))
+            sigaction(Harmless[index], &_previous[index], nullptr);
+    }
 }
 
 void CrashWriting::FollowLocalTime() {

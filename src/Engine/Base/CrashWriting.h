@@ -1,15 +1,33 @@
 #pragma once
 
+#include <array>
+#include <csignal>
 #include <ctime>
+#include <thread>
 
 namespace Ember {
 
 class LogFile;
 
+/// While it lasts, a write beyond a file-size limit (`ulimit -f`), or into a pipe or a socket whose reader has gone,
+/// fails (EFBIG, EPIPE) as on a full disk, where by default its signal (SIGXFSZ, SIGPIPE) would end the process in the
+/// middle of the write: the log mends its lines, a save reports its failure, and a line for the terminal is lost. A
+/// program that the game starts begins with both signals at their default. A handler that the program had before
+/// stays.
+class HarmlessWriteSignals {
+public:
+    HarmlessWriteSignals();
+    ~HarmlessWriteSignals();
+    HarmlessWriteSignals(const HarmlessWriteSignals&) = delete;
+    HarmlessWriteSignals& operator=(const HarmlessWriteSignals&) = delete;
+
+private:
+    std::array<struct sigaction, 2> _previous{};
+};
+
 /// While it lasts, a signal that would end the process first has the file write the lines that it still holds,
 /// then one line that names the signal, and then ends the process as it would have. A fault on a second thread, or
-/// a second signal, waits for that writing, for a few seconds at most. A file that may grow no more, or a pipe whose
-/// reader has gone, ends nothing: the write fails, as on a full disk. The signal handlers are the process's: one at
+/// a second signal, waits for that writing, for a few seconds at most. The signal handlers are the process's: one at
 /// a time.
 class CrashWriting {
 public:
@@ -24,6 +42,7 @@ public:
 
 private:
     std::time_t _nextLook = 0;
+    std::thread _watchdog;
 };
 
 } // namespace Ember

@@ -16,23 +16,27 @@
 namespace Ember {
 
 struct LogSession::Sinks {
+    explicit Sinks(const LogOptions& options);
+
     LogOptions Options;
+    // Made before the file and ended after it, so that the file's last round is written under it too.
+    std::optional<HarmlessWriteSignals> Harmless;
     std::unique_ptr<LogFile> File;
     spdlog::pattern_formatter Stamp{LogFile::StampPattern};
     std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the crash handlers
     std::optional<CrashWriting> Crashes;
 
-    void WriteToFile(const LogEntry& entry, std::string_view origin) {
+    LogFile::Receipt WriteToFile(const LogEntry& entry, std::string_view origin) {
         if (!File)
-            return;
+            return {};
         const bool isError = entry.Kind >= LogKind::Error;
         const std::string line = fmt::format("{}: {}{}", entry.Kind, entry.Text, origin);
         spdlog::memory_buf_t stamped;
         Stamp.format({{}, isError ? spdlog::level::err : spdlog::level::info, line}, stamped);
         if (Crashes)
             Crashes->FollowLocalTime();
-        // An error may come just before the end, so it does not wait.
-        File->Add({stamped.data(), stamped.size()}, isError);
+        // An error may come just before the end, so it is written at once.
+        return File->Add({stamped.data(), stamped.size()}, isError);
     }
 };
 
@@ -94,18 +98,23 @@ void Log::Write(LogKind kind, std::string text, std::source_location where) {
     const std::string origin = isError ? Origin(where) : "";
 
     Routing& routing = GetRouting();
-    const std::scoped_lock lock(routing.Mutex);
-    LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
-    if (sinks)
-        sinks->WriteToFile(entry, origin);
-    if (isError && (!sinks || sinks->Options.ErrorsToStderr))
-        std::fputs(fmt::format("{}: {}{}\n", kind, entry.Text, origin).c_str(), stderr);
+    LogFile::Receipt written;
+    {
+        const std::scoped_lock lock(routing.Mutex);
+        LogSession::Sinks* sinks = routing.Sessions.empty() ? nullptr : routing.Sessions.back()->_sinks.get();
+        if (sinks)
+            written = sinks->WriteToFile(entry, origin);
+        if (isError && (!sinks || sinks->Options.ErrorsToStderr))
+            std::fputs(fmt::format("{}: {}{}\n", kind, entry.Text, origin).c_str(), stderr);
 
-    if (std::exchange(routing.IsInListener, true))
-        return;
-    const ScopeExit leave([&routing] { routing.IsInListener = false; });
-    for (std::size_t index = 0; index < routing.Listeners.size(); ++index)
-        Guard([&] { routing.Listeners[index]->_handler(entry); });
+        if (!std::exchange(routing.IsInListener, true)) {
+            const ScopeExit leave([&routing] { routing.IsInListener = false; });
+            for (std::size_t index = 0; index < routing.Listeners.size(); ++index)
+                Guard([&] { routing.Listeners[index]->_handler(entry); });
+        }
+    }
+    // Once the other threads may log again.
+    written.Await();
 }
 
 void Log::WriteFormatted(LogKind kind, std::string_view prefix, fmt::string_view pattern, fmt::format_args args,
@@ -123,8 +132,14 @@ LogListener::~LogListener() {
     std::erase(GetRouting().Listeners, this);
 }
 
-LogSession::LogSession(const LogOptions& options)
-    : _sinks(std::make_unique<Sinks>(options, options.File.empty() ? nullptr : OpenFile(options.File))) {
+LogSession::Sinks::Sinks(const LogOptions& options) : Options(options) {
+    if (options.WritesOnCrash)
+        Harmless.emplace();
+    if (!options.File.empty())
+        File = OpenFile(options.File);
+}
+
+LogSession::LogSession(const LogOptions& options) : _sinks(std::make_unique<Sinks>(options)) {
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     routing.Sessions.push_back(this);
@@ -136,18 +151,22 @@ LogSession::LogSession(const LogOptions& options)
 }
 
 LogSession::~LogSession() {
-    _sinks->Crashes.reset();
     Routing& routing = GetRouting();
     const std::scoped_lock lock(routing.Mutex);
     std::erase(routing.Sessions, this);
     routing.IsVerbose = routing.Sessions.empty() || routing.Sessions.back()->_sinks->Options.IsVerbose;
+    // Once no thread reaches them, the sinks end with this: the crash handlers first, then the file.
 }
 
 void LogSession::WriteToFile(LogKind kind, std::string text, std::source_location where) const {
-    const std::scoped_lock lock(GetRouting().Mutex);
-    if (kind < LogKind::Error && !_sinks->Options.IsVerbose)
-        return;
-    _sinks->WriteToFile({kind, std::move(text), where}, kind >= LogKind::Error ? Origin(where) : "");
+    LogFile::Receipt written;
+    {
+        const std::scoped_lock lock(GetRouting().Mutex);
+        if (kind < LogKind::Error && !_sinks->Options.IsVerbose)
+            return;
+        written = _sinks->WriteToFile({kind, std::move(text), where}, kind >= LogKind::Error ? Origin(where) : "");
+    }
+    written.Await();
 }
 
 void LogSession::SetVerbose(bool isVerbose) {

@@ -102,8 +102,8 @@ struct LogOptions {
     bool IsVerbose = true;      // false keeps errors and exceptions only
     bool ErrorsToStderr = true;
     /// The file also gets its last lines, and one that names the signal, when the process dies of a signal, an abort
-    /// among them; a file-size limit or a closed pipe no longer ends it (see `CrashWriting`). The signal handlers are
-    /// the process's: for one session at a time.
+    /// among them; a file-size limit or a closed pipe no longer ends it (see `HarmlessWriteSignals`). The signal
+    /// handlers are the process's: for one session at a time.
     bool WritesOnCrash = false;
 };
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <poll.h>
 #include <spdlog/pattern_formatter.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,7 +68,7 @@ bool AwaitRoom(int descriptor, const std::atomic<Instant>& giveUpAt) noexcept {
 std::size_t WriteAll(int descriptor, std::string_view text, const std::atomic<Instant>& giveUpAt,
                      std::atomic<Instant>* inWriteSince = nullptr) noexcept {
     std::size_t done = 0;
-    while (done < text.size() && descriptor >= 0) {
+    while (done < text.size()) {
         if (inWriteSince)
             inWriteSince->store(Now(), std::memory_order_relaxed);
         const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
@@ -84,6 +85,17 @@ std::size_t WriteAll(int descriptor, std::string_view text, const std::atomic<In
             break;
     }
     return done;
+}
+
+/// Room for the lines that say what is missing or dropped, beyond the lines' own limit.
+constexpr std::size_t NoteRoom = 512;
+
+/// What the system lets this process write to a file (`ulimit -f`), as the file opens.
+std::size_t LargestFileOfThisProcess() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return SIZE_MAX;
+    return static_cast<std::size_t>(limit.rlim_cur);
 }
 
 /// How the writer stands with its batch, once a signal has given it its time.
@@ -108,14 +120,16 @@ std::string MissingLines(std::size_t count) {
 } // namespace
 
 struct LogFile::Writing {
-    Writing(std::filesystem::path path, std::size_t largest) : Path(std::move(path)), Largest(largest) {
-        if (!Reopen())
-            throw std::system_error(errno, std::generic_category(), "cannot open " + Path.string());
-    }
-    ~Writing() {
+    Writing(std::filesystem::path path, std::size_t largest)
+        : Path(std::move(path)), Largest(largest), Descriptor(Open(Path, 0)) {
+        if (Descriptor >= 0 && TakeSize())
+            return;
+        const int error = errno;
         if (Descriptor >= 0)
             close(Descriptor);
+        throw std::system_error(error, std::generic_category(), "cannot open " + Path.string());
     }
+    ~Writing() { close(Descriptor); }
     Writing(const Writing&) = delete;
     Writing& operator=(const Writing&) = delete;
 
@@ -126,40 +140,53 @@ struct LogFile::Writing {
     std::uint64_t WriteWaiting();
     /// Writes whole lines, and moves the file aside before it would pass its limit. Returns how many did not reach
     /// the file whole.
-    std::size_t WriteLines(std::string_view text);
-    /// The bytes of `text` that reached the file.
+    std::size_t WriteLines(std::string_view text, std::size_t room = 0);
+    /// The most that lines may fill the file with; the lines that tell what is missing may go `NoteRoom` beyond.
+    std::size_t LineLimit() const;
+    /// The bytes of `text` that reached the file in whole lines.
     std::size_t Write(std::string_view text);
+    /// Cuts the last `count` bytes off a regular file.
+    bool TakeBack(std::size_t count) const;
     void TellMissing();
+    void TellDropping();
     void Rotate();
     void KeepUnmoved(const std::filesystem::path& older, const std::error_code& error);
-    bool Reopen();
-    void AwaitWritten(std::uint64_t line);
+    /// Puts the file at `Path` on `Descriptor`, whose number never changes, with `flags` for its opening.
+    bool Reopen(int flags);
+    bool TakeSize();
     /// Only system calls, for the signal handler that began at `start`.
     Writer AwaitWriter(Instant start) const noexcept;
     void Hold();
-    void Release() { WaitingHeld.clear(std::memory_order_release); }
+    /// Only system calls: false when another thread holds the lines past `until`.
+    bool TryHold(pid_t self, Instant until) noexcept;
+    void Release() { Holder.store(0, std::memory_order_release); }
 
     std::filesystem::path Path;
     std::size_t Largest;
-    int Descriptor = -1;
+    std::size_t SystemLimit = LargestFileOfThisProcess();
+    const int Descriptor; // read by a signal handler, which thus never writes to a number that was reused
     std::size_t Size = 0;
 
-    // A spin lock and not a mutex, so that a signal handler may try it.
-    std::atomic_flag WaitingHeld;
+    // A spin lock and not a mutex, so that a signal handler may try it, and knows whether its own thread holds it.
+    std::atomic<pid_t> Holder = 0;
     std::string Waiting;
-    std::size_t Dropped = 0; // lines that found the backlog full, under `WaitingHeld`
-    std::uint64_t Added = 0; // lines ever added, under `WaitingHeld`
+    std::size_t Dropped = 0; // lines that found the backlog full, under `Holder`
+    std::uint64_t Added = 0; // lines ever added, under `Holder`
 
     // The writer's own.
     std::string Batch;       // taken from `Waiting` and written
     std::size_t Missing = 0; // lines dropped or refused and not yet told of
+    bool IsOpen = true;      // false while the file cannot be made again after it moved aside
     bool HasToldOfReopening = false;
-    bool IsUnmoved = false; // the file could not be moved aside, and goes on to twice its limit
+    bool IsUnmoved = false;  // the file could not be moved aside, and goes on to twice its limit
+    bool IsDropping = false; // it is full as well, and has said so
 
     // The writer's, and read by a signal handler.
     std::atomic<bool> IsWriting = false;
-    std::atomic<bool> EndsMidLine = false; // after a write that was cut short
     std::atomic<Instant> InWriteSince = 0; // while the writer is in the system's write
+
+    // The signal handler's own: it has started its lines on a line of their own.
+    bool HasCutIn = false;
     std::atomic<Instant> GiveUpAt = Never; // brought forward when the file is closed
 
     // Half a backlog, or an urgent line, wakes the writer before its time.
@@ -169,7 +196,7 @@ struct LogFile::Writing {
     // Under `WakeMutex`:
     std::condition_variable Written;
     std::uint64_t Handled = 0; // lines written, or given up, by the writer's last round
-    bool IsHungUp = false;     // an urgent line waited in vain, and none waits until the writer comes round again
+    bool IsHungUp = false;     // an urgent line waited in vain, and none waits until the disk takes lines again
     bool IsFinished = false;
     std::size_t Lost = 0; // lines that the file could not take by the end
 };
@@ -192,11 +219,15 @@ void LogFile::Writing::Run(const std::stop_token& stop) {
 }
 
 void LogFile::Writing::WriteRound() {
+    const Instant start = Now();
     const std::uint64_t handled = WriteWaiting();
+    const bool isQuick = Now() - start < Nanoseconds(UrgentPatience);
     {
         const std::scoped_lock lock(WakeMutex);
+        // A round of lines written within an urgent line's patience: the disk takes lines again.
+        if (handled != Handled && isQuick)
+            IsHungUp = false;
         Handled = handled;
-        IsHungUp = false;
     }
     Written.notify_all();
 }
@@ -224,7 +255,12 @@ std::uint64_t LogFile::Writing::WriteWaiting() {
     return taken;
 }
 
-std::size_t LogFile::Writing::WriteLines(std::string_view text) {
+std::size_t LogFile::Writing::LineLimit() const {
+    const std::size_t own = IsUnmoved ? Largest + std::min(Largest, SIZE_MAX - Largest) : Largest;
+    return std::min(own, SystemLimit > NoteRoom ? SystemLimit - NoteRoom : 0);
+}
+
+std::size_t LogFile::Writing::WriteLines(std::string_view text, std::size_t room) {
     // A file that could not be moved aside is tried again once a call, and holds twice its limit meanwhile.
     bool hasTriedMoving = false;
     while (!text.empty()) {
@@ -233,7 +269,7 @@ std::size_t LogFile::Writing::WriteLines(std::string_view text) {
             hasTriedMoving = true;
             Rotate();
         }
-        const std::size_t limit = IsUnmoved ? Largest + std::min(Largest, SIZE_MAX - Largest) : Largest;
+        const std::size_t limit = LineLimit() + room;
         if (Size + length > limit) {
             // The whole lines that still fit; an empty file takes one line, however long.
             const std::size_t room = limit > Size ? limit - Size : 0;
@@ -245,6 +281,7 @@ std::size_t LogFile::Writing::WriteLines(std::string_view text) {
                 Rotate();
                 continue;
             } else if (Size > 0) {
+                TellDropping();
                 return CountLines(text);
             } else {
                 length = std::min(text.find('\n'), text.size() - 1) + 1;
@@ -259,24 +296,47 @@ std::size_t LogFile::Writing::WriteLines(std::string_view text) {
 }
 
 std::size_t LogFile::Writing::Write(std::string_view text) {
-    if (Descriptor < 0 && !Reopen())
+    if (!IsOpen && !Reopen(0))
         return 0;
-    if (EndsMidLine.load(std::memory_order_relaxed)) {
-        if (WriteAll(Descriptor, "\n", GiveUpAt, &InWriteSince) == 0)
-            return 0;
-        ++Size;
-        EndsMidLine.store(false, std::memory_order_relaxed);
-    }
     const std::size_t written = WriteAll(Descriptor, text, GiveUpAt, &InWriteSince);
-    Size += written;
-    if (written > 0)
-        EndsMidLine.store(text[written - 1] != '\n', std::memory_order_relaxed);
-    return written;
+    std::size_t whole = written;
+    std::size_t kept = written;
+    if (written < text.size()) {
+        // A line cut short is taken back; where it cannot be, as in a pipe, the next line starts on a line of its own.
+        const std::size_t lastEnd = written == 0 ? std::string_view::npos : text.rfind('\n', written - 1);
+        whole = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
+        if (whole < written && TakeBack(written - whole))
+            kept = whole;
+        else if (whole < written && WriteAll(Descriptor, "\n", GiveUpAt, &InWriteSince) == 1)
+            ++kept;
+    }
+    Size += kept;
+    return whole;
+}
+
+bool LogFile::Writing::TakeBack(std::size_t count) const {
+    struct stat status{};
+    return fstat(Descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<std::size_t>(status.st_size) >= count && ftruncate(Descriptor, status.st_size - count) == 0;
 }
 
 void LogFile::Writing::TellMissing() {
-    if (Missing > 0 && WriteLines(MissingLines(Missing)) == 0)
-        Missing = 0;
+    if (Missing == 0 || IsDropping)
+        return;
+    // Taken out first, as the line may move the file aside, which tells them at the start of the next.
+    const std::size_t missing = std::exchange(Missing, 0);
+    if (WriteLines(MissingLines(missing), NoteRoom) > 0)
+        Missing += missing;
+}
+
+void LogFile::Writing::TellDropping() {
+    if (std::exchange(IsDropping, true))
+        return;
+    const std::string line = StampedWarning(fmt::format(
+        "The log file {} is full and cannot be moved aside: the lines after this one are dropped until it can be.",
+        Path.string()));
+    if (Size + line.size() <= LineLimit() + NoteRoom)
+        Write(line);
 }
 
 void LogFile::Writing::Rotate() {
@@ -290,15 +350,15 @@ void LogFile::Writing::Rotate() {
         return;
     }
     IsUnmoved = false;
-    close(Descriptor);
-    Descriptor = Open(Path, O_TRUNC);
-    const int openError = errno;
+    IsDropping = false;
     Size = 0;
-    if (Descriptor < 0 && !std::exchange(HasToldOfReopening, true))
+    const int openError = Reopen(O_TRUNC) ? 0 : errno;
+    if (!IsOpen && !std::exchange(HasToldOfReopening, true))
         fmt::print(stderr,
                    "The log file {} cannot be opened again after it was moved aside: {}. Its lines are lost "
                    "until it can be.\n",
                    Path.string(), std::generic_category().message(openError));
+    TellMissing();
 }
 
 void LogFile::Writing::KeepUnmoved(const std::filesystem::path& older, const std::error_code& error) {
@@ -314,22 +374,23 @@ void LogFile::Writing::KeepUnmoved(const std::filesystem::path& older, const std
         ++Missing;
 }
 
-bool LogFile::Writing::Reopen() {
-    Descriptor = Open(Path, 0);
-    struct stat status{};
-    if (Descriptor >= 0 && fstat(Descriptor, &status) != 0) {
-        const int error = errno;
-        close(std::exchange(Descriptor, -1));
-        errno = error;
-    }
-    Size = static_cast<std::size_t>(status.st_size);
-    return Descriptor >= 0;
+bool LogFile::Writing::Reopen(int flags) {
+    // Until the file is made again, the number keeps the file that moved aside, which only a signal handler writes to.
+    const int opened = Open(Path, flags);
+    IsOpen = opened >= 0 && dup3(opened, Descriptor, O_CLOEXEC) >= 0;
+    const int error = errno;
+    if (opened >= 0)
+        close(opened);
+    errno = error;
+    return IsOpen && TakeSize();
 }
 
-void LogFile::Writing::AwaitWritten(std::uint64_t line) {
-    std::unique_lock lock(WakeMutex);
-    if (!IsHungUp && !Written.wait_for(lock, UrgentPatience, [&] { return Handled >= line; }))
-        IsHungUp = true;
+bool LogFile::Writing::TakeSize() {
+    struct stat status{};
+    if (fstat(Descriptor, &status) != 0)
+        return false;
+    Size = static_cast<std::size_t>(status.st_size);
+    return true;
 }
 
 Writer LogFile::Writing::AwaitWriter(Instant start) const noexcept {
@@ -349,8 +410,16 @@ Writer LogFile::Writing::AwaitWriter(Instant start) const noexcept {
 }
 
 void LogFile::Writing::Hold() {
-    while (WaitingHeld.test_and_set(std::memory_order_acquire))
+    const pid_t self = gettid();
+    for (pid_t none = 0; !Holder.compare_exchange_weak(none, self, std::memory_order_acquire); none = 0)
         std::this_thread::yield();
+}
+
+bool LogFile::Writing::TryHold(pid_t self, Instant until) noexcept {
+    return Patiently(until, [&] {
+        pid_t none = 0;
+        return Holder.compare_exchange_strong(none, self, std::memory_order_acquire);
+    });
 }
 
 LogFile::LogFile(std::filesystem::path path, std::size_t largest)
@@ -384,7 +453,16 @@ LogFile::~LogFile() {
                    lost == 1 ? "line" : "lines", lost == 1 ? "it is" : "they are");
 }
 
-void LogFile::Add(std::string_view line, bool isUrgent) {
+void LogFile::Receipt::Await() const {
+    if (!_writing)
+        return;
+    Writing& writing = *_writing;
+    std::unique_lock lock(writing.WakeMutex);
+    if (!writing.IsHungUp && !writing.Written.wait_for(lock, UrgentPatience, [&] { return writing.Handled >= _line; }))
+        writing.IsHungUp = true;
+}
+
+LogFile::Receipt LogFile::Add(std::string_view line, bool isUrgent) {
     Writing& writing = *_writing;
     bool mustWake = false;
     std::uint64_t added = 0;
@@ -407,29 +485,38 @@ void LogFile::Add(std::string_view line, bool isUrgent) {
         }
         writing.Wake.notify_one();
     }
-    if (isUrgent && added > 0)
-        writing.AwaitWritten(added);
+    Receipt receipt;
+    if (isUrgent && added > 0) {
+        receipt._writing = _writing;
+        receipt._line = added;
+    }
+    return receipt;
 }
 
 void LogFile::WriteFromSignal(std::string_view lastLine) noexcept {
     Writing& writing = *_writing;
     const Instant start = Now();
     const std::atomic<Instant> giveUpAt = start + Nanoseconds(GiveUpAfter);
-    if (!Patiently(start + WriterPatience,
-                   [&writing] { return !writing.WaitingHeld.test_and_set(std::memory_order_acquire); }))
-        return;
+    // A thread that was stopped while it held the lines in memory may have left them half added, and one that holds
+    // them for longer may never let go: then only `lastLine` is written.
+    const pid_t self = gettid();
+    const bool hasLines =
+        writing.Holder.load(std::memory_order_relaxed) != self && writing.TryHold(self, start + WriterPatience);
     // The lines in memory came after those being written: they wait their turn, unless the writer is stuck, and then
     // they start on a line of their own. A writer that the system holds up in a write has found the disk hung, which
     // would hold this write up as well, and for good: then the lines are given up.
     const Writer writer = writing.AwaitWriter(start);
     if (writer != Writer::HeldUp) {
-        if (writer == Writer::Busy || writing.EndsMidLine.load(std::memory_order_relaxed))
+        if (writer == Writer::Busy && !std::exchange(writing.HasCutIn, true))
             WriteAll(writing.Descriptor, "\n", giveUpAt);
-        WriteAll(writing.Descriptor, writing.Waiting, giveUpAt);
+        if (hasLines)
+            WriteAll(writing.Descriptor, writing.Waiting, giveUpAt);
         WriteAll(writing.Descriptor, lastLine, giveUpAt);
     }
-    writing.Waiting.clear(); // keeps its memory
-    writing.Release();
+    if (hasLines) {
+        writing.Waiting.clear(); // keeps its memory
+        writing.Release();
+    }
 }
 
 } // namespace Ember

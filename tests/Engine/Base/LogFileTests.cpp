@@ -5,6 +5,7 @@
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Net/HttpTransferThread.h"
+#include "Engine/Platform/DesktopFacilities.h"
 #include "Support/StalledReader.h"
 #include "Support/TempFolder.h"
 
@@ -22,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <regex>
@@ -33,6 +35,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ContainsRegex;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
@@ -77,10 +80,19 @@ std::set<pid_t> Threads() {
     return threads;
 }
 
-/// The one thread that was not there before.
+/// Whether the thread is the crash log's watchdog, which no signal reaches.
+bool IsTheWatchdog(pid_t thread) {
+    std::ifstream file(fmt::format("/proc/self/task/{}/comm", thread));
+    std::string name;
+    std::getline(file, name);
+    return name == "crash-watchdog";
+}
+
+/// The one thread that was not there before, of those that a signal may reach.
 pid_t NewThread(const std::set<pid_t>& before) {
     std::vector<pid_t> started;
     std::ranges::set_difference(Threads(), before, std::back_inserter(started));
+    std::erase_if(started, IsTheWatchdog);
     return started.size() == 1 ? started.front() : 0;
 }
 
@@ -154,7 +166,8 @@ TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
     // A page that no thread may touch, so that a fault is a fault to the sanitisers too.
     void* const forbidden = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(forbidden, MAP_FAILED);
-    // Without the wait, most of these rounds lose every line.
+    // Without the wait, most of these rounds lose every line; without the wait for the others, most lose a thread's
+    // last line.
     for (const int threadCount : {2, 4}) {
         for (int round = 0; round < 20; ++round) {
             const TempFolder folder;
@@ -168,9 +181,10 @@ TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
                 for (int thread = 0; thread < threadCount; ++thread) {
                     // Each on a place of its own, which is no race of theirs.
                     volatile char* const place = static_cast<char*>(forbidden) + thread * 64;
-                    threads.emplace_back([&go, place] {
+                    threads.emplace_back([&go, place, thread] {
                         while (!go.load())
                             ;
+                        Log::Info("thread {} faults", thread);
                         *place = 1;
                     });
                 }
@@ -178,12 +192,64 @@ TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
                 WaitForTheEnd();
             });
             EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            EXPECT_THAT(ReadFile(folder / "game.log"), ContainsRegex(EndsOnSignal("Info: line 999 before the faults",
-                                                                                  "SIGSEGV", "Segmentation fault")))
+            const std::string log = ReadFile(folder / "game.log");
+            EXPECT_THAT(log, ContainsRegex(EndsOnSignal("Info: thread [0-9] faults", "SIGSEGV", "Segmentation fault")))
                 << threadCount << " threads, round " << round;
+            // Each thread's last line, after the lines before it.
+            for (int thread = 0; thread < threadCount; ++thread) {
+                const std::size_t place = log.find(fmt::format("Info: thread {} faults\n", thread));
+                EXPECT_NE(place, std::string::npos) << thread << " of " << threadCount << ", round " << round;
+                EXPECT_LT(log.find("Info: line 999 before the faults\n"), place);
+            }
         }
     }
     munmap(forbidden, 4096);
+}
+
+TEST(CrashLogThreads, SessionsThatEndWhileAnotherThreadLogsLeaveItAlone) {
+    const TempFolder folder;
+    std::atomic<bool> isDone = false;
+    std::atomic<int> logged = 0;
+    std::jthread logging([&] {
+        for (; !isDone; ++logged)
+            Log::Info("a line from another thread");
+    });
+    for (int session = 0; session < 20; ++session) {
+        const LogSession log({.File = folder / fmt::format("game{}.log", session), .WritesOnCrash = true});
+        for (const int before = logged; logged < before + 10;)
+            std::this_thread::yield();
+    }
+    isDone = true;
+    logging.join();
+    for (int session = 0; session < 20; ++session)
+        EXPECT_THAT(ReadFile(folder / fmt::format("game{}.log", session)), HasSubstr("a line from another thread\n"));
+}
+
+TEST(CrashLogThreads, ASignalOnAThreadThatIsAddingALineStillWritesTheLastLine) {
+    // Long lines, so that a good part of the signals come while the thread holds the lines in memory.
+    const std::string longLine(100'000, '.');
+    for (int round = 0; round < 40; ++round) {
+        const TempFolder folder;
+        const int status = InChild([&] {
+            signal(SIGQUIT, SIG_DFL); // whatever this test was started with
+            const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+            std::atomic<pid_t> logging = 0;
+            std::thread([&] {
+                logging = gettid();
+                for (;;)
+                    Log::Info("{}", longLine);
+            }).detach();
+            while (logging == 0)
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20 + round));
+            tgkill(getpid(), logging, SIGQUIT);
+            WaitForTheEnd();
+        });
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << "round " << round << ": " << status;
+        EXPECT_THAT(ReadFile(folder / "game.log"),
+                    ContainsRegex(fmt::format("(^|\n){}Error: The game ends on signal SIGQUIT \\(Quit\\)\n$", Stamp)))
+            << "round " << round;
+    }
 }
 
 TEST(CrashLogThreads, ASecondSignalWaitsForTheLinesThatTheFirstIsWriting) {
@@ -228,23 +294,32 @@ TEST(CrashLogThreads, ASecondSignalWaitsForTheLinesThatTheFirstIsWriting) {
 TEST(CrashLog, AWriteThatTheSystemHoldsUpForGoodStillEndsTheGameByItsSignalInTime) {
     // A regular file on a network folder that stops answering before the log's writer has met it: the handler's own
     // write is held up, and nothing on the file's side can cut it short.
-    const TempFolder folder;
-    const StalledReader reader(folder / "game.log");
-    reader.Fill();
-    const auto start = std::chrono::steady_clock::now();
-    const int status = InChild(
-        [&] {
-            signal(SIGQUIT, SIG_DFL); // whatever this test was started with
-            const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
-            reader.HoldUpWrites();
-            Log::Info("a line that the disk does not take");
-            raise(SIGQUIT);
-            _exit(3);
-        },
-        10s);
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
-    EXPECT_LT(took, 3s);
+    // The last real-time signal as a parent may leave it, which the game does not rely on.
+    enum class Start { AtItsDefault, HeldBack, Ignored };
+    for (const Start start : {Start::AtItsDefault, Start::HeldBack, Start::Ignored}) {
+        const TempFolder folder;
+        const StalledReader reader(folder / "game.log");
+        reader.Fill();
+        const auto begun = std::chrono::steady_clock::now();
+        const int status = InChild(
+            [&] {
+                signal(SIGQUIT, SIG_DFL); // whatever this test was started with
+                signal(SIGRTMAX, start == Start::Ignored ? SIG_IGN : SIG_DFL);
+                sigset_t last;
+                sigemptyset(&last);
+                sigaddset(&last, SIGRTMAX);
+                sigprocmask(start == Start::HeldBack ? SIG_BLOCK : SIG_UNBLOCK, &last, nullptr);
+                const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+                reader.HoldUpWrites();
+                Log::Info("a line that the disk does not take");
+                raise(SIGQUIT);
+                _exit(3);
+            },
+            10s);
+        const auto took = std::chrono::steady_clock::now() - begun;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << static_cast<int>(start) << ": " << status;
+        EXPECT_LT(took, 3s) << static_cast<int>(start);
+    }
 }
 
 TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStaysItsOwn) {
@@ -275,7 +350,31 @@ TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStay
     EXPECT_THAT(ReadFile(folder / "game.log"), MatchesRegex(fmt::format("{}Info: the session is under way\n", Stamp)));
 }
 
-TEST(LogFileOnABadDisk, AWriteCutShortLeavesNoLineGluedToTheNext) {
+TEST(CrashLog, AProgramThatTheGameStartsBeginsWithNoSignalIgnoredOrHeldBack) {
+    const TempFolder folder;
+    WriteFile(folder / "xdg-open", "#!/bin/sh\ngrep -E '^Sig(Blk|Ign)' /proc/self/status > \"${0%/*}/status.part\"\n"
+                                   "mv \"${0%/*}/status.part\" \"${0%/*}/status\"\n");
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const int status = InChild([&] {
+        // Whatever this test was started with.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int signal = 1; signal < NSIG; ++signal)
+            std::signal(signal, SIG_DFL);
+        setenv("PATH", (folder.Path().string() + ":/usr/bin:/bin").c_str(), /*overwrite*/ 1);
+        const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+        if (!DesktopLinkOpener().Open("https://example.org/"))
+            _exit(2);
+        for (int wait = 0; wait < 2000 && !std::filesystem::exists(folder / "status"); ++wait)
+            std::this_thread::sleep_for(10ms);
+    });
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(std::filesystem::exists(folder / "status"));
+    EXPECT_EQ(ReadFile(folder / "status"), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+}
+
+TEST(LogFileOnABadDisk, AWriteCutShortIsTakenBackAndToldOf) {
     // A limit on the size of the files that a process writes cuts a write short, as a full disk does.
     const TempFolder folder;
     const int status = InChild([&] {
@@ -283,19 +382,20 @@ TEST(LogFileOnABadDisk, AWriteCutShortLeavesNoLineGluedToTheNext) {
         rlimit unlimited{};
         getrlimit(RLIMIT_FSIZE, &unlimited);
         LogFile file(folder / "game.log", std::size_t{1} << 20);
-        file.Add("first line, whole.\n", /*isUrgent*/ true);
+        file.Add("first line, whole.\n", /*isUrgent*/ true).Await();
         const rlimit tight{.rlim_cur = 29, .rlim_max = unlimited.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
-        file.Add("second line, cut short.\n", true);
-        file.Add("third line, refused.\n", true);
+        file.Add("second line, cut short.\n", true).Await();
+        file.Add("third line, refused.\n", true).Await();
         setrlimit(RLIMIT_FSIZE, &unlimited);
-        file.Add("fourth line, once there is room.\n", true);
+        file.Add("fourth line, once there is room.\n", true).Await();
     });
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_THAT(ReadFile(folder / "game.log"),
-                MatchesRegex(fmt::format("first line, whole\\.\nsecond lin\n{}Warning: 2 lines are missing here: the "
-                                         "log file could not take them\nfourth line, once there is room\\.\n",
-                                         Stamp)));
+    EXPECT_THAT(
+        ReadFile(folder / "game.log"),
+        MatchesRegex(fmt::format("first line, whole\\.\n{}Warning: 2 lines are missing here: the log file could "
+                                 "not take them\nfourth line, once there is room\\.\n",
+                                 Stamp)));
 }
 
 TEST(LogFileOnABadDisk, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenItCan) {
@@ -306,12 +406,13 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainW
     testing::internal::CaptureStderr();
     {
         LogFile file(player / "game.log", 200);
-        file.Add(fmt::format("one, which leaves no room for the next {}\n", std::string(150, '.')), /*isUrgent*/ true);
+        file.Add(fmt::format("one, which leaves no room for the next {}\n", std::string(150, '.')), /*isUrgent*/ true)
+            .Await();
         std::filesystem::remove_all(player);
         for (const char* line : {"two, lost.\n", "three, lost.\n", "four, lost.\n"})
-            file.Add(line, true);
+            file.Add(line, true).Await();
         std::filesystem::create_directories(player);
-        file.Add("five, in a file of its own.\n", true);
+        file.Add("five, in a file of its own.\n", true).Await();
     }
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_THAT(told, MatchesRegex("The log file [^\n]*game.log cannot be opened again after it was moved aside: No "
@@ -374,6 +475,8 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
                         "aside as soon as it can be.",
                         blocked.Reason);
         const std::regex told(toldText);
+        const std::regex dropping("The log file [^\n]*game.log is full and cannot be moved aside: the lines after "
+                                  "this one are dropped until it can be\\.");
         const int status = InChild([&] {
             dup2(open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
             // The file is there before its folder is closed to writing, and the folder is closed before the log
@@ -384,9 +487,9 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
             LogFile file(player / "game.log", 400);
             // Eight lines fill the file; the rest would go past it.
             for (int index = 0; index < Lines; ++index)
-                file.Add(fmt::format("line {:02} {}\n", index, std::string(40, '.')), /*isUrgent*/ true);
+                file.Add(fmt::format("line {:02} {}\n", index, std::string(40, '.')), /*isUrgent*/ true).Await();
             blocked.Unblock(player);
-            file.Add(fmt::format("line {:02} {}\n", Lines, std::string(40, '.')), true);
+            file.Add(fmt::format("line {:02} {}\n", Lines, std::string(40, '.')), true).Await();
         });
         // For the folder's removal, had the child not come so far.
         std::filesystem::permissions(player, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
@@ -398,10 +501,12 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
         EXPECT_TRUE(std::regex_match(stderrText, std::regex(toldText + "\n"))) << blocked.Name << ": " << stderrText;
         ASSERT_TRUE(std::filesystem::is_regular_file(player / "game.1.log")) << blocked.Name;
         const std::string older = ReadFile(player / "game.1.log");
-        EXPECT_LE(older.size(), 800U) << blocked.Name;
+        // Twice the limit, and the line that says that the lines after it are dropped.
+        EXPECT_LE(older.size(), 800U + 200U) << blocked.Name;
         // Every line is there and in its place, or told of as missing where the file was full.
         int next = 0;
         int warnings = 0;
+        int droppings = 0;
         std::istringstream lines(older + ReadFile(player / "game.log"));
         for (std::string current; std::getline(lines, current);) {
             std::smatch match;
@@ -410,6 +515,8 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
             } else if (std::regex_search(current, told)) {
                 EXPECT_EQ(next, 8) << blocked.Name << ": the first line that did not fit comes after the warning";
                 ++warnings;
+            } else if (std::regex_search(current, dropping)) {
+                ++droppings;
             } else {
                 ASSERT_TRUE(std::regex_match(current, match, line)) << blocked.Name << ": " << current;
                 ASSERT_EQ(std::stoi(match[1]), next++) << blocked.Name;
@@ -417,6 +524,8 @@ TEST(LogFileOnABadDisk, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMov
         }
         EXPECT_EQ(next, Lines + 1) << blocked.Name;
         EXPECT_EQ(warnings, 1) << blocked.Name;
+        EXPECT_EQ(droppings, 1) << blocked.Name;
+        EXPECT_THAT(older, ContainsRegex("dropped until it can be\\.\n$")) << blocked.Name;
         EXPECT_THAT(older, testing::StartsWith("line 00 ")) << blocked.Name;
     }
 }
@@ -506,8 +615,9 @@ TEST(LogFileThreads, AnErrorWaitsForAHungDiskOnlySoLongAndReachesTheFileOnceItTa
             LogFile file(folder / "game.log", std::numeric_limits<std::size_t>::max());
             if (disk == HungDisks[1])
                 reader.HoldUpWrites();
-            first = TimeOnAHungDisk([&] { file.Add("first error\n", /*isUrgent*/ true); }, reader, text, reading);
-            second = TimeOnAHungDisk([&] { file.Add("second error\n", true); }, reader, text, reading);
+            first =
+                TimeOnAHungDisk([&] { file.Add("first error\n", /*isUrgent*/ true).Await(); }, reader, text, reading);
+            second = TimeOnAHungDisk([&] { file.Add("second error\n", true).Await(); }, reader, text, reading);
             if (!reading.joinable())
                 reading = reader.ReadToTheEnd(text);
         }
@@ -556,6 +666,52 @@ TEST(LogFileThreads, OnAHungDiskTheLinesOfASignalAndTheCloseAreGivenUpInTime) {
                 << name;
         }
     }
+}
+
+TEST(LogFileThreads, OnASlowDiskAnErrorHoldsUpNoOtherThreadAndOnlyTheFirstWaits) {
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](auto&& action) {
+        const Clock::time_point start = Clock::now();
+        action();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    };
+    const TempFolder folder;
+    const StalledReader reader(folder / "game.log");
+    reader.Fill();
+    std::string text;
+    std::atomic<int> answered = 0;
+    std::jthread answering;
+    std::chrono::milliseconds info{};
+    std::vector<std::chrono::milliseconds> errors;
+    {
+        const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
+        reader.HoldUpWrites();
+        answering = reader.AnswerEvery(LogFile::UrgentPatience + 100ms, text, answered);
+        // Each error just after the disk has answered, so that its write takes longer than its patience.
+        std::jthread erring([&] {
+            for (int index = 0; index < 4; ++index) {
+                for (const int before = answered; answered == before;)
+                    std::this_thread::sleep_for(1ms);
+                errors.push_back(timed([&] { Log::Error("error {}", index); }));
+            }
+        });
+        // While the first error waits for the disk, a line on another thread.
+        while (answered == 0)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(LogFile::UrgentPatience / 4);
+        info = timed([] { Log::Info("a line of another thread"); });
+    }
+    answering.request_stop();
+    answering.join();
+
+    EXPECT_LT(info, LogFile::UrgentPatience / 4);
+    ASSERT_EQ(errors.size(), 4U);
+    EXPECT_GE(errors[0], LogFile::UrgentPatience - 10ms);
+    // The disk stays slow: the errors after the one that waited in vain do not wait.
+    for (std::size_t index = 1; index < errors.size(); ++index)
+        EXPECT_LT(errors[index], LogFile::UrgentPatience / 4) << "error " << index;
+    for (const char* line : {"error 0", "a line of another thread", "error 3"})
+        EXPECT_THAT(text, HasSubstr(line));
 }
 
 } // namespace

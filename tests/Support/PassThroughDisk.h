@@ -1,0 +1,186 @@
+#pragma once
+
+#include "Engine/Data/Files.h"
+#include "Support/BuiltProgram.h"
+#include "Support/TempFolder.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Ember {
+
+/// A disk of the tests' own in user space, mounted on a temporary folder, that passes every call through to another
+/// and can be stopped: then every call to it waits, as on a network folder whose server has gone away, until it goes
+/// on. Where the system offers no such disk, it is not mounted and `Refusal()` says why. Whatever happens, it ends
+/// unmounted: on its destruction, or, should the test's process die first, through FUSE's own unmounting.
+class PassThroughDisk {
+public:
+    /// While it lives, the disk answers nothing.
+    class Stopped {
+    public:
+        /// Returns once the disk's program has stopped.
+        explicit Stopped(const PassThroughDisk& disk) : _disk(disk._id) {
+            if (_disk <= 0 || kill(_disk, SIGSTOP) != 0)
+                throw std::logic_error("there is no disk to stop");
+            const std::filesystem::path state = "/proc/" + std::to_string(_disk) + "/stat";
+            using Clock = std::chrono::steady_clock;
+            for (const auto deadline = Clock::now() + std::chrono::seconds(5);
+                 ReadFile(state).find(") T ") == std::string::npos;
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+                if (Clock::now() >= deadline)
+                    throw std::runtime_error("the disk in user space did not stop");
+            }
+        }
+        Stopped(const Stopped&) = delete;
+        Stopped& operator=(const Stopped&) = delete;
+        ~Stopped() { kill(_disk, SIGCONT); }
+
+    private:
+        pid_t _disk;
+    };
+
+    PassThroughDisk() {
+        std::filesystem::create_directory(_passedTo);
+        std::filesystem::create_directory(_mount);
+        const std::filesystem::path program = BuiltProgram().parent_path() / "passthrough_disk";
+        if (!std::filesystem::exists(program)) {
+            _refusal = "the build has no " + program.filename().string() + ": it needs libfuse3-dev";
+            return;
+        }
+        if (access("/dev/fuse", R_OK | W_OK) != 0) {
+            _refusal = "/dev/fuse: " + std::generic_category().message(errno);
+            return;
+        }
+        Start(program);
+    }
+
+    PassThroughDisk(const PassThroughDisk&) = delete;
+    PassThroughDisk& operator=(const PassThroughDisk&) = delete;
+
+    ~PassThroughDisk() { End(); }
+
+    /// Empty once mounted.
+    const std::string& Refusal() const { return _refusal; }
+
+    const std::filesystem::path& Path() const { return _mount; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return _mount / name; }
+
+private:
+    void End() {
+        if (_id > 0) {
+            kill(_id, SIGCONT);
+            kill(_id, SIGTERM);
+            if (!HasEndedWithin(std::chrono::seconds(5))) {
+                kill(_id, SIGKILL);
+                waitpid(_id, nullptr, 0);
+            }
+        }
+        // FUSE unmounts the disk once its program has gone, but on its own time; the temporary folder can only go
+        // once it has.
+        using Clock = std::chrono::steady_clock;
+        for (const auto deadline = Clock::now() + std::chrono::seconds(5); IsMounted() && Clock::now() < deadline;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (IsMounted() && umount2(_mount.c_str(), MNT_DETACH) != 0)
+            Unmount();
+        _id = 0;
+    }
+
+    void Start(const std::filesystem::path& program) {
+        // One thread answers, and FUSE unmounts the disk should its program be killed.
+        std::vector<std::string> arguments{program.string(), _passedTo.string(), _mount.string(), "-s", "-o",
+                                           "auto_unmount"};
+        const std::vector<char*> argv = ExecList(arguments);
+        const std::string errors = _errorFile.string();
+        const pid_t parent = getpid();
+        sigset_t none;
+        sigemptyset(&none);
+        _id = fork();
+        if (_id < 0)
+            throw std::system_error(errno, std::generic_category(), "fork");
+        if (_id == 0) {
+            // Should the test's process die, so does the disk, stopped or not.
+            const int errorOutput = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent || errorOutput < 0 ||
+                dup2(errorOutput, STDERR_FILENO) < 0 || sigprocmask(SIG_SETMASK, &none, nullptr) != 0)
+                _exit(126);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        using Clock = std::chrono::steady_clock;
+        for (const auto deadline = Clock::now() + std::chrono::seconds(10); !IsMounted();
+             std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            int status = 0;
+            if (waitpid(_id, &status, WNOHANG) == _id) {
+                _id = 0;
+                // Most often the system refused the mount.
+                _refusal = "it could not be mounted: " + ReadFile(_errorFile);
+                while (_refusal.ends_with('\n'))
+                    _refusal.pop_back();
+                return;
+            }
+            if (Clock::now() >= deadline) {
+                End();
+                throw std::runtime_error("the disk in user space was not mounted in time: " + ReadFile(_errorFile));
+            }
+        }
+    }
+
+    bool HasEndedWithin(std::chrono::milliseconds time) {
+        using Clock = std::chrono::steady_clock;
+        for (const auto deadline = Clock::now() + time; Clock::now() < deadline;
+             std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            if (waitpid(_id, nullptr, WNOHANG) == _id)
+                return true;
+        }
+        return false;
+    }
+
+    /// From the system's list, which never asks the disk itself.
+    bool IsMounted() const {
+        std::ifstream mounts("/proc/self/mountinfo");
+        for (std::string line; std::getline(mounts, line);) {
+            std::istringstream fields(line);
+            std::string field, mountPoint;
+            for (int index = 0; index < 5 && fields >> field; ++index)
+                mountPoint = field;
+            if (mountPoint == _mount.string())
+                return true;
+        }
+        return false;
+    }
+
+    /// Where the test may not unmount it itself.
+    void Unmount() const {
+        std::vector<std::string> arguments{"fusermount3", "-u", "-z", _mount.string()};
+        const std::vector<char*> argv = ExecList(arguments);
+        pid_t unmounting = 0;
+        if (posix_spawnp(&unmounting, argv[0], nullptr, nullptr, argv.data(), environ) == 0)
+            waitpid(unmounting, nullptr, 0);
+    }
+
+    TempFolder _folder;
+    std::filesystem::path _passedTo = _folder / "passed-to";
+    std::filesystem::path _mount = std::filesystem::canonical(_folder.Path()) / "disk";
+    std::filesystem::path _errorFile = _folder / "errors";
+    std::string _refusal;
+    pid_t _id = 0;
+};
+
+} // namespace Ember
