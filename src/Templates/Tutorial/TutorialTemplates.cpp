@@ -1,5 +1,7 @@
 #include "Templates/Tutorial/TutorialTemplates.h"
 
+#include "Core/View/SafeAreaComponent.h"
+#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
 namespace Ember {
@@ -9,6 +11,8 @@ constexpr float HandSize = 100.0f;
 constexpr float ArrowSize = 100.0f;
 constexpr Vec2 BubbleSize{860.0f, 230.0f};
 const Vec2 Fingertip{0.4f, 0.94f}; // of the hand's sprite
+
+static_assert(TutorialOrder::Overlay > SafeAreaComponent::TopOrder && TutorialOrder::Pointers < HudOrder::Popup);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Support/TutorialPlayer.h"
 
@@ -119,6 +120,49 @@ TEST_F(BattleTutorials, TheMergeHintGoesOnceTheMergeIsMadeOrTheWaveBegins) {
         EXPECT_TRUE(HasFinished(game.User(), "secondCoreTutorial"));
         EXPECT_EQ(game.InDeployment(), merge) << "the deployment goes on after a merge";
     }
+}
+
+/// Each window that the player can open during the merge tip comes in above it: nothing of the tip is drawn over the
+/// window, and the tip is there as before once the window is closed.
+TEST_F(BattleTutorials, AWindowOpenedDuringTheMergeTipShowsAboveItAndTheTipComesBackAfter) {
+    TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = {540, 960}}));
+    game.Start();
+    ASSERT_TRUE(PlayUntilQuit(
+        game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); }, "secondCoreTutorial_0",
+        false));
+    game.Run(1.0f);
+    Canvas& overlay = game.Overlay().Root().Get<Canvas>();
+    // What the overlay adds to the frame within a rectangle of the screen.
+    const auto drawnByTheTip = [&](const Rect& area) {
+        const Bitmap shown = game.Capture();
+        overlay.Visible = false;
+        const Bitmap bare = game.Capture();
+        overlay.Visible = true;
+        return DifferingPixels(shown, bare, {area.Min + 24.0f, area.Max - 24.0f});
+    };
+    ASSERT_GT(drawnByTheTip(RectOf(game.Get("TutorialBubble/Body")).ScreenRect()), 0);
+
+    struct Case {
+        std::function<void()> Open;
+        const char* Window;
+        const char* Close;
+    };
+    const Vec2 group = game.ZonePoint(game.FindPair()->first);
+    for (const Case& c :
+         {Case{[&] { game.Tap("SettingsButton"); }, "SettingsPopup/Frame", "ResumeButton"},
+          Case{[&] { game.Tap(group); }, "CoreUnitPanel/Frame", "CoreUnitPanel/CloseButton"},
+          Case{[&] { game.Tap("UpgradesButton"); }, "CoreUpgradesPanel/Sheet", "CoreUpgradesPanel/CloseButton"},
+          Case{[&] { game.Tap("ReceiptButton"); }, "ReceiptPanel/Frame", "ReceiptPanel/CloseButton"}}) {
+        SCOPED_TRACE(c.Window);
+        c.Open();
+        game.Run(1.0f);
+        EXPECT_EQ(drawnByTheTip(RectOf(game.Get(c.Window)).ScreenRect()), 0);
+        game.Tap(c.Close);
+        game.Run(1.0f);
+        EXPECT_TRUE(game.Tutorials().IsTutorialActive());
+        EXPECT_TRUE(game.IsShown("TutorialBubble/Body") && game.IsShown("TutorialHand/HandImage"));
+    }
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 /// Where a zone of the player's field is seen: its tile, and the figures standing on it up to half its width.
