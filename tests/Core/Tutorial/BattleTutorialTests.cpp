@@ -165,16 +165,53 @@ TEST_F(BattleTutorials, AWindowOpenedDuringTheMergeTipShowsAboveItAndTheTipComes
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-/// Where a zone of the player's field is seen: its tile, and the figures standing on it up to half its width.
-Rect SeenZone(TutorialPlayer& game, int zone) {
+/// Where a zone of a field is seen: its tile, and the figures standing on it up to half its width.
+Rect SeenZone(TutorialPlayer& game, DeploymentHUD& field, int zone) {
     Rect seen{Vec2(1e9f), Vec2(-1e9f)};
-    const Vec3 centre = game.Rules().PlayerField.GetZoneById(zone).SpawnPosition;
+    const Vec3 centre = field.GetZoneById(zone).SpawnPosition;
     for (const Vec3& corner :
          {Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, -0.5f), Vec3(-0.5f, 0.5f, 0.5f), Vec3(0.5f, 0.5f, 0.5f)}) {
         const Vec2 point = game.PointOf(centre + corner * DeploymentHUD::ZoneSize);
         seen = {glm::min(seen.Min, point), glm::max(seen.Max, point)};
     }
     return seen;
+}
+
+/// Where a field is seen: its tiles, and the figures standing on them up to half a tile's width.
+Rect SeenField(TutorialPlayer& game, DeploymentHUD& field) {
+    Rect seen = SeenZone(game, field, field.Zones().front().Id);
+    for (const DeploymentZone& zone : field.Zones()) {
+        const Rect tile = SeenZone(game, field, zone.Id);
+        seen = {glm::min(seen.Min, tile.Min), glm::max(seen.Max, tile.Max)};
+    }
+    return seen;
+}
+
+/// The merge tip's bubble leaves both fields in sight, and the figures over the battle and the screen's edges, on every
+/// shape of screen and in every language.
+TEST_F(BattleTutorials, TheMergeTipsBubbleCoversNeitherFieldNorTheFiguresAboveThem) {
+    for (const glm::ivec2& size :
+         {glm::ivec2(459, 1020), glm::ivec2(540, 960), glm::ivec2(360, 800), glm::ivec2(720, 1280),
+          glm::ivec2(480, 1120), glm::ivec2(1200, 800), glm::ivec2(2560, 1080)}) {
+        for (const char* language : EveryLanguage) {
+            const std::string where = fmt::format("{} at {}x{}", language, size.x, size.y);
+            TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = size}));
+            game.Machine.Device.Language = language;
+            game.Start();
+            ASSERT_TRUE(PlayUntilQuit(
+                game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); },
+                "secondCoreTutorial_0", false))
+                << where;
+            game.Run(1.0f);
+            const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
+            EXPECT_FALSE(bubble.Overlaps(SeenField(game, game.Rules().EnemyField))) << "the enemy's field, " << where;
+            EXPECT_FALSE(bubble.Overlaps(SeenField(game, game.Rules().PlayerField))) << "the player's field, " << where;
+            for (const char* figure : {"OurPower", "EnemyPower", "Waves"})
+                EXPECT_FALSE(bubble.Overlaps(RectOf(game.Get(figure)).ScreenRect())) << figure << ", " << where;
+            const Rect screen = RectOf(game.Overlay().Root()).ScreenRect();
+            EXPECT_TRUE(screen.Contains(bubble.Min) && screen.Contains(bubble.Max)) << where;
+        }
+    }
 }
 
 /// Follows the hand of a drag through a round of it, and tells whether its fingertip pressed in `from` before it let go
@@ -209,13 +246,15 @@ TEST_F(BattleTutorials, TheHandsStayOnTheScreenAndTheBubblesLeaveTheRecruitsInSi
             const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
             if (step == "firstCoreTutorial_2") {
                 for (const auto& [zone, group] : game.Groups()) {
-                    EXPECT_FALSE(bubble.Overlaps(SeenZone(game, zone))) << step << ", zone " << zone << where;
+                    EXPECT_FALSE(bubble.Overlaps(SeenZone(game, game.Rules().PlayerField, zone)))
+                        << step << ", zone " << zone << where;
                     ++recruits;
                 }
                 return;
             }
             for (const DeploymentZone& zone : game.Rules().PlayerField.Zones())
-                EXPECT_FALSE(bubble.Overlaps(SeenZone(game, zone.Id))) << step << ", zone " << zone.Id << where;
+                EXPECT_FALSE(bubble.Overlaps(SeenZone(game, game.Rules().PlayerField, zone.Id)))
+                    << step << ", zone " << zone.Id << where;
             for (Node* mark : game.Get("Marks").Children()) {
                 if (!mark->IsActiveInHierarchy())
                     continue;
@@ -229,7 +268,8 @@ TEST_F(BattleTutorials, TheHandsStayOnTheScreenAndTheBubblesLeaveTheRecruitsInSi
                 idOn(pair->first) < idOn(pair->second) ? *pair : std::pair(pair->second, pair->first);
             ASSERT_TRUE(game.IsShown("TutorialHand/HandImage")) << step << " shows no hand" << where;
             EXPECT_EQ(game.HandOverhang(), 0.0f) << step << where;
-            dragged = DragsFromTo(game, SeenZone(game, newer), SeenZone(game, older));
+            dragged = DragsFromTo(game, SeenZone(game, game.Rules().PlayerField, newer),
+                                  SeenZone(game, game.Rules().PlayerField, older));
         });
         EXPECT_EQ(followed, BattleSteps) << where;
         EXPECT_EQ(recruits, 2) << where;
