@@ -1,5 +1,6 @@
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Support/TutorialPlayer.h"
@@ -275,6 +276,64 @@ TEST_F(BattleTutorials, TheHandsStayOnTheScreenAndTheBubblesLeaveTheRecruitsInSi
         EXPECT_EQ(recruits, 2) << where;
         EXPECT_GE(marks, 2) << where;
         EXPECT_TRUE(dragged) << "the merge tip's hand shows no drag from the newer group onto the older" << where;
+    }
+}
+
+/// A step resized while it shows keeps its highlight and its hand on their targets: the recruit step's hole and hand
+/// are where a game started at the new size puts them, and the merge tip's hand still drags the newer group onto the
+/// older.
+TEST_F(BattleTutorials, AStepsHighlightAndHandFollowTheirTargetsWhenTheWindowIsResized) {
+    struct Seen {
+        std::vector<HoleShape> Holes;
+        Vec2 Hand{0.0f};
+    };
+    const auto look = [](TutorialPlayer& game) {
+        Seen seen{{}, game.PointOf("TutorialHand/HandContainer")};
+        for (const Handle<TutorialBaseHole>& hole : game.Get("BlackScreen").Get<TutorialBlackScreen>().Holes) {
+            const std::vector<HoleShape> shapes = hole->ScreenShapes();
+            seen.Holes.insert(seen.Holes.end(), shapes.begin(), shapes.end());
+        }
+        return seen;
+    };
+    const auto playTo = [this](TutorialPlayer& game, const std::string& step) {
+        followed.clear();
+        game.Start();
+        EXPECT_TRUE(PlayUntilQuit(
+            game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); }, step, false));
+        game.Run(1.0f);
+    };
+    for (const auto& [from, to] : {std::pair(glm::ivec2(540, 960), glm::ivec2(459, 1020)),
+                                   std::pair(glm::ivec2(459, 1020), glm::ivec2(720, 1280)),
+                                   std::pair(glm::ivec2(720, 1280), glm::ivec2(1080, 1920))}) {
+        const std::string where = fmt::format(" from {}x{} to {}x{}", from.x, from.y, to.x, to.y);
+        TutorialPlayer fresh(BattleOnly({.Seed = 1, .ScreenSize = to}));
+        playTo(fresh, "firstCoreTutorial_0");
+        const Seen expected = look(fresh);
+
+        TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = from}));
+        playTo(game, "firstCoreTutorial_0");
+        game->Engine.World.System<Screen>().Size = Vec2(to);
+        game.Run(1.0f);
+        ASSERT_TRUE(game.IsShown("TutorialHand/HandImage")) << where;
+        const Seen resized = look(game);
+        EXPECT_LT(glm::distance(resized.Hand, expected.Hand), 1.0f) << where;
+        ASSERT_EQ(resized.Holes.size(), expected.Holes.size()) << where;
+        for (std::size_t i = 0; i < expected.Holes.size(); ++i) {
+            EXPECT_LT(glm::distance(resized.Holes[i].Center, expected.Holes[i].Center), 1.0f) << where;
+            EXPECT_LT(glm::distance(resized.Holes[i].HalfSize, expected.Holes[i].HalfSize), 1.0f) << where;
+        }
+
+        TutorialPlayer merging(BattleOnly({.Seed = 1, .ScreenSize = from}));
+        playTo(merging, "secondCoreTutorial_0");
+        merging->Engine.World.System<Screen>().Size = Vec2(to);
+        merging.Run(0.5f);
+        const auto pair = merging.FindPair();
+        ASSERT_TRUE(pair) << where;
+        const auto idOn = [&](int zone) { return merging.Rules().Deployment.TryGetGroupOnZone(zone)->Id; };
+        const auto [older, newer] =
+            idOn(pair->first) < idOn(pair->second) ? *pair : std::pair(pair->second, pair->first);
+        DeploymentHUD& field = merging.Rules().PlayerField;
+        EXPECT_TRUE(DragsFromTo(merging, SeenZone(merging, field, newer), SeenZone(merging, field, older))) << where;
     }
 }
 
