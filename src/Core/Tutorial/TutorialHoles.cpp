@@ -134,13 +134,17 @@ void TutorialBaseHole::BuildPart(HolePart part, Vec2 screenCenter, float screenS
     _scale = screenScale;
 }
 
+// The target's scale on the screen changes with the window's size, so the hole keeps to it in the target's units.
 void TutorialBaseHole::OnLateUpdate(float) {
-    if (_observeTargetPos && _target)
-        _center = FollowedPoint();
+    if (!_observeTargetPos || !_target)
+        return;
+    _scale = FrameOf(*_target).Matrix[0].x;
+    _center = FollowedPoint();
 }
 
 Vec2 TutorialBaseHole::FollowedPoint() const {
-    return _target ? ScreenPointOf(*_target, WorldCamera.Get()) + _customOffset : _center;
+    return _target ? ScreenPointOf(*_target, WorldCamera.Get()) + _customOffset * FrameOf(*_target).Matrix[0].x
+                   : _center;
 }
 
 float TutorialBaseHole::CanvasScale() const {
@@ -208,8 +212,7 @@ void TutorialGuiHole::buildSoftHighlight(Node& target, const GuiHighlight& highl
 }
 
 void TutorialGuiHole::Follow(Node& target, const StepHighlight& highlight) {
-    const float targetScale = FrameOf(target).Matrix[0].x;
-    _customOffset = Vec2(highlight.offset) * targetScale;
+    _customOffset = Vec2(highlight.offset);
     _target = target;
     _observeTargetPos = true;
 }
@@ -226,6 +229,7 @@ void TutorialGuiHole::OnDestroy() {
 
 void TutorialGeometryHole::Clear() {
     TutorialBaseHole::Clear();
+    _place.reset();
     SoftMask().SetColor(SoftMask().GetMaterial().Tint.WithAlpha(0.0f));
     SoftMask().ClearSprite();
 }
@@ -233,11 +237,18 @@ void TutorialGeometryHole::Clear() {
 void TutorialGeometryHole::buildGeometryHightLight(const GeometryHighlight& highlight, Vec3 position, float scale) {
     const Vec2 size =
         glm::trunc(Vec2(static_cast<float>(highlight.width), static_cast<float>(highlight.height)) * scale);
-    const Vec3 place = position + highlight.offset;
-    const Vec2 screen = WorldCamera ? Vec2(WorldCamera->WorldToScreen(place)) : Vec2(place);
+    _place = position + highlight.offset;
     _observeTargetPos = false;
-    BuildPart({size, 0.0f}, screen, CanvasScale());
+    BuildPart({size, 0.0f}, WorldCamera ? Vec2(WorldCamera->WorldToScreen(*_place)) : Vec2(*_place), CanvasScale());
     SoftMask().Init(highlight.softMaskIndex, size, AdditionalAlpha, true);
+}
+
+// Where the camera shows the place, and the canvas's scale, both change with the window's size.
+void TutorialGeometryHole::OnLateUpdate(float) {
+    if (!_place)
+        return;
+    _scale = CanvasScale();
+    _center = WorldCamera ? Vec2(WorldCamera->WorldToScreen(*_place)) : Vec2(*_place);
 }
 
 float CanvasScaleOf(const Node& node) {

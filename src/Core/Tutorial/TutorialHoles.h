@@ -110,13 +110,13 @@ protected:
 
     Handle<Node> _target;
     bool _observeTargetPos = false;
-    Vec2 _customOffset{0.0f}; // screen pixels
+    Vec2 _customOffset{0.0f}; // in the target's units
+    Vec2 _center{0.0f};       // screen pixels
+    float _scale = 1.0f;      // screen pixels per unit of the parts
 
 private:
     TutorialSoftMask& _softMask;
     std::vector<HolePart> _combine;
-    Vec2 _center{0.0f}; // screen pixels
-    float _scale = 1.0f;
 };
 
 /// A hole over an element of a window or a panel, which follows the element. Shape `none` cuts nothing, but draws
@@ -154,6 +154,12 @@ public:
 
     void Clear() override;
     void buildGeometryHightLight(const GeometryHighlight& highlight, Vec3 position, float scale);
+
+protected:
+    void OnLateUpdate(float) override;
+
+private:
+    std::optional<Vec3> _place; // in the world, while the hole has a part
 };
 
 /// The full-screen dimming of a step, with every hole of the overlay cut out of it. It takes no presses.

@@ -5,6 +5,7 @@
 #include "Core/Tutorial/TutorialElements.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiTweens.h"
@@ -204,6 +205,12 @@ void TutorialViewController::ShowHand(const ShownPointer& hand, const ShownPoint
     auto& presenter = _parts.HandPrefab.Instantiate(GetNode()).Get<HandPresenter>();
     _handPresenter = presenter;
     presenter.Init();
+    _shownHand.emplace(hand, dragTo ? std::optional(*dragTo) : std::nullopt);
+    PlaceHand(presenter);
+}
+
+void TutorialViewController::PlaceHand(HandPresenter& presenter) const {
+    const auto& [hand, dragTo] = *_shownHand;
     const PointerConfig& config = hand.Config;
     const Vec2 at = hand.GetTargetPosition(WorldCamera());
     const auto rotation = static_cast<float>(config.rotation), offset = static_cast<float>(config.offset);
@@ -368,6 +375,15 @@ void TutorialViewController::OnEnable() {
 
 void TutorialViewController::OnDisable() {
     _taps.Reset();
+}
+
+// The hand stands in the overlay's units, whose place on the screen changes with the screen's size: a resized window
+// puts it back on its targets.
+void TutorialViewController::OnLateUpdate(float) {
+    const Vec2 screen = GetWorld().System<Screen>().Size;
+    if (std::exchange(_screenSize, screen) == screen || !_handPresenter || !_shownHand)
+        return;
+    PlaceHand(*_handPresenter);
 }
 
 void TutorialViewController::OnUpdate(float) {

@@ -89,6 +89,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate(float) override;
+    void OnLateUpdate(float) override;
 
 private:
     struct Fade {
@@ -102,6 +103,8 @@ private:
     Task<> ShowPointersAfter(float delay);
     /// With `dragTo`, the hand drags from its target to that one.
     void ShowHand(const ShownPointer& hand, const ShownPointer* dragTo);
+    /// Puts the shown hand on its targets as the screen now shows them.
+    void PlaceHand(HandPresenter& presenter) const;
     void InnerClearWithoutDelay();
     Task<> ClearAfter(float seconds);
     void InnerClear();
@@ -116,6 +119,8 @@ private:
     std::vector<Handle<TutorialGuiHole>> _guiHoleCopies;
     std::vector<Handle<ArrowPresenter>> _arrowPresenters;
     Handle<HandPresenter> _handPresenter;
+    std::optional<std::pair<ShownPointer, std::optional<ShownPointer>>> _shownHand; // with the drag's end
+    Vec2 _screenSize{0.0f};
     Handle<BubblePresenterWithoutCharacter> _bubbleWithoutCharacter;
     std::vector<ShownPointer> _handConfig;
     std::vector<Handle<Node>> _objectsFromUiCanvas;

@@ -1,5 +1,7 @@
 #include "Templates/Tutorial/TutorialTemplates.h"
 
+#include "Core/View/SafeAreaComponent.h"
+#include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
 namespace Ember {
@@ -7,8 +9,10 @@ namespace {
 
 constexpr float HandSize = 100.0f;
 constexpr float ArrowSize = 100.0f;
-constexpr Vec2 BubbleSize{860.0f, 230.0f};
+constexpr Vec2 BubbleSize{860.0f, 190.0f};
 const Vec2 Fingertip{0.4f, 0.94f}; // of the hand's sprite
+
+static_assert(TutorialOrder::Overlay > SafeAreaComponent::TopOrder && TutorialOrder::Pointers < HudOrder::Popup);
 
 } // namespace
 
@@ -82,7 +86,7 @@ BubblePresenterWithoutCharacter::Parts BuildBubble(Node& root, const Kit& kit) {
     CanvasGroup& field = body.Add<CanvasGroup>();
     Image& plate = kit.AddImage(body, "Plate", "bubble", Placement::Fill());
     Image& tail = kit.AddImage(body, "Tail", "bubble_tail", Placement::At(Anchor::Bottom, {0, -18}, {96, 72}));
-    TextLabel& text = kit.AddText(body, "Text", Theme::Body().Sized(44).Wrapped(), Placement::Fill({48, 36, 48, 36}));
+    TextLabel& text = kit.AddText(body, "Text", Theme::Body().Sized(44).Wrapped(), Placement::Fill({48, 24, 48, 24}));
     text.EditStyle().MinSize = 28.0f;
     TextStyle onlyText = Theme::Heading().Sized(48).Wrapped().Style;
     onlyText.MinSize = 30.0f;

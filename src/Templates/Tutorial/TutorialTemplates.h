@@ -8,9 +8,10 @@ namespace Ember {
 class Kit;
 
 namespace TutorialOrder {
-/// The overlay lies above every window and below the loader; what a step lifts lies between the dimming and the
-/// pointers.
-inline constexpr int Overlay = 500, Lifted = 501, Pointers = 502;
+/// The overlay lies above the screens, the windows that open in them and the panels kept on top, and below every
+/// popup, the pause and the result: what opens over a step comes in above it, and the step is there again once it has
+/// gone. What a step lifts lies between the dimming and the pointers.
+inline constexpr int Overlay = 5, Lifted = 6, Pointers = 7;
 } // namespace TutorialOrder
 
 /// The templates that the overlay copies for each step.

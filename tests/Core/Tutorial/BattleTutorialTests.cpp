@@ -1,5 +1,7 @@
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Support/TutorialPlayer.h"
 
@@ -121,16 +123,96 @@ TEST_F(BattleTutorials, TheMergeHintGoesOnceTheMergeIsMadeOrTheWaveBegins) {
     }
 }
 
-/// Where a zone of the player's field is seen: its tile, and the figures standing on it up to half its width.
-Rect SeenZone(TutorialPlayer& game, int zone) {
+/// Each window that the player can open during the merge tip comes in above it: nothing of the tip is drawn over the
+/// window, and the tip is there as before once the window is closed.
+TEST_F(BattleTutorials, AWindowOpenedDuringTheMergeTipShowsAboveItAndTheTipComesBackAfter) {
+    TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = {540, 960}}));
+    game.Start();
+    ASSERT_TRUE(PlayUntilQuit(
+        game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); }, "secondCoreTutorial_0",
+        false));
+    game.Run(1.0f);
+    Canvas& overlay = game.Overlay().Root().Get<Canvas>();
+    // What the overlay adds to the frame within a rectangle of the screen.
+    const auto drawnByTheTip = [&](const Rect& area) {
+        const Bitmap shown = game.Capture();
+        overlay.Visible = false;
+        const Bitmap bare = game.Capture();
+        overlay.Visible = true;
+        return DifferingPixels(shown, bare, {area.Min + 24.0f, area.Max - 24.0f});
+    };
+    ASSERT_GT(drawnByTheTip(RectOf(game.Get("TutorialBubble/Body")).ScreenRect()), 0);
+
+    struct Case {
+        std::function<void()> Open;
+        const char* Window;
+        const char* Close;
+    };
+    const Vec2 group = game.ZonePoint(game.FindPair()->first);
+    for (const Case& c :
+         {Case{[&] { game.Tap("SettingsButton"); }, "SettingsPopup/Frame", "ResumeButton"},
+          Case{[&] { game.Tap(group); }, "CoreUnitPanel/Frame", "CoreUnitPanel/CloseButton"},
+          Case{[&] { game.Tap("UpgradesButton"); }, "CoreUpgradesPanel/Sheet", "CoreUpgradesPanel/CloseButton"},
+          Case{[&] { game.Tap("ReceiptButton"); }, "ReceiptPanel/Frame", "ReceiptPanel/CloseButton"}}) {
+        SCOPED_TRACE(c.Window);
+        c.Open();
+        game.Run(1.0f);
+        EXPECT_EQ(drawnByTheTip(RectOf(game.Get(c.Window)).ScreenRect()), 0);
+        game.Tap(c.Close);
+        game.Run(1.0f);
+        EXPECT_TRUE(game.Tutorials().IsTutorialActive());
+        EXPECT_TRUE(game.IsShown("TutorialBubble/Body") && game.IsShown("TutorialHand/HandImage"));
+    }
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+/// Where a zone of a field is seen: its tile, and the figures standing on it up to half its width.
+Rect SeenZone(TutorialPlayer& game, DeploymentHUD& field, int zone) {
     Rect seen{Vec2(1e9f), Vec2(-1e9f)};
-    const Vec3 centre = game.Rules().PlayerField.GetZoneById(zone).SpawnPosition;
+    const Vec3 centre = field.GetZoneById(zone).SpawnPosition;
     for (const Vec3& corner :
          {Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, -0.5f), Vec3(-0.5f, 0.5f, 0.5f), Vec3(0.5f, 0.5f, 0.5f)}) {
         const Vec2 point = game.PointOf(centre + corner * DeploymentHUD::ZoneSize);
         seen = {glm::min(seen.Min, point), glm::max(seen.Max, point)};
     }
     return seen;
+}
+
+/// Where a field is seen: its tiles, and the figures standing on them up to half a tile's width.
+Rect SeenField(TutorialPlayer& game, DeploymentHUD& field) {
+    Rect seen = SeenZone(game, field, field.Zones().front().Id);
+    for (const DeploymentZone& zone : field.Zones()) {
+        const Rect tile = SeenZone(game, field, zone.Id);
+        seen = {glm::min(seen.Min, tile.Min), glm::max(seen.Max, tile.Max)};
+    }
+    return seen;
+}
+
+/// The merge tip's bubble leaves both fields in sight, and the figures over the battle and the screen's edges, on every
+/// shape of screen and in every language.
+TEST_F(BattleTutorials, TheMergeTipsBubbleCoversNeitherFieldNorTheFiguresAboveThem) {
+    for (const glm::ivec2& size :
+         {glm::ivec2(459, 1020), glm::ivec2(540, 960), glm::ivec2(360, 800), glm::ivec2(720, 1280),
+          glm::ivec2(480, 1120), glm::ivec2(1200, 800), glm::ivec2(2560, 1080)}) {
+        for (const char* language : EveryLanguage) {
+            const std::string where = fmt::format("{} at {}x{}", language, size.x, size.y);
+            TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = size}));
+            game.Machine.Device.Language = language;
+            game.Start();
+            ASSERT_TRUE(PlayUntilQuit(
+                game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); },
+                "secondCoreTutorial_0", false))
+                << where;
+            game.Run(1.0f);
+            const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
+            EXPECT_FALSE(bubble.Overlaps(SeenField(game, game.Rules().EnemyField))) << "the enemy's field, " << where;
+            EXPECT_FALSE(bubble.Overlaps(SeenField(game, game.Rules().PlayerField))) << "the player's field, " << where;
+            for (const char* figure : {"OurPower", "EnemyPower", "Waves"})
+                EXPECT_FALSE(bubble.Overlaps(RectOf(game.Get(figure)).ScreenRect())) << figure << ", " << where;
+            const Rect screen = RectOf(game.Overlay().Root()).ScreenRect();
+            EXPECT_TRUE(screen.Contains(bubble.Min) && screen.Contains(bubble.Max)) << where;
+        }
+    }
 }
 
 /// Follows the hand of a drag through a round of it, and tells whether its fingertip pressed in `from` before it let go
@@ -165,13 +247,15 @@ TEST_F(BattleTutorials, TheHandsStayOnTheScreenAndTheBubblesLeaveTheRecruitsInSi
             const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
             if (step == "firstCoreTutorial_2") {
                 for (const auto& [zone, group] : game.Groups()) {
-                    EXPECT_FALSE(bubble.Overlaps(SeenZone(game, zone))) << step << ", zone " << zone << where;
+                    EXPECT_FALSE(bubble.Overlaps(SeenZone(game, game.Rules().PlayerField, zone)))
+                        << step << ", zone " << zone << where;
                     ++recruits;
                 }
                 return;
             }
             for (const DeploymentZone& zone : game.Rules().PlayerField.Zones())
-                EXPECT_FALSE(bubble.Overlaps(SeenZone(game, zone.Id))) << step << ", zone " << zone.Id << where;
+                EXPECT_FALSE(bubble.Overlaps(SeenZone(game, game.Rules().PlayerField, zone.Id)))
+                    << step << ", zone " << zone.Id << where;
             for (Node* mark : game.Get("Marks").Children()) {
                 if (!mark->IsActiveInHierarchy())
                     continue;
@@ -185,12 +269,71 @@ TEST_F(BattleTutorials, TheHandsStayOnTheScreenAndTheBubblesLeaveTheRecruitsInSi
                 idOn(pair->first) < idOn(pair->second) ? *pair : std::pair(pair->second, pair->first);
             ASSERT_TRUE(game.IsShown("TutorialHand/HandImage")) << step << " shows no hand" << where;
             EXPECT_EQ(game.HandOverhang(), 0.0f) << step << where;
-            dragged = DragsFromTo(game, SeenZone(game, newer), SeenZone(game, older));
+            dragged = DragsFromTo(game, SeenZone(game, game.Rules().PlayerField, newer),
+                                  SeenZone(game, game.Rules().PlayerField, older));
         });
         EXPECT_EQ(followed, BattleSteps) << where;
         EXPECT_EQ(recruits, 2) << where;
         EXPECT_GE(marks, 2) << where;
         EXPECT_TRUE(dragged) << "the merge tip's hand shows no drag from the newer group onto the older" << where;
+    }
+}
+
+/// A step resized while it shows keeps its highlight and its hand on their targets: the recruit step's hole and hand
+/// are where a game started at the new size puts them, and the merge tip's hand still drags the newer group onto the
+/// older.
+TEST_F(BattleTutorials, AStepsHighlightAndHandFollowTheirTargetsWhenTheWindowIsResized) {
+    struct Seen {
+        std::vector<HoleShape> Holes;
+        Vec2 Hand{0.0f};
+    };
+    const auto look = [](TutorialPlayer& game) {
+        Seen seen{{}, game.PointOf("TutorialHand/HandContainer")};
+        for (const Handle<TutorialBaseHole>& hole : game.Get("BlackScreen").Get<TutorialBlackScreen>().Holes) {
+            const std::vector<HoleShape> shapes = hole->ScreenShapes();
+            seen.Holes.insert(seen.Holes.end(), shapes.begin(), shapes.end());
+        }
+        return seen;
+    };
+    const auto playTo = [this](TutorialPlayer& game, const std::string& step) {
+        followed.clear();
+        game.Start();
+        EXPECT_TRUE(PlayUntilQuit(
+            game, [this](TutorialPlayer& player, const auto& onStep) { Play(player, onStep); }, step, false));
+        game.Run(1.0f);
+    };
+    for (const auto& [from, to] : {std::pair(glm::ivec2(540, 960), glm::ivec2(459, 1020)),
+                                   std::pair(glm::ivec2(459, 1020), glm::ivec2(720, 1280)),
+                                   std::pair(glm::ivec2(720, 1280), glm::ivec2(1080, 1920))}) {
+        const std::string where = fmt::format(" from {}x{} to {}x{}", from.x, from.y, to.x, to.y);
+        TutorialPlayer fresh(BattleOnly({.Seed = 1, .ScreenSize = to}));
+        playTo(fresh, "firstCoreTutorial_0");
+        const Seen expected = look(fresh);
+
+        TutorialPlayer game(BattleOnly({.Seed = 1, .ScreenSize = from}));
+        playTo(game, "firstCoreTutorial_0");
+        game->Engine.World.System<Screen>().Size = Vec2(to);
+        game.Run(1.0f);
+        ASSERT_TRUE(game.IsShown("TutorialHand/HandImage")) << where;
+        const Seen resized = look(game);
+        EXPECT_LT(glm::distance(resized.Hand, expected.Hand), 1.0f) << where;
+        ASSERT_EQ(resized.Holes.size(), expected.Holes.size()) << where;
+        for (std::size_t i = 0; i < expected.Holes.size(); ++i) {
+            EXPECT_LT(glm::distance(resized.Holes[i].Center, expected.Holes[i].Center), 1.0f) << where;
+            EXPECT_LT(glm::distance(resized.Holes[i].HalfSize, expected.Holes[i].HalfSize), 1.0f) << where;
+        }
+
+        TutorialPlayer merging(BattleOnly({.Seed = 1, .ScreenSize = from}));
+        playTo(merging, "secondCoreTutorial_0");
+        merging->Engine.World.System<Screen>().Size = Vec2(to);
+        merging.Run(0.5f);
+        const auto pair = merging.FindPair();
+        ASSERT_TRUE(pair) << where;
+        const auto idOn = [&](int zone) { return merging.Rules().Deployment.TryGetGroupOnZone(zone)->Id; };
+        const auto [older, newer] =
+            idOn(pair->first) < idOn(pair->second) ? *pair : std::pair(pair->second, pair->first);
+        DeploymentHUD& field = merging.Rules().PlayerField;
+        EXPECT_TRUE(DragsFromTo(merging, SeenZone(merging, field, newer), SeenZone(merging, field, older))) << where;
     }
 }
 
