@@ -25,7 +25,8 @@ namespace {
 
 // The signals that write the lines still in memory, and then end the game as they would have: every signal whose
 // default action ends the process, but
-//  - SIGINT and SIGTERM, which the window turns into a pause and a quit, if it finds them at their default;
+//  - SIGINT and SIGTERM, which the frame loop turns into a pause and a quit while it runs, and which end the game at
+//    once before;
 //  - SIGPIPE and SIGXFSZ, which the game outlives (`HarmlessWriteSignals`);
 //  - SIGKILL, which no handler sees, and the real-time signals, which mean nothing until a library claims one.
 // First the faults of an instruction and the abort, SIGSEGV to SIGTRAP: a handler that was there before, as a

@@ -10,12 +10,12 @@
 namespace Ember {
 
 /// A log file that the thread which logs never waits for long: lines gather in memory, and a thread of the file's own
-/// writes them at most `Delay` after they came. An urgent line is written before `Add` returns, unless the disk holds
-/// it up. Whatever is left is written when the file is destroyed, or by `WriteFromSignal` when the process dies. Past
-/// `largest` bytes the file moves to NAME.1.EXT, over the one before, and starts again; a file that cannot be moved
-/// aside keeps its lines and goes on to twice its limit, says once that it drops the lines after that, and is moved
-/// aside as soon as it can be. Both limits stay under the one that the system sets this process (`ulimit -f`) as the
-/// file opens, with room for the lines that say what is missing.
+/// writes them at most `Delay` after they came. An urgent line wakes it at once, and its receipt waits until it is
+/// written, unless the disk holds it up. Whatever is left is written when the file is destroyed, or by
+/// `WriteFromSignal` when the process dies. Past `largest` bytes the file moves to NAME.1.EXT, over the one before, and
+/// starts again; a file that cannot be moved aside keeps its lines and goes on to twice its limit, says once that it
+/// drops the lines after that, and is moved aside as soon as it can be. Both limits stay under the one that the system
+/// sets this process (`ulimit -f`) as the file opens, with room for the lines that say what is missing.
 ///
 /// A line in the file is whole: one that a write cut short is taken back, or in a pipe, followed by a line of its own.
 /// What waits is at most `LargestBacklog` bytes: a line beyond that, or one that the file refused, is dropped, and once
