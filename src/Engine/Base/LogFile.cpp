@@ -138,9 +138,9 @@ struct LogFile::Writing {
     void WriteRound();
     /// Returns how many lines had been added by the time that it took them.
     std::uint64_t WriteWaiting();
-    /// Writes whole lines, and moves the file aside before it would pass its limit. Returns how many did not reach
-    /// the file whole.
-    std::size_t WriteLines(std::string_view text, std::size_t room = 0);
+    /// Writes whole lines, and moves the file aside before it would pass its limit, or `beyond` bytes past it. Returns
+    /// how many did not reach the file whole.
+    std::size_t WriteLines(std::string_view text, std::size_t beyond = 0);
     /// The most that lines may fill the file with; the lines that tell what is missing may go `NoteRoom` beyond.
     std::size_t LineLimit() const;
     /// The bytes of `text` that reached the file in whole lines.
@@ -260,7 +260,7 @@ std::size_t LogFile::Writing::LineLimit() const {
     return std::min(own, SystemLimit > NoteRoom ? SystemLimit - NoteRoom : 0);
 }
 
-std::size_t LogFile::Writing::WriteLines(std::string_view text, std::size_t room) {
+std::size_t LogFile::Writing::WriteLines(std::string_view text, std::size_t beyond) {
     // A file that could not be moved aside is tried again once a call, and holds twice its limit meanwhile.
     bool hasTriedMoving = false;
     while (!text.empty()) {
@@ -269,7 +269,7 @@ std::size_t LogFile::Writing::WriteLines(std::string_view text, std::size_t room
             hasTriedMoving = true;
             Rotate();
         }
-        const std::size_t limit = LineLimit() + room;
+        const std::size_t limit = LineLimit() + beyond;
         if (Size + length > limit) {
             // The whole lines that still fit; an empty file takes one line, however long.
             const std::size_t room = limit > Size ? limit - Size : 0;
