@@ -1,7 +1,5 @@
 #include "Engine/Base/Log.h"
-#include "Engine/Base/LogFile.h"
-#include "Support/StalledReader.h"
-#include "Support/TempFolder.h"
+#include "Support/SlowLogDisk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,32 +24,21 @@ void LogOnASlowDisk(benchmark::State& state) {
     std::vector<Milliseconds> frames;
     int errors = 0;
     for (auto _ : state) {
-        const TempFolder folder;
-        const StalledReader reader(folder / "game.log");
-        reader.Fill();
-        std::string text;
-        std::atomic<int> answered = 0;
-        std::jthread answering;
-        {
-            const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
-            reader.HoldUpWrites();
-            answering = reader.AnswerEvery(300ms, text, answered);
-            std::atomic<bool> isPlaying = true;
-            std::jthread erring([&] {
-                for (; isPlaying; ++errors) {
-                    Log::Error("a failure of another thread");
-                    std::this_thread::sleep_for(500ms);
-                }
-            });
-            for (const auto end = Clock::now() + std::chrono::seconds(state.range(0)); Clock::now() < end;) {
-                const Clock::time_point start = Clock::now();
-                Log::Info("a line of the frame");
-                frames.push_back(Clock::now() - start);
-                std::this_thread::sleep_until(start + FrameTime);
+        const SlowLogDisk disk(300ms);
+        std::atomic<bool> isPlaying = true;
+        std::jthread erring([&] {
+            for (; isPlaying; ++errors) {
+                Log::Error("a failure of another thread");
+                std::this_thread::sleep_for(500ms);
             }
-            isPlaying = false;
+        });
+        for (const auto end = Clock::now() + std::chrono::seconds(state.range(0)); Clock::now() < end;) {
+            const Clock::time_point start = Clock::now();
+            Log::Info("a line of the frame");
+            frames.push_back(Clock::now() - start);
+            std::this_thread::sleep_until(start + FrameTime);
         }
-        answering.request_stop();
+        isPlaying = false;
     }
     std::ranges::sort(frames);
     state.counters["frames"] = static_cast<double>(frames.size());

@@ -6,6 +6,7 @@
 #include "Engine/Data/Files.h"
 #include "Engine/Net/HttpTransferThread.h"
 #include "Engine/Platform/DesktopFacilities.h"
+#include "Support/SlowLogDisk.h"
 #include "Support/StalledReader.h"
 #include "Support/TempFolder.h"
 
@@ -675,34 +676,25 @@ TEST(LogFileThreads, OnASlowDiskAnErrorHoldsUpNoOtherThreadAndOnlyTheFirstWaits)
         action();
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     };
-    const TempFolder folder;
-    const StalledReader reader(folder / "game.log");
-    reader.Fill();
-    std::string text;
-    std::atomic<int> answered = 0;
-    std::jthread answering;
+    SlowLogDisk disk(LogFile::UrgentPatience + 100ms);
     std::chrono::milliseconds info{};
     std::vector<std::chrono::milliseconds> errors;
     {
-        const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
-        reader.HoldUpWrites();
-        answering = reader.AnswerEvery(LogFile::UrgentPatience + 100ms, text, answered);
         // Each error just after the disk has answered, so that its write takes longer than its patience.
         std::jthread erring([&] {
             for (int index = 0; index < 4; ++index) {
-                for (const int before = answered; answered == before;)
+                for (const int before = disk.Answered(); disk.Answered() == before;)
                     std::this_thread::sleep_for(1ms);
                 errors.push_back(timed([&] { Log::Error("error {}", index); }));
             }
         });
         // While the first error waits for the disk, a line on another thread.
-        while (answered == 0)
+        while (disk.Answered() == 0)
             std::this_thread::sleep_for(1ms);
         std::this_thread::sleep_for(LogFile::UrgentPatience / 4);
         info = timed([] { Log::Info("a line of another thread"); });
     }
-    answering.request_stop();
-    answering.join();
+    const std::string& text = disk.Close();
 
     EXPECT_LT(info, LogFile::UrgentPatience / 4);
     ASSERT_EQ(errors.size(), 4U);
