@@ -36,8 +36,6 @@ constexpr std::array Ending{SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT, SIGTR
                             SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGSYS,  SIGIO,   SIGPWR, SIGSTKFLT};
 constexpr std::size_t FaultCount = 6;
 
-constexpr std::array Harmless{SIGXFSZ, SIGPIPE};
-
 /// How long a signal waits for the lines that another thread is writing before it takes its course: longer than the
 /// writing takes on a disk that answers.
 constexpr std::chrono::seconds LongestWait{3};
@@ -277,24 +275,7 @@ CrashWriting::~CrashWriting() {
     sem_destroy(&state.Through);
 }
 
-HarmlessWriteSignals::HarmlessWriteSignals() {
-    struct sigaction survive{};
-    survive.sa_handler = Survive;
-    survive.sa_flags = SA_RESTART;
-    sigemptyset(&survive.sa_mask);
-    for (std::size_t index = 0; index < Harmless.size(); ++index) {
-        _previous[index] = Current(Harmless[index]);
-        if (Is(_previous[index], SIG_DFL))
-            sigaction(Harmless[index], &survive, nullptr);
-    }
-}
-
-HarmlessWriteSignals::~HarmlessWriteSignals() {
-    for (std::size_t index = 0; index < Harmless.size(); ++index) {
-        if (Is(Current(Harmless[index]), Survive))
-            sigaction(Harmless[index], &_previous[index], nullptr);
-    }
-}
+HarmlessWriteSignals::HarmlessWriteSignals() : _taken({SIGXFSZ, SIGPIPE}, Survive) {}
 
 void CrashWriting::FollowLocalTime() {
     const std::time_t now = std::time(nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
-#include <csignal>
+#include "Engine/Base/TakenSignals.h"
+
 #include <ctime>
 #include <thread>
 
@@ -17,12 +17,9 @@ class LogFile;
 class HarmlessWriteSignals {
 public:
     HarmlessWriteSignals();
-    ~HarmlessWriteSignals();
-    HarmlessWriteSignals(const HarmlessWriteSignals&) = delete;
-    HarmlessWriteSignals& operator=(const HarmlessWriteSignals&) = delete;
 
 private:
-    std::array<struct sigaction, 2> _previous{};
+    TakenSignals _taken;
 };
 
 /// While it lasts, a signal that would end the process first has the file write the lines that it still holds,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <csignal>
+#include "Engine/Base/TakenSignals.h"
 
 namespace Ember {
 
@@ -12,19 +11,12 @@ namespace Ember {
 class QuitSignals {
 public:
     QuitSignals();
-    ~QuitSignals();
-    QuitSignals(const QuitSignals&) = delete;
-    QuitSignals& operator=(const QuitSignals&) = delete;
 
     /// Whether one of them has come since this was made.
     bool HaveArrived() const;
 
 private:
-    struct Taken {
-        bool IsTaken = false;
-        struct sigaction Previous{};
-    };
-    std::array<Taken, 2> _taken;
+    TakenSignals _taken;
 };
 
 } // namespace Ember
