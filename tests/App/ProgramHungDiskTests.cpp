@@ -1,4 +1,5 @@
 #include "Support/BuiltProgram.h"
+#include "Support/GameEndings.h"
 #include "Support/GameOnATerminal.h"
 #include "Support/StalledReader.h"
 #include "Support/TempFolder.h"
@@ -16,21 +17,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 TEST(ProgramOnAHungLogDisk, AQuitAHangUpACrashAndATerminationEachEndTheGameInTime) {
-    enum class Ending { BySignal, Failing, Cleanly };
-    struct Case {
-        const char* Name;
-        int Signal;
-        Ending Expected;
-    };
-    const Case cases[] = {
-        {"Ctrl-\\", SIGQUIT, Ending::BySignal},
-        {"a hang-up", SIGHUP, Ending::BySignal},
-        // By that signal, or under a sanitiser by its report of it.
-        {"a crash", SIGSEGV, Ending::Failing},
-        // A quit, as the player's own.
-        {"a termination", SIGTERM, Ending::Cleanly},
-    };
-    for (const Case& end : cases) {
+    for (const GameEnding& end : GameEndings) {
         // The game's log is a pipe that nobody reads, full before the game starts, as a network folder that hangs.
         const TempFolder folder;
         const StalledReader reader(folder / "game.log");
@@ -46,11 +33,7 @@ TEST(ProgramOnAHungLogDisk, AQuitAHangUpACrashAndATerminationEachEndTheGameInTim
             ADD_FAILURE() << "the game plays on after " << end.Name;
             continue;
         }
-        const bool isBySignal = WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal;
-        const bool isClean = WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-        EXPECT_TRUE(end.Expected == Ending::BySignal  ? isBySignal
-                    : end.Expected == Ending::Failing ? isBySignal || !isClean
-                                                      : isClean)
+        EXPECT_TRUE(end.IsEndedAsExpected(*status))
             << end.Name << ": " << *status << " after " << took.count() << " ms";
     }
 }

@@ -156,6 +156,8 @@ struct LogFile::Writing {
     bool TakeSize();
     /// Only system calls, for the signal handler that began at `start`.
     Writer AwaitWriter(Instant start) const noexcept;
+    /// Only system calls: whether the lines were free, and are now held by `self`.
+    bool Take(pid_t self) noexcept;
     void Hold();
     /// Only system calls: false when another thread holds the lines past `until`.
     bool TryHold(pid_t self, Instant until) noexcept;
@@ -409,17 +411,18 @@ Writer LogFile::Writing::AwaitWriter(Instant start) const noexcept {
     return writer;
 }
 
+bool LogFile::Writing::Take(pid_t self) noexcept {
+    pid_t none = 0;
+    return Holder.compare_exchange_strong(none, self, std::memory_order_acquire);
+}
+
 void LogFile::Writing::Hold() {
-    const pid_t self = gettid();
-    for (pid_t none = 0; !Holder.compare_exchange_weak(none, self, std::memory_order_acquire); none = 0)
+    for (const pid_t self = gettid(); !Take(self);)
         std::this_thread::yield();
 }
 
 bool LogFile::Writing::TryHold(pid_t self, Instant until) noexcept {
-    return Patiently(until, [&] {
-        pid_t none = 0;
-        return Holder.compare_exchange_strong(none, self, std::memory_order_acquire);
-    });
+    return Patiently(until, [&] { return Take(self); });
 }
 
 LogFile::LogFile(std::filesystem::path path, std::size_t largest)
