@@ -17,6 +17,8 @@ configure_file(${PROJECT_SOURCE_DIR}/tests/Support/tone.ogg ${PROJECT_BINARY_DIR
 
 ember_sources(engine_test_sources tests/Engine)
 ember_executable(engine_tests GTEST SOURCES ${engine_test_sources} LINKS engine_support GTest::gmock_main)
+# Some of the engine's tests hand it the window system's own events.
+target_link_libraries(engine_tests PRIVATE platform_libraries)
 
 ember_sources(game_test_sources tests EXCEPT "/tests/(Engine|Support|Fuzz)/")
 ember_executable(game_tests GTEST SOURCES ${game_test_sources} LINKS game_support GTest::gmock_main)

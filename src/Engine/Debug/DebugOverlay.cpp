@@ -107,6 +107,7 @@ struct DebugOverlay::Native {
     float FontPixels = 0.0f;
     // A click can go down and up between two frames; the frame must still see it down.
     bool OwnsPress = false;
+    bool OwnsClicks = false; // the last click that began a run of clicks was on the console
     bool IsPressUnseen = false;
     bool IsReleasePending = false;
     bool IsJustShown = false;
@@ -155,18 +156,26 @@ bool DebugOverlay::Native::IsOverConsole(ImVec2 point) const {
     return point.y < Vec2(Window.View().Size).y * ConsoleHeightShare;
 }
 
-// A press that starts on the console is the console's until it ends; the game gets every other.
+// A press that starts on the shown console is the console's until it ends; the game gets every other. The later
+// clicks of a double click go where its first went, whether the console is shown by then or not: the second click
+// on its close button does not tap what lies beneath, nor does the second on a button that opens it tap the console.
 bool DebugOverlay::Native::TakeMouse(const SDL_Event& event) {
     ImGuiIO& io = ImGui::GetIO();
+    const bool isShown = Console.IsVisible();
     switch (event.type) {
     case SDL_MOUSEMOTION:
         io.MousePos = MouseAt(event.motion.x, event.motion.y);
         return OwnsPress;
     case SDL_MOUSEBUTTONDOWN:
         io.MousePos = MouseAt(event.button.x, event.button.y);
-        if (event.button.button != SDL_BUTTON_LEFT || !IsOverConsole(io.MousePos))
+        if (event.button.button != SDL_BUTTON_LEFT)
             return false;
-        io.MouseDown[0] = OwnsPress = IsPressUnseen = true;
+        if (event.button.clicks < 2)
+            OwnsClicks = isShown && IsOverConsole(io.MousePos);
+        if (!OwnsClicks)
+            return false;
+        OwnsPress = true;
+        io.MouseDown[0] = IsPressUnseen = isShown;
         return true;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !std::exchange(OwnsPress, false))
@@ -178,14 +187,14 @@ bool DebugOverlay::Native::TakeMouse(const SDL_Event& event) {
             io.MouseDown[0] = false;
         return true;
     case SDL_MOUSEWHEEL:
-        if (!IsOverConsole(io.MousePos))
+        if (!isShown || !IsOverConsole(io.MousePos))
             return false;
         io.MouseWheel += event.wheel.preciseY;
         return true;
     // The system also reports a touch as the mouse, which is what the console follows; the game must not get it.
     case SDL_FINGERDOWN: {
         const Vec2 screen = Window.ToScreen({event.tfinger.x, event.tfinger.y});
-        if (!IsOverConsole({screen.x, Vec2(Window.View().Size).y - screen.y}))
+        if (!isShown || !IsOverConsole({screen.x, Vec2(Window.View().Size).y - screen.y}))
             return false;
         Fingers.push_back(event.tfinger.fingerId);
         return true;
@@ -342,12 +351,12 @@ DebugOverlay::~DebugOverlay() {
 }
 
 bool DebugOverlay::Take(const SDL_Event& event) {
-    if (!_native->Console.IsVisible())
-        return false;
     ImGui::SetCurrentContext(_native->Context);
     ImGuiIO& io = ImGui::GetIO();
     if (_native->TakeMouse(event))
         return true;
+    if (!_native->Console.IsVisible())
+        return false;
     switch (event.type) {
     case SDL_TEXTINPUT:
         io.AddInputCharactersUTF8(event.text.text);

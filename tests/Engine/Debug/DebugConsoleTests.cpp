@@ -2,12 +2,19 @@
 #include "Engine/Debug/DebugOverlay.h"
 #include "Engine/Platform/GameWindow.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 namespace Ember {
 namespace {
 
 using testing::ElementsAre;
+
+SDL_Event Button(Uint32 type, int x, int y, int clicks) {
+    SDL_Event event{};
+    event.button = {.type = type, .button = SDL_BUTTON_LEFT, .clicks = static_cast<Uint8>(clicks), .x = x, .y = y};
+    return event;
+}
 
 std::vector<std::string> Names(const DebugConsole& console) {
     std::vector<std::string> names;
@@ -86,6 +93,46 @@ TEST_F(DebugConsoleTest, TheOverlayDrawsEveryKindOfOptionWithoutTheFontFileToo) 
     console.OnInput();
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(speed, 1.0f);
+}
+
+// At 540 x 960 the console's close button sits at the top right, over where the game keeps its settings button,
+// and the button that opens the console sits on the left, under the console's menu.
+TEST_F(DebugConsoleTest, EachClickOfADoubleClickGoesWhereItsFirstWentAsTheConsoleOpensOrCloses) {
+    GameWindow window({.Size = glm::ivec2(540, 960), .IsOffscreen = true});
+    DebugOverlay overlay(window, console, "no such font.ttf");
+    // What the console took of a press and its release.
+    const auto click = [&](int x, int y, int clicks) {
+        const bool down = overlay.Take(Button(SDL_MOUSEBUTTONDOWN, x, y, clicks));
+        overlay.Draw();
+        const bool up = overlay.Take(Button(SDL_MOUSEBUTTONUP, x, y, clicks));
+        overlay.Draw();
+        console.OnInput();
+        EXPECT_EQ(down, up);
+        return down;
+    };
+    console.Show();
+    overlay.Draw();
+    EXPECT_TRUE(click(525, 12, 1));
+    ASSERT_FALSE(console.IsVisible()) << "the click missed the close button";
+    EXPECT_TRUE(click(525, 12, 2));
+    EXPECT_TRUE(click(525, 12, 3));
+    EXPECT_FALSE(click(525, 12, 1)) << "a new click is the game's once the console is gone";
+
+    EXPECT_FALSE(click(26, 348, 1));
+    console.Show();
+    EXPECT_FALSE(click(26, 348, 2));
+    EXPECT_TRUE(click(26, 348, 1));
+
+    // Hidden, the console takes nothing else that it would take when shown.
+    console.Hide();
+    SDL_Event wheel{};
+    wheel.wheel = {.type = SDL_MOUSEWHEEL, .y = 1, .preciseY = 1.0f};
+    SDL_Event finger{};
+    finger.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.5f, .y = 0.1f};
+    SDL_Event key{};
+    key.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_A, .sym = SDLK_a}};
+    for (const SDL_Event& event : {wheel, finger, key})
+        EXPECT_FALSE(overlay.Take(event)) << event.type;
 }
 
 } // namespace
