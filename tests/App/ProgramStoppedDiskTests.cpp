@@ -15,18 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Whether the game in `dataFolder` has saved since `before`, as a copy that got under way does.
-bool HasSavedAgainWithin(const std::filesystem::path& dataFolder, std::filesystem::file_time_type before,
-                         std::chrono::seconds time = 120s) {
-    const std::filesystem::path save = dataFolder / "files/state.json";
-    for (const auto deadline = Clock::now() + time; std::filesystem::last_write_time(save) == before;
-         std::this_thread::sleep_for(20ms)) {
-        if (Clock::now() >= deadline)
-            return false;
-    }
-    return true;
-}
-
 /// A player's folder whose log lies on a disk of its own, and a game playing from it, to be ended by one way. The
 /// save and the folder's lock stay on a sound disk: a save to a disk that never answers would hold up any quit, and
 /// the ending is what is tried.
@@ -83,7 +71,7 @@ void EndEachOnAStoppedDisk(const GameStart& start) {
         player.Game.emplace(player.Folder.Path());
     }
     for (const Player& player : players)
-        EXPECT_TRUE(HasSavedAgainWithin(player.Folder.Path(), player.LastSave))
+        EXPECT_TRUE(HasSavedWithin(player.Folder.Path(), player.LastSave))
             << "after " << player.End.Name << ": " << player.Game->ErrorOutput();
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -56,11 +57,19 @@ inline bool ActAsAForegroundJob() {
     return setrlimit(RLIMIT_CORE, &noCore) == 0;
 }
 
-/// Whether a game playing from `dataFolder` has saved its state, as it does once it is under way, within `time`.
+/// Whether a game playing from `dataFolder` has saved its state within `time`, as it does once it is under way; given
+/// the time of an earlier save, whether it has saved since.
 inline bool HasSavedWithin(const std::filesystem::path& dataFolder,
+                           std::optional<std::filesystem::file_time_type> since = std::nullopt,
                            std::chrono::seconds time = std::chrono::seconds(120)) {
     using Clock = std::chrono::steady_clock;
-    for (const auto deadline = Clock::now() + time; !std::filesystem::exists(dataFolder / "files/state.json");
+    const std::filesystem::path save = dataFolder / "files/state.json";
+    const auto hasSaved = [&] {
+        std::error_code missing;
+        const std::filesystem::file_time_type written = std::filesystem::last_write_time(save, missing);
+        return !missing && (!since || written != *since);
+    };
+    for (const auto deadline = Clock::now() + time; !hasSaved();
          std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
         if (Clock::now() >= deadline)
             return false;
