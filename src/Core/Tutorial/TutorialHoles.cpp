@@ -239,7 +239,7 @@ void TutorialGeometryHole::buildGeometryHightLight(const GeometryHighlight& high
         glm::trunc(Vec2(static_cast<float>(highlight.width), static_cast<float>(highlight.height)) * scale);
     _place = position + highlight.offset;
     _observeTargetPos = false;
-    BuildPart({size, 0.0f}, WorldCamera ? Vec2(WorldCamera->WorldToScreen(*_place)) : Vec2(*_place), CanvasScale());
+    BuildPart({size, 0.0f}, PlaceOnScreen(), CanvasScale());
     SoftMask().Init(highlight.softMaskIndex, size, AdditionalAlpha, true);
 }
 
@@ -248,7 +248,11 @@ void TutorialGeometryHole::OnLateUpdate(float) {
     if (!_place)
         return;
     _scale = CanvasScale();
-    _center = WorldCamera ? Vec2(WorldCamera->WorldToScreen(*_place)) : Vec2(*_place);
+    _center = PlaceOnScreen();
+}
+
+Vec2 TutorialGeometryHole::PlaceOnScreen() const {
+    return WorldCamera ? Vec2(WorldCamera->WorldToScreen(*_place)) : Vec2(*_place);
 }
 
 float CanvasScaleOf(const Node& node) {

@@ -159,6 +159,9 @@ protected:
     void OnLateUpdate(float) override;
 
 private:
+    /// Where the camera shows `_place`, which must be set.
+    Vec2 PlaceOnScreen() const;
+
     std::optional<Vec3> _place; // in the world, while the hole has a part
 };
 
