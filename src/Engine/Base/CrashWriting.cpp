@@ -136,7 +136,6 @@ void AwaitTheOthers(const State& state, SignalSafeClock::Instant start) {
 /// log. Once the writing has begun, it waits `LongestWriting` for it to end; if it does not, it ends the process by
 /// the signal being written for, whatever thread a write holds up.
 void Watch(State& state) {
-    pthread_setname_np(pthread_self(), "crash-watchdog");
     while (sem_wait(&state.Begun) != 0) {
     }
     if (state.IsEnding.load(std::memory_order_acquire))
@@ -237,6 +236,8 @@ CrashWriting::CrashWriting(LogFile& file) {
     pthread_sigmask(SIG_SETMASK, &all, &before);
     _watchdog = std::thread(Watch, std::ref(state));
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    // Named by the time the log is open, for whoever looks at the threads.
+    pthread_setname_np(_watchdog.native_handle(), "crash-watchdog");
 
     struct sigaction action{};
     action.sa_sigaction = WriteOnCrash;
