@@ -3,14 +3,14 @@
 #include "Engine/Base/LogKeeperProtocol.h"
 #include "Engine/Data/Files.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -29,8 +29,14 @@ inline std::vector<pid_t> LogKeepersOf(const std::filesystem::path& file) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::ifstream line(entry.path() / "cmdline");
-        const std::string command{std::istreambuf_iterator<char>(line), {}};
+        // Read as the system gives it: a process that ends meanwhile leaves an error, not an exception.
+        std::string command;
+        const int line = open((entry.path() / "cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+        std::array<char, 4096> block{};
+        for (ssize_t count = 0; line >= 0 && (count = read(line, block.data(), block.size())) > 0;)
+            command.append(block.data(), static_cast<std::size_t>(count));
+        if (line >= 0)
+            close(line);
         // ember-logkeeper VERSION PATH LARGEST, each ended by a zero
         std::vector<std::string> arguments;
         for (std::size_t at = 0; at < command.size(); at = command.find('\0', at) + 1)

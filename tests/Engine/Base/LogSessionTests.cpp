@@ -43,13 +43,18 @@ constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9
 const std::string PipeLine =
     fmt::format("{}Info: The log's lines go to its keeper through a pipe of [0-9]+ bytes\n", Stamp);
 
-/// Runs `work` in a child process, which ends when it returns, and gives the child's wait status. A child that hangs
+/// Runs `work` in a child process, which ends when it returns (with 9 when it throws), and gives the child's wait
+/// status. A child that hangs
 /// is killed after `patience`, a minute unless told.
 template <class Work>
 int InChild(Work&& work, std::chrono::seconds patience = 60s) {
     const pid_t child = fork();
     if (child == 0) {
-        work();
+        try {
+            work();
+        } catch (...) {
+            _exit(9);
+        }
         _exit(0);
     }
     int status = -1;
@@ -455,6 +460,11 @@ TEST(LogKeeperStart, TheKeeperHoldsNothingOfTheGamesButWhatItIsHanded) {
     std::string folderOfIt;
     {
         const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false});
+        // Once the keeper is under way, past the loading of its libraries: it has written a line.
+        for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+             !std::filesystem::exists(folder / "game.log") || ReadFile(folder / "game.log").empty();
+             std::this_thread::sleep_for(1ms))
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the keeper wrote nothing";
         const pid_t keeper = ProcessOf(log.Keeper());
         ASSERT_GT(keeper, 0);
         for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", keeper))) {
@@ -494,28 +504,34 @@ TEST(LogKeeperStart, TheKeeperHoldsNothingOfTheGamesButWhatItIsHanded) {
 TEST(LogKeeperStart, WithoutAKeeperTheGameSaysSoOnceAndLogsToTheTerminal) {
     const TempFolder folder;
     WriteFile(folder / "not-executable", "#!/bin/sh\n");
+    // A folder that the player may write, who plays as nobody under a process limit.
+    std::filesystem::create_directory(folder / "player");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    ASSERT_TRUE(geteuid() != 0 || chown((folder / "player").c_str(), 65534, 65534) == 0);
     struct Case {
         const char* Name;
         std::filesystem::path Keeper;
-        bool IsLimited; // by a process limit, which counts threads too
+        rlim_t Processes; // a limit that counts threads too: 0 leaves room for none, 1 for one more
     };
     const Case cases[] = {
-        {"a keeper that is missing", folder / "missing", false},
-        {"a keeper that is not executable", folder / "not-executable", false},
-        {"a process limit", "", true},
+        {"a keeper that is missing", folder / "missing", RLIM_INFINITY},
+        {"a keeper that is not executable", folder / "not-executable", RLIM_INFINITY},
+        {"a process limit", "", 0},
+        {"a process limit that leaves room for one", "", 1},
     };
     for (const Case& start : cases) {
         const std::filesystem::path told = folder / "stderr";
         const int status = InChild([&] {
             dup2(open(told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
             signal(SIGQUIT, SIG_DFL); // whatever this test was started with
-            if (start.IsLimited) {
-                // Root is above the limit: this process plays as nobody, alone.
+            if (start.Processes != RLIM_INFINITY) {
+                // Root is above the limit: this process plays as nobody, who has no other.
                 if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
                                        setresuid(65534, 65534, 65534) != 0 || prctl(PR_SET_DUMPABLE, 1) != 0))
                     _exit(2);
-                const rlimit none{0, 0};
-                if (setrlimit(RLIMIT_NPROC, &none) != 0)
+                const rlimit limit{1 + start.Processes, 1 + start.Processes};
+                if (setrlimit(RLIMIT_NPROC, &limit) != 0)
                     _exit(2);
             }
             const LogSession log(
@@ -527,13 +543,16 @@ TEST(LogKeeperStart, WithoutAKeeperTheGameSaysSoOnceAndLogsToTheTerminal) {
             raise(SIGQUIT);
             _exit(4);
         });
+        // It plays on, with no signal held back, and ends by its signal.
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << start.Name << ": " << status;
+        if (start.Processes == 1)
+            continue; // the keeper may have started, and then the lines are its own
         const std::string text = ReadFile(told);
         EXPECT_EQ(Count(text, "Playing with the log on the terminal only: "), 1) << start.Name << ": " << text;
         EXPECT_THAT(text, ContainsRegex(fmt::format("{}Info: a line for the terminal\n{}$", Stamp,
                                                     SignalLine("SIGQUIT", "Quit"))))
             << start.Name;
-        EXPECT_FALSE(std::filesystem::exists(folder / "player")) << start.Name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "player" / "game.log")) << start.Name;
     }
 }
 
