@@ -39,6 +39,7 @@ endforeach()
 
 ember_sources(benchmark_sources benchmarks)
 ember_executable(benchmarks SOURCES ${benchmark_sources} LINKS game_support PkgConfig::BENCHMARK benchmark_main)
+add_dependencies(benchmarks ember-logkeeper)
 
 # Each folder of sources in tools/ is a program of that name.
 file(GLOB tool_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tools tools/*/*.cpp)
