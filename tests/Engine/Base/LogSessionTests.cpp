@@ -448,6 +448,16 @@ pid_t ProcessOf(int pidfd) {
     return 0;
 }
 
+/// Whether the keeper has written its first line, and so is under way, past the loading of its libraries.
+bool HasWritten(const std::filesystem::path& file) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+         !std::filesystem::exists(file) || ReadFile(file).empty(); std::this_thread::sleep_for(1ms)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+    }
+    return true;
+}
+
 TEST(LogKeeperStart, TheKeeperHoldsNothingOfTheGamesButWhatItIsHanded) {
     const TempFolder folder;
     // Left open across an exec, as a careless library might.
@@ -460,11 +470,7 @@ TEST(LogKeeperStart, TheKeeperHoldsNothingOfTheGamesButWhatItIsHanded) {
     std::string folderOfIt;
     {
         const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false});
-        // Once the keeper is under way, past the loading of its libraries: it has written a line.
-        for (const auto deadline = std::chrono::steady_clock::now() + 30s;
-             !std::filesystem::exists(folder / "game.log") || ReadFile(folder / "game.log").empty();
-             std::this_thread::sleep_for(1ms))
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the keeper wrote nothing";
+        ASSERT_TRUE(HasWritten(folder / "game.log")) << "the keeper wrote nothing";
         const pid_t keeper = ProcessOf(log.Keeper());
         ASSERT_GT(keeper, 0);
         for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", keeper))) {
@@ -499,6 +505,45 @@ TEST(LogKeeperStart, TheKeeperHoldsNothingOfTheGamesButWhatItIsHanded) {
     close(folderFile);
     EXPECT_THAT(descriptors, testing::StartsWith("0 1 2 3 4 5 "));
     EXPECT_EQ(folderOfIt, "/");
+}
+
+TEST(LogKeeperPace, AKeeperThatTakesNothingHoldsUpNoLineAndTheFileSaysHowManyWereDropped) {
+    // More than the pipe holds, while the keeper is stopped.
+    constexpr int Lines = 4000;
+    const std::string filler(1000, '.');
+    const TempFolder folder;
+    {
+        const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false});
+        ASSERT_TRUE(HasWritten(folder / "game.log"));
+        const pid_t keeper = ProcessOf(log.Keeper());
+        ASSERT_EQ(kill(keeper, SIGSTOP), 0);
+        for (std::string state; state.find(") T ") == std::string::npos;
+             state = ReadFile(fmt::format("/proc/{}/stat", keeper)))
+            std::this_thread::sleep_for(1ms);
+        for (int line = 0; line < Lines; ++line)
+            Log::Info("line {:04} {}", line, filler);
+        kill(keeper, SIGCONT);
+    }
+    // Every line that came is whole and in its order, and the file says how many did not come.
+    const std::regex line(fmt::format("{}Info: line ([0-9]{{4}}) \\.{{1000}}", Stamp));
+    const std::regex missing(
+        fmt::format("{}Warning: ([0-9]+) lines are missing here: the log file could not take them", Stamp));
+    int last = -1;
+    int kept = 0;
+    int told = 0;
+    std::istringstream lines(KeptLogFile(folder / "game.log"));
+    for (std::string current; std::getline(lines, current);) {
+        std::smatch match;
+        if (std::regex_match(current, match, missing)) {
+            told += std::stoi(match[1]);
+        } else if (std::regex_match(current, match, line)) {
+            ASSERT_GT(std::stoi(match[1]), last);
+            last = std::stoi(match[1]);
+            ++kept;
+        }
+    }
+    EXPECT_GT(told, 0);
+    EXPECT_EQ(kept + told, Lines);
 }
 
 TEST(LogKeeperStart, WithoutAKeeperTheGameSaysSoOnceAndLogsToTheTerminal) {
