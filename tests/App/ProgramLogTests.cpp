@@ -131,43 +131,29 @@ TEST(ProgramLogTest, EverySignalThatEndsTheGameLeavesItsLinesAndALastLineThatNam
     }
 }
 
-TEST(ProgramLogTest, UnderAFileSizeLimitHeldThroughTheEndTheGameEndsAsAskedWithItsLogInWholeLines) {
-    struct Case {
-        const char* Name;
-        void (*End)(GameOnATerminal&);
-        int Signal; // 0: a quit, with exit 0
-        const char* SignalName;
-    };
-    const Case endings[] = {
-        {"a termination", [](GameOnATerminal& game) { game.Send(SIGTERM); }, 0, ""},
-        {"its terminal closed", [](GameOnATerminal& game) { game.Close(); }, SIGHUP, "SIGHUP (Hangup)"},
-        {"a hang-up", [](GameOnATerminal& game) { game.Send(SIGHUP); }, SIGHUP, "SIGHUP (Hangup)"},
-        {"Ctrl-\\", [](GameOnATerminal& game) { game.Send(SIGQUIT); }, SIGQUIT, "SIGQUIT (Quit)"},
-        {"a crash", [](GameOnATerminal& game) { game.Send(SIGSEGV); }, SIGSEGV, "SIGSEGV (Segmentation fault)"},
-    };
-    struct Round {
-        std::string Name;
-        const Case& End;
-        rlim_t Largest;
-        TempFolder Folder;
-        std::optional<GameOnATerminal> Game;
-    };
-    // Less than the log's lines at the start and than a save; and more than both. Side by side, as each game spends
-    // most of its time starting.
-    std::list<Round> rounds;
-    for (int round = 0; round < FaultRounds(); ++round) {
-        for (const rlim_t largest : {rlim_t{4096}, rlim_t{65536}}) {
-            for (const Case& end : endings) {
-                Round& next = rounds.emplace_back(
-                    fmt::format("{} under a limit of {} bytes, round {}", end.Name, largest, round), end, largest);
-                next.Game.emplace(next.Folder.Path(), GameStart{.LargestFile = largest});
-            }
-        }
-    }
-    for (Round& round : rounds) {
-        GameOnATerminal& game = *round.Game;
+/// A way to end a game under a file-size limit.
+struct LimitedEnding {
+    const char* Name;
+    void (*End)(GameOnATerminal&);
+    int Signal; // 0: a quit, with exit 0
+    const char* SignalName;
+};
+
+/// A game under a file-size limit of `Largest` bytes, to be ended one way.
+struct LimitedGame {
+    std::string Name;
+    const LimitedEnding& End;
+    rlim_t Largest;
+    TempFolder Folder;
+    std::optional<GameOnATerminal> Game;
+};
+
+/// Ends each game once it has saved, or failed to, and checks its log.
+void EndEach(std::list<LimitedGame>& games) {
+    for (LimitedGame& each : games) {
+        GameOnATerminal& game = *each.Game;
         const auto hasSavedOrFailed = [&] {
-            return std::filesystem::exists(round.Folder / "files/state.json") ||
+            return std::filesystem::exists(each.Folder / "files/state.json") ||
                    game.ErrorOutput().find("Failed to save user state") != std::string::npos;
         };
         std::optional<int> status;
@@ -175,14 +161,14 @@ TEST(ProgramLogTest, UnderAFileSizeLimitHeldThroughTheEndTheGameEndsAsAskedWithI
             if ((status = game.End(20ms)))
                 break;
         }
-        ASSERT_FALSE(status) << round.Name << ": the game ends before it is told to: " << *status << game.ErrorOutput();
-        ASSERT_TRUE(hasSavedOrFailed()) << round.Name << "\n" << game.ErrorOutput();
-        round.End.End(game);
+        ASSERT_FALSE(status) << each.Name << ": the game ends before it is told to: " << *status << game.ErrorOutput();
+        ASSERT_TRUE(hasSavedOrFailed()) << each.Name << "\n" << game.ErrorOutput();
+        each.End.End(game);
     }
-    for (Round& round : rounds) {
-        const Case& end = round.End;
-        const std::string& name = round.Name;
-        const std::optional<int> status = round.Game->End(30s);
+    for (LimitedGame& each : games) {
+        const LimitedEnding& end = each.End;
+        const std::string& name = each.Name;
+        const std::optional<int> status = each.Game->End(30s);
         ASSERT_TRUE(status) << name << ": the game plays on";
         if (IsReportedBySanitiser(end.Signal))
             EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << name << ": " << *status;
@@ -190,18 +176,41 @@ TEST(ProgramLogTest, UnderAFileSizeLimitHeldThroughTheEndTheGameEndsAsAskedWithI
             EXPECT_TRUE(end.Signal == 0 ? WIFEXITED(*status) && WEXITSTATUS(*status) == 0
                                         : WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal)
                 << name << ": " << *status;
-        const std::string log = KeptLogFile(round.Folder / "game.log");
-        EXPECT_LE(log.size(), round.Largest) << name;
+        const std::string log = KeptLogFile(each.Folder / "game.log");
+        EXPECT_LE(log.size(), each.Largest) << name;
         EXPECT_TRUE(IsInWholeLines(log)) << name << ":\n" << log;
-        if (std::filesystem::exists(round.Folder / "game.1.log"))
-            EXPECT_TRUE(IsInWholeLines(ReadFile(round.Folder / "game.1.log"))) << name;
+        if (std::filesystem::exists(each.Folder / "game.1.log"))
+            EXPECT_TRUE(IsInWholeLines(ReadFile(each.Folder / "game.1.log"))) << name;
         // The last line, or the note that lines are missing.
         const std::string last =
             end.Signal == 0 ? "Info: \\[CoreApplication\\] Application Quit\n$" : EndsOnSignal(end.SignalName);
         EXPECT_THAT(log, testing::AnyOf(ContainsRegex(last), ContainsRegex("missing[^\n]*\n$"))) << name << ":\n"
                                                                                                  << log;
-        if (round.Largest == 4096)
-            EXPECT_THAT(round.Game->ErrorOutput(), HasSubstr("temp.json: File too large")) << name;
+        if (each.Largest == 4096)
+            EXPECT_THAT(each.Game->ErrorOutput(), HasSubstr("temp.json: File too large")) << name;
+    }
+}
+
+TEST(ProgramLogTest, UnderAFileSizeLimitHeldThroughTheEndTheGameEndsAsAskedWithItsLogInWholeLines) {
+    const LimitedEnding endings[] = {
+        {"a termination", [](GameOnATerminal& game) { game.Send(SIGTERM); }, 0, ""},
+        {"its terminal closed", [](GameOnATerminal& game) { game.Close(); }, SIGHUP, "SIGHUP (Hangup)"},
+        {"a hang-up", [](GameOnATerminal& game) { game.Send(SIGHUP); }, SIGHUP, "SIGHUP (Hangup)"},
+        {"Ctrl-\\", [](GameOnATerminal& game) { game.Send(SIGQUIT); }, SIGQUIT, "SIGQUIT (Quit)"},
+        {"a crash", [](GameOnATerminal& game) { game.Send(SIGSEGV); }, SIGSEGV, "SIGSEGV (Segmentation fault)"},
+    };
+    // Less than the log's lines at the start and than a save; and more than both. Side by side, as each game spends
+    // most of its time starting.
+    for (int round = 0; round < FaultRounds(); ++round) {
+        std::list<LimitedGame> games;
+        for (const rlim_t largest : {rlim_t{4096}, rlim_t{65536}}) {
+            for (const LimitedEnding& end : endings) {
+                LimitedGame& next = games.emplace_back(
+                    fmt::format("{} under a limit of {} bytes, round {}", end.Name, largest, round), end, largest);
+                next.Game.emplace(next.Folder.Path(), GameStart{.LargestFile = largest});
+            }
+        }
+        EndEach(games);
     }
 }
 
