@@ -292,7 +292,7 @@ TEST(KillTest, EveryLineWhoseLoggingCallReturnedIsInTheLogAfterAKillOrACrash) {
             const std::string trace = fmt::format("{}, round {}", end.End, round);
             const auto killed = std::chrono::steady_clock::now();
             ASSERT_TRUE(AwaitLogKeepers(folder / "game.log", 10s)) << trace;
-            RecordProperty(fmt::format("keeper_end_ms_{}", &end - cases),
+            RecordProperty(fmt::format("ms_to_keeper_end_{}_{}", &end - cases, round),
                            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                 std::chrono::steady_clock::now() - killed)
                                                 .count()));

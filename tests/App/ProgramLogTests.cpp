@@ -39,6 +39,15 @@ std::string EndsOnSignal(std::string_view signal) {
     return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n$", Stamp, name, description);
 }
 
+/// Whether the log has the text within a generous time, as its keeper writes it while the game plays.
+bool HasLogged(const std::filesystem::path& file, std::string_view text) {
+    for (const auto deadline = Clock::now() + 120s; Clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
+        if (std::filesystem::exists(file) && ReadFile(file).find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
     struct Case {
         const char* Name;
@@ -109,7 +118,10 @@ TEST(ProgramLogTest, EverySignalThatEndsTheGameLeavesItsLinesAndALastLineThatNam
     for (const TempFolder& folder : folders)
         games.push_back(std::make_unique<GameOnATerminal>(folder.Path()));
     for (std::size_t index = 0; index < std::size(cases); ++index) {
-        ASSERT_TRUE(HasSavedWithin(folders[index].Path())) << cases[index].Name << "\n" << games[index]->ErrorOutput();
+        // Once the save has gone through, which its last line tells.
+        ASSERT_TRUE(HasLogged(folders[index] / "game.log", "Info: [IUserController] saving end from queue\n"))
+            << cases[index].Name << "\n"
+            << games[index]->ErrorOutput();
         games[index]->Send(cases[index].Signal);
     }
     for (std::size_t index = 0; index < std::size(cases); ++index) {
@@ -152,9 +164,10 @@ struct LimitedGame {
 void EndEach(std::list<LimitedGame>& games) {
     for (LimitedGame& each : games) {
         GameOnATerminal& game = *each.Game;
+        // A limit less than a save fails the save, and the game plays on.
         const auto hasSavedOrFailed = [&] {
-            return std::filesystem::exists(each.Folder / "files/state.json") ||
-                   game.ErrorOutput().find("Failed to save user state") != std::string::npos;
+            return each.Largest == 4096 ? game.ErrorOutput().find("temp.json: File too large") != std::string::npos
+                                        : std::filesystem::exists(each.Folder / "files/state.json");
         };
         std::optional<int> status;
         for (const auto deadline = Clock::now() + 120s; !hasSavedOrFailed() && Clock::now() < deadline;) {

@@ -43,12 +43,10 @@ struct Player {
 /// answers, the log holds both copies' lines.
 void EndEachOnAStoppedDisk(const GameStart& start) {
     std::list<Player> players;
-    for (int round = 0; round < FaultRounds(); ++round) {
-        for (const GameEnding& end : GameEndings) {
-            const Player& player = players.emplace_back(end, start);
-            if (!player.Game)
-                GTEST_SKIP() << "no disk in user space here: " << player.Disk.Refusal();
-        }
+    for (const GameEnding& end : GameEndings) {
+        const Player& player = players.emplace_back(end, start);
+        if (!player.Game)
+            GTEST_SKIP() << "no disk in user space here: " << player.Disk.Refusal();
     }
     for (Player& player : players)
         ASSERT_TRUE(HasSavedWithin(player.Folder.Path())) << player.Game->ErrorOutput();
@@ -65,7 +63,9 @@ void EndEachOnAStoppedDisk(const GameStart& start) {
             ADD_FAILURE() << "the game plays on after " << player.End.Name;
             continue;
         }
-        ::testing::Test::RecordProperty(fmt::format("end_ms_{}", player.End.Signal), static_cast<int>(took.count()));
+        static int ended = 0;
+        ::testing::Test::RecordProperty(fmt::format("ms_to_end_{}_{}", sigabbrev_np(player.End.Signal), ++ended),
+                                        static_cast<int>(took.count()));
         EXPECT_TRUE(player.End.IsEndedAsExpected(*status)) << player.End.Name << ": " << *status;
         // Well short of the wait for the disk before: none now.
         EXPECT_LT(took, 1500ms) << player.End.Name;
@@ -108,7 +108,8 @@ void EndEachOnAStoppedDisk(const GameStart& start) {
 }
 
 TEST(ProgramOnAStoppedDisk, EachEndingEndsTheGameInTime) {
-    EndEachOnAStoppedDisk({});
+    for (int round = 0; round < FaultRounds(); ++round)
+        EndEachOnAStoppedDisk({});
 }
 
 // As a parent can leave the signal that a program would most likely take for a timer of its own.
