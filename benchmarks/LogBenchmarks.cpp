@@ -59,8 +59,13 @@ void RunawayLogger(benchmark::State& state) {
         {
             const LogSession log({.File = file, .ErrorsToStderr = false});
             const Clock::time_point start = Clock::now();
-            for (int line = 0; line < Lines; ++line)
+            for (int line = 0; line < Lines; ++line) {
                 Log::Info("a runaway line {:07} {}", line, filler);
+                // Flat: what the first million lines took, the next two take no more of.
+                if (line == Lines / 3 || line == Lines - 1)
+                    state.counters[line == Lines - 1 ? "game_rss_growth_at_3m_kb" : "game_rss_growth_at_1m_kb"] =
+                        Kilobytes("self", "VmRSS") - before;
+            }
             took = Clock::now() - start;
             keeperPeak = Kilobytes(ProcessOf(log.Keeper()), "VmHWM");
         }
@@ -68,7 +73,6 @@ void RunawayLogger(benchmark::State& state) {
         const std::string kept = ReadFile(file);
         const std::filesystem::path older = file.parent_path() / "game.1.log";
         state.counters["lines_per_s"] = Lines / std::chrono::duration<double>(took).count();
-        state.counters["game_rss_growth_kb"] = Kilobytes("self", "VmRSS") - before;
         state.counters["keeper_peak_kb"] = keeperPeak;
         state.counters["largest_file_bytes"] = static_cast<double>(
             std::max(kept.size(), std::filesystem::exists(older) ? std::filesystem::file_size(older) : 0));

@@ -29,14 +29,12 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
-
 /// The line that ends the log of a game that a signal ended, as a pattern for the end of the text.
 std::string EndsOnSignal(std::string_view signal) {
     std::string name(signal.substr(0, signal.find(' ')));
     std::string description(signal.substr(signal.find(' ') + 2));
     description.pop_back();
-    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n$", Stamp, name, description);
+    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n$", LogStamp, name, description);
 }
 
 /// Whether the log has the text within a generous time, as its keeper writes it while the game plays.

@@ -19,6 +19,9 @@
 
 namespace Ember {
 
+/// A log line's stamp, as a pattern: the local time to the millisecond, and a space.
+inline constexpr const char* LogStamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
+
 /// The keepers that write `file`, wherever they were started from, found by the path on their command line: a game
 /// that has ended leaves its keeper to finish, and a test reads the file once the keeper has.
 inline std::vector<pid_t> LogKeepersOf(const std::filesystem::path& file) {
@@ -76,7 +79,7 @@ inline std::string KeptLogFile(const std::filesystem::path& file) {
 /// Whether every line of the text is whole and stamped, as the log's lines are.
 inline bool IsInWholeLines(const std::string& text) {
     std::istringstream lines(text);
-    const std::regex stamped("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} [A-Z][a-z]+: .*");
+    const std::regex stamped(std::string(LogStamp) + "[A-Z][a-z]+: .*");
     for (std::string line; std::getline(lines, line);) {
         if (!std::regex_match(line, stamped))
             return false;

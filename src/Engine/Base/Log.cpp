@@ -20,7 +20,7 @@ constexpr std::size_t LargestFile = std::size_t{8} << 20;
 
 /// How long a session's end waits for the keeper to finish the file: long enough on a disk that answers, and short
 /// enough that a quit on a disk that has stopped answering still comes at once.
-constexpr std::chrono::milliseconds KeeperPatience{300};
+constexpr std::chrono::milliseconds KeeperPatience{200};
 
 struct Routing {
     std::mutex Mutex;

@@ -186,7 +186,7 @@ TEST(Logging, TheFileIsStampedAndAppendedTo) {
         Log::Info("{}", line);
     }
     ASSERT_TRUE(AwaitLogKeepers(folder / "game.log"));
-    const std::string stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
+    const std::string stamp = LogStamp;
     const std::string pipe = stamp + "Info: The log's lines go to its keeper through a pipe of [0-9]+ bytes\n";
     EXPECT_THAT(ReadFile(folder / "game.log"),
                 testing::MatchesRegex(pipe + stamp + "Info: Started\n" + pipe + stamp + "Info: Started again\n"));

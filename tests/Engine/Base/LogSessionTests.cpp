@@ -38,10 +38,9 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
-constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
 /// The first line of every file that a keeper writes.
 const std::string PipeLine =
-    fmt::format("{}Info: The log's lines go to its keeper through a pipe of [0-9]+ bytes\n", Stamp);
+    fmt::format("{}Info: The log's lines go to its keeper through a pipe of [0-9]+ bytes\n", LogStamp);
 
 /// Runs `work` in a child process, which ends when it returns (with 9 when it throws), and gives the child's wait
 /// status. A child that hangs
@@ -130,7 +129,7 @@ pid_t NewThread(const std::set<pid_t>& before) {
 
 /// The line that a signal leaves, as a pattern.
 std::string SignalLine(const char* name, const char* description) {
-    return fmt::format("{}Error: The game ends on signal {} \\({}\\)\n", Stamp, name, description);
+    return fmt::format("{}Error: The game ends on signal {} \\({}\\)\n", LogStamp, name, description);
 }
 
 TEST(CrashLog, TheLastLinesReachTheFileWhenAThreadRunsOutOfStack) {
@@ -310,7 +309,7 @@ TEST(CrashLogThreads, ASignalOnAnyThreadInTheMiddleOfItsLinesKeepsEveryLineThatW
         const std::string log = KeptLogFile(folder / "game.log");
         EXPECT_THAT(log, ContainsRegex(SignalLine("SIGQUIT", "Quit"))) << "round " << round;
         // Each logger's lines whole and in their order, up to its last one that returned at least.
-        const std::regex line(fmt::format("{}Info: logger ([0-9]) line ([0-9]+) \\.{{2000}}", Stamp));
+        const std::regex line(fmt::format("{}Info: logger ([0-9]) line ([0-9]+) \\.{{2000}}", LogStamp));
         std::array<int, Loggers> next{};
         std::istringstream lines(log);
         for (std::string current; std::getline(lines, current);) {
@@ -380,7 +379,7 @@ TEST(CrashLog, ALogThatIsReadOnlyAfterTheEndGetsEveryLineAndTheFirstSignalsLine)
     std::string text;
     reader.ReadToTheEnd(text).join();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
-    EXPECT_THAT(text, MatchesRegex(fmt::format("{}{}Info: line 0 before the end .*", PipeLine, Stamp)));
+    EXPECT_THAT(text, MatchesRegex(fmt::format("{}{}Info: line 0 before the end .*", PipeLine, LogStamp)));
     EXPECT_THAT(text, ContainsRegex(
                           fmt::format("Info: line 1999 before the end \\.{{40}}\n{}$", SignalLine("SIGQUIT", "Quit"))));
 }
@@ -411,7 +410,7 @@ TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStay
     });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_THAT(KeptLogFile(folder / "game.log"),
-                MatchesRegex(fmt::format("{}{}Info: the session is under way\n", PipeLine, Stamp)));
+                MatchesRegex(fmt::format("{}{}Info: the session is under way\n", PipeLine, LogStamp)));
 }
 
 TEST(CrashLog, AProgramThatTheGameStartsBeginsWithNoSignalIgnoredOrHeldBack) {
@@ -525,9 +524,9 @@ TEST(LogKeeperPace, AKeeperThatTakesNothingHoldsUpNoLineAndTheFileSaysHowManyWer
         kill(keeper, SIGCONT);
     }
     // Every line that came is whole and in its order, and the file says how many did not come.
-    const std::regex line(fmt::format("{}Info: line ([0-9]{{4}}) \\.{{1000}}", Stamp));
+    const std::regex line(fmt::format("{}Info: line ([0-9]{{4}}) \\.{{1000}}", LogStamp));
     const std::regex missing(
-        fmt::format("{}Warning: ([0-9]+) lines are missing here: the log file could not take them", Stamp));
+        fmt::format("{}Warning: ([0-9]+) lines are missing here: the log file could not take them", LogStamp));
     int last = -1;
     int kept = 0;
     int told = 0;
@@ -594,7 +593,7 @@ TEST(LogKeeperStart, WithoutAKeeperTheGameSaysSoOnceAndLogsToTheTerminal) {
             continue; // the keeper may have started, and then the lines are its own
         const std::string text = ReadFile(told);
         EXPECT_EQ(Count(text, "Playing with the log on the terminal only: "), 1) << start.Name << ": " << text;
-        EXPECT_THAT(text, ContainsRegex(fmt::format("{}Info: a line for the terminal\n{}$", Stamp,
+        EXPECT_THAT(text, ContainsRegex(fmt::format("{}Info: a line for the terminal\n{}$", LogStamp,
                                                     SignalLine("SIGQUIT", "Quit"))))
             << start.Name;
         EXPECT_FALSE(std::filesystem::exists(folder / "player" / "game.log")) << start.Name;
