@@ -28,6 +28,7 @@ ember_executable(game_tests GTEST SOURCES ${game_test_sources} LINKS game_suppor
 if(FUSE3_FOUND)
     add_executable(passthrough_disk tests/Support/PassThroughDiskProgram.cpp)
     target_link_libraries(passthrough_disk PRIVATE PkgConfig::FUSE3)
+    add_dependencies(engine_tests passthrough_disk)
     add_dependencies(game_tests passthrough_disk)
 endif()
 

@@ -18,6 +18,7 @@ extern "C" {
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -114,6 +115,17 @@ public:
     }
 
     pid_t Id() const { return _id; }
+
+    /// Whether the keeper has begun to hold back the signals that end it, for it to hear them itself: one sent before
+    /// ends it at once.
+    bool IsHearingEndings() const {
+        std::ifstream status("/proc/" + std::to_string(_id) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigBlk:"))
+                return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+        }
+        return false;
+    }
 
 private:
     using DroppedCount = LogKeeperProtocol::DroppedCount;

@@ -1,11 +1,13 @@
 #include "Engine/Data/Files.h"
 #include "Engine/LogKeeper/LogKeeperFile.h"
 #include "Support/KeeperRun.h"
+#include "Support/PassThroughDisk.h"
 #include "Support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -108,6 +110,65 @@ public:
 private:
     int _descriptor;
 };
+
+/// A game of its own for a keeper, a child process that waits until it is killed, and is killed at the latest with
+/// the test.
+class ChildGame {
+public:
+    ChildGame() : _id(fork()) {
+        if (_id == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (;;)
+                pause();
+        }
+        if (_id < 0)
+            throw std::system_error(errno, std::generic_category(), "fork");
+    }
+    ChildGame(const ChildGame&) = delete;
+    ChildGame& operator=(const ChildGame&) = delete;
+    ~ChildGame() { Kill(); }
+
+    pid_t Id() const { return _id; }
+
+    void Kill() {
+        if (_id > 0 && kill(_id, SIGKILL) == 0)
+            waitpid(_id, nullptr, 0);
+        _id = 0;
+    }
+
+private:
+    pid_t _id;
+};
+
+/// A line of 100 bytes that says where it stands.
+std::string NumberedLine(int line) {
+    return fmt::format("line {:07} {}\n", line, std::string(90, '.'));
+}
+
+/// Checks that every line of `count` in `text` is whole and in its place, or told of as missing where lines are
+/// missing; gives how many were told of.
+int ToldOfMissing(const std::string& text, int count) {
+    const std::regex line("line ([0-9]{7}) \\.{90}");
+    const std::regex missing(std::string(Stamp) + "Warning: ([0-9]+) lines are missing here: the log file could not "
+                                                  "take them");
+    int next = 0;
+    int told = 0;
+    std::istringstream lines(text);
+    for (std::string current; std::getline(lines, current);) {
+        std::smatch match;
+        if (std::regex_match(current, match, missing)) {
+            told += std::stoi(match[1]);
+            next += std::stoi(match[1]);
+        } else if (!std::regex_match(current, match, line) || std::stoi(match[1]) != next) {
+            ADD_FAILURE() << "line " << next << " is not in its place, after " << told << " were told of: " << current;
+            return told;
+        } else {
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, count);
+    return told;
+}
 
 TEST(LogKeeper, CopiesTheLinesAsTheyComeAfterThoseThereAndEndsOnceTheGameClosesThePipe) {
     const TempFolder folder;
@@ -513,39 +574,68 @@ TEST(LogKeeperThreads, WhileTheFileIsHeldUpItsLinesWaitInBoundedMemoryAndThoseDr
     const std::filesystem::path file = folder / "game.log";
     std::optional<HeldFile> held(file);
     KeeperRun keeper({.File = file});
-    const std::string filler(90, '.');
     constexpr int Lines = 160'000; // 16 MB, many times what the keeper holds
     // The writer waits for the file with the first lines; the reader goes on taking them from the pipe.
-    keeper.Write(fmt::format("line {:07} {}\n", 0, filler));
+    keeper.Write(NumberedLine(0));
     ASSERT_TRUE(Within(30s, [&] { return WaitingFor(file).contains(keeper.Id()); }));
     for (int line = 1; line < Lines; ++line)
-        keeper.Write(fmt::format("line {:07} {}\n", line, filler));
+        keeper.Write(NumberedLine(line));
     held.reset();
     EXPECT_EQ(keeper.End(), Protocol::Done);
-
-    // Every line that came is whole and in its place, and where lines are missing, one line says how many.
-    const std::regex line("line ([0-9]{7}) \\.{90}");
-    const std::regex missing(std::string(Stamp) + "Warning: ([0-9]+) lines are missing here: the log file could not "
-                                                  "take them");
-    int next = 0;
-    int told = 0;
-    int written = 0;
-    std::istringstream lines(ReadFile(file));
-    for (std::string current; std::getline(lines, current);) {
-        std::smatch match;
-        if (std::regex_match(current, match, missing)) {
-            told += std::stoi(match[1]);
-            next += std::stoi(match[1]);
-        } else {
-            ASSERT_TRUE(std::regex_match(current, match, line)) << current;
-            ASSERT_EQ(std::stoi(match[1]), next) << "after " << told << " were told of";
-            ++next;
-            ++written;
-        }
-    }
-    EXPECT_EQ(next, Lines);
+    const int told = ToldOfMissing(ReadFile(file), Lines);
     EXPECT_GT(told, Lines / 2);
-    EXPECT_GT(written, 0);
+    EXPECT_LT(told, Lines);
+}
+
+TEST(LogKeeperThreads, OnADiskThatStopsAnsweringItStillEmptiesItsPipeAndEndsWhenTold) {
+    // As a network folder whose server goes away while the game plays: the keeper's writing thread waits, and all else
+    // goes on.
+    const PassThroughDisk disk;
+    if (!disk.Refusal().empty())
+        GTEST_SKIP() << "no disk in user space here: " << disk.Refusal();
+    const TempFolder sound;
+    ChildGame game;
+    std::optional<KeeperRun> waiting;
+    std::optional<KeeperRun> ended;
+    // Goes first, so that no keeper is left waiting on the disk at the test's end.
+    std::optional<PassThroughDisk::Stopped> stopped;
+    waiting.emplace(KeeperRun::Options{.File = disk / "game.log", .Game = game.Id()});
+    waiting->Write(NumberedLine(0));
+    ASSERT_TRUE(Reaches(disk / "game.log", NumberedLine(0)));
+    stopped.emplace(disk);
+
+    // 20 MB, many times what the keeper holds: the pipe is emptied all along, or a write waits for good.
+    constexpr int Lines = 200'000;
+    ASSERT_NO_THROW({
+        for (int line = 1; line < Lines; ++line)
+            waiting->Write(NumberedLine(line));
+    });
+    // The keeper of a game on a sound disk goes on as ever.
+    {
+        KeeperRun other({.File = sound / "game.log"});
+        other.Write("on a sound disk\n");
+        EXPECT_EQ(other.End(), Protocol::Done);
+        EXPECT_EQ(ReadIfThere(sound / "game.log"), "on a sound disk\n");
+    }
+    // A keeper that cannot even open its file hears SIGTERM, and gives the game that still plays its second.
+    ended.emplace(KeeperRun::Options{.File = disk / "other.log"});
+    ended->Write("never written\n");
+    ASSERT_TRUE(Within(30s, [&] { return ended->IsHearingEndings(); }));
+    const Clock::time_point sent = Clock::now();
+    kill(ended->Id(), SIGTERM);
+    EXPECT_EQ(ended->Await(30s), Protocol::FileUnwritable);
+    const auto took = Clock::now() - sent;
+    EXPECT_GE(took, 900ms);
+    EXPECT_LT(took, 5s);
+
+    // The game goes while the disk still holds its lines; they are written once it answers, and the keeper ends.
+    game.Kill();
+    EXPECT_EQ(waiting->Await(200ms), KeeperRun::Running);
+    stopped.reset();
+    EXPECT_EQ(waiting->Await(60s), Protocol::Done);
+    const int told = ToldOfMissing(ReadFile(disk / "game.log"), Lines);
+    EXPECT_GT(told, Lines / 2);
+    EXPECT_LT(told, Lines);
 }
 
 } // namespace
