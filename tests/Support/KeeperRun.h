@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,12 @@ public:
                 throw std::runtime_error("the keeper takes no lines");
             }
         }
+    }
+
+    /// The bytes that the keeper has still to read from the pipe.
+    int Unread() const {
+        int count = 0;
+        return ioctl(_read, FIONREAD, &count) == 0 ? count : -1;
     }
 
     /// As the game counts the lines that found the pipe full.

@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +97,17 @@ std::set<pid_t> WaitingFor(const std::filesystem::path& file) {
     return waiting;
 }
 
+/// Whether the keeper's thread that writes waits in the system call `number`.
+bool WritingThreadIsIn(pid_t keeper, long number) {
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", keeper))) {
+        std::ifstream call(thread.path() / "syscall");
+        long current = -1;
+        if (thread.path().filename() != std::to_string(keeper) && call >> current)
+            return current == number;
+    }
+    return false;
+}
+
 /// Holds the file's lock as another keeper would, while it lives.
 class HeldFile {
 public:
@@ -171,18 +184,22 @@ int ToldOfMissing(const std::string& text, int count) {
 }
 
 TEST(LogKeeper, CopiesTheLinesAsTheyComeAfterThoseThereAndEndsOnceTheGameClosesThePipe) {
-    const TempFolder folder;
-    WriteFile(folder / "game.log", "from before\n");
-    const std::filesystem::path errors = folder / "errors";
-    KeeperRun keeper({.File = folder / "game.log", .Errors = errors});
-    keeper.Write("one\n");
-    ASSERT_TRUE(Reaches(folder / "game.log", "one\n"));
-    keeper.Write("two\nthree\n");
-    keeper.Write(std::string(Protocol::LargestWrite - 1, '.') + "\n");
-    EXPECT_EQ(keeper.End(), Protocol::Done);
-    EXPECT_EQ(ReadFile(folder / "game.log"),
-              "from before\none\ntwo\nthree\n" + std::string(Protocol::LargestWrite - 1, '.') + "\n");
-    EXPECT_EQ(ReadFile(errors), "");
+    // The file may end on a line that a keeper killed in the middle of its write left cut: the next starts on its own.
+    for (const std::string before : {"from before\n", "from before, cut sho"}) {
+        const TempFolder folder;
+        WriteFile(folder / "game.log", before);
+        const std::filesystem::path errors = folder / "errors";
+        KeeperRun keeper({.File = folder / "game.log", .Errors = errors});
+        keeper.Write("one\n");
+        ASSERT_TRUE(Reaches(folder / "game.log", "one\n"));
+        keeper.Write("two\nthree\n");
+        keeper.Write(std::string(Protocol::LargestWrite - 1, '.') + "\n");
+        EXPECT_EQ(keeper.End(), Protocol::Done);
+        const std::string ended = before.ends_with('\n') ? before : before + '\n';
+        EXPECT_EQ(ReadFile(folder / "game.log"),
+                  ended + "one\ntwo\nthree\n" + std::string(Protocol::LargestWrite - 1, '.') + "\n");
+        EXPECT_EQ(ReadFile(errors), "");
+    }
 }
 
 TEST(LogKeeper, AWrongStartEndsAtOnceHavingWrittenNothing) {
@@ -533,6 +550,65 @@ TEST(LogKeeperFile, APipeIsNeitherMovedAsideNorCutBackAndOneWithoutAReaderCannot
     EXPECT_FALSE(std::filesystem::exists(folder / "game.1.log"));
 }
 
+TEST(LogKeeperFile, ALineCutShortInAPipeEndsWithANewline) {
+    // A pipe can take no line back: one that its reader left cut, by going away in the middle of a write, is ended
+    // before the next line, even when that comes only for the next reader.
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "game.log";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    int reading = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reading, 0);
+    std::optional<HeldFile> held(file);
+    KeeperRun keeper({.File = file});
+    // Held back until the keeper has them all, the lines go in as one write, which fills the pipe in the middle of a
+    // line of 100 bytes.
+    constexpr int Lines = 1000;
+    keeper.Write(NumberedLine(0));
+    ASSERT_TRUE(Within(30s, [&] { return WaitingFor(file).contains(keeper.Id()); }));
+    for (int line = 1; line < Lines; ++line)
+        keeper.Write(NumberedLine(line));
+    ASSERT_TRUE(Within(30s, [&] { return keeper.Unread() == 0; }));
+    held.reset();
+    ASSERT_TRUE(Within(30s, [&] { return WritingThreadIsIn(keeper.Id(), SYS_poll); }));
+    // It meets the reader's end, cannot follow the cut line with a newline, and waits for more.
+    close(reading);
+    ASSERT_TRUE(Within(30s, [&] { return WritingThreadIsIn(keeper.Id(), SYS_futex); }));
+
+    reading = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reading, 0);
+    keeper.Write(NumberedLine(Lines));
+    std::string text;
+    const auto readSome = [&] {
+        std::array<char, 4096> block{};
+        for (ssize_t count = 0; (count = read(reading, block.data(), block.size())) > 0;)
+            text.append(block.data(), static_cast<std::size_t>(count));
+        return text.ends_with(NumberedLine(Lines));
+    };
+    EXPECT_TRUE(Within(30s, readSome)) << text.size() << " bytes";
+    EXPECT_EQ(keeper.End(), Protocol::Done);
+    close(reading);
+
+    const std::regex whole("line [0-9]{7} \\.{90}");
+    const std::regex cut("line [0-9]{7} \\.{0,89}|line [0-9]{0,7}|l?i?n?e?");
+    const std::regex missing(std::string(Stamp) + "Warning: [0-9]+ lines are missing here: the log file could not "
+                                                  "take them");
+    int cuts = 0;
+    int notes = 0;
+    std::istringstream lines(text);
+    for (std::string current; std::getline(lines, current);) {
+        if (std::regex_match(current, missing))
+            ++notes;
+        else if (!std::regex_match(current, whole) && std::regex_match(current, cut))
+            ++cuts;
+        else
+            EXPECT_TRUE(std::regex_match(current, whole)) << current;
+    }
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(notes, 1);
+    EXPECT_THAT(text, testing::EndsWith(NumberedLine(Lines)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "game.1.log"));
+}
+
 TEST(LogKeeperThreads, KeepersOfOneFileTakeItInTurnsAcrossItsMovingAside) {
     // Two keepers wait for the file while a third holds it, as a new copy's keeper starts while the old one's still
     // writes: the one that comes second finds the file moved aside under it, and writes to the new one.
@@ -582,6 +658,7 @@ TEST(LogKeeperThreads, WhileTheFileIsHeldUpItsLinesWaitInBoundedMemoryAndThoseDr
         keeper.Write(NumberedLine(line));
     held.reset();
     EXPECT_EQ(keeper.End(), Protocol::Done);
+    EXPECT_FALSE(std::filesystem::exists(folder / "game.1.log"));
     const int told = ToldOfMissing(ReadFile(file), Lines);
     EXPECT_GT(told, Lines / 2);
     EXPECT_LT(told, Lines);
@@ -633,6 +710,7 @@ TEST(LogKeeperThreads, OnADiskThatStopsAnsweringItStillEmptiesItsPipeAndEndsWhen
     EXPECT_EQ(waiting->Await(200ms), KeeperRun::Running);
     stopped.reset();
     EXPECT_EQ(waiting->Await(60s), Protocol::Done);
+    EXPECT_FALSE(std::filesystem::exists(disk / "game.1.log"));
     const int told = ToldOfMissing(ReadFile(disk / "game.log"), Lines);
     EXPECT_GT(told, Lines / 2);
     EXPECT_LT(told, Lines);
