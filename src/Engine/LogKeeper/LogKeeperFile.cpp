@@ -42,6 +42,13 @@ bool NamesPath(int descriptor, const std::filesystem::path& path) {
            held.st_ino == named.st_ino;
 }
 
+bool HoldSameFile(int one, int other) {
+    struct stat first{};
+    struct stat second{};
+    return fstat(one, &first) == 0 && fstat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 /// Returns how much was written: what a full disk refuses is not. A pipe that takes no more is waited for, as long as
 /// it takes: the keeper's other thread goes on reading meanwhile.
 std::size_t WriteAll(int descriptor, std::string_view text) {
@@ -248,6 +255,9 @@ bool LogKeeperFile::Reopen() {
         const int opened = OpenFile(_path);
         if (opened < 0) {
             const int error = errno;
+            // Its lock goes with it: another keeper may find the file again sooner.
+            if (_descriptor >= 0)
+                close(std::exchange(_descriptor, -1));
             _isOpen = false;
             if (!std::exchange(_hasToldOfReopening, true))
                 fmt::print(stderr, "The log file {} cannot be opened again: {}. Its lines are lost until it can be.\n",
@@ -255,8 +265,15 @@ bool LogKeeperFile::Reopen() {
             errno = error;
             return false;
         }
-        // The new file's lock is taken before the old one's goes with its descriptor, so that no other keeper comes
-        // between.
+        // Still the file that this keeper holds, when only a look at it failed: its lock is this keeper's already, and
+        // a second would wait for it.
+        if (_descriptor >= 0 && HoldSameFile(opened, _descriptor)) {
+            close(opened);
+            _isOpen = true;
+            return TakeSize();
+        }
+        // The new file's lock is taken before the old one's goes with its descriptor, so that no other keeper that
+        // waits for the old one comes between.
         Lock(opened);
         if (NamesPath(opened, _path)) {
             if (_descriptor >= 0)

@@ -406,25 +406,32 @@ TEST(LogKeeperFile, AWriteCutShortIsTakenBackAndToldOf) {
 }
 
 TEST(LogKeeperFile, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenItCan) {
-    // A folder that is gone takes the file with it.
+    // A folder that is gone takes the file with it. The keeper that finds it gone lets go of the old file, so that
+    // another keeper, still waiting for that one, comes to the new file as soon as there is one.
     const TempFolder folder;
     const std::filesystem::path player = folder / "player";
     std::filesystem::create_directories(player);
     KeeperRun keeper({.File = player / "game.log", .Largest = 200, .Errors = folder / "errors"});
+    KeeperRun other({.File = player / "game.log"});
     keeper.Write(fmt::format("one, which leaves no room for the next {}\n", std::string(150, '.')));
+    other.Write("another's one\n");
     ASSERT_TRUE(Reaches(player / "game.log", "one, "));
+    ASSERT_TRUE(Reaches(player / "game.log", "another's one\n"));
     std::filesystem::remove_all(player);
     keeper.Write("two, lost.\nthree, lost.\nfour, lost.\n");
     ASSERT_TRUE(Reaches(folder / "errors", "lost until it can be.\n"));
     std::filesystem::create_directories(player);
+    other.Write("another's two\n");
+    EXPECT_TRUE(Reaches(player / "game.log", "another's two\n"));
     keeper.Write("five, in a file of its own.\n");
     EXPECT_EQ(keeper.End(), Protocol::Done);
+    EXPECT_EQ(other.End(), Protocol::Done);
     EXPECT_THAT(ReadFile(folder / "errors"), MatchesRegex("The log file [^\n]*game.log cannot be opened again: No "
                                                           "such file or directory. Its lines are lost until it can "
                                                           "be.\n"));
     EXPECT_THAT(ReadFile(player / "game.log"),
-                MatchesRegex(fmt::format("{}Warning: 3 lines are missing here: the log file could not take them\n"
-                                         "five, in a file of its own\\.\n",
+                MatchesRegex(fmt::format("another's two\n{}Warning: 3 lines are missing here: the log file could not "
+                                         "take them\nfive, in a file of its own\\.\n",
                                          Stamp)));
 }
 
