@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace Ember {
 namespace {
@@ -166,6 +167,7 @@ struct GameWindow::Native {
     }
 
     bool HasVideo = false;
+    bool IsShown = false;
     SDL_Window* Window = nullptr;
     SDL_GLContext Context = nullptr;
 };
@@ -201,8 +203,9 @@ GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_uni
 
     const std::optional<glm::ivec2> area = UsableArea();
     const glm::ivec2 size = options.Size ? PlacedSize(*options.Size, area) : LargestPortraitSize(area);
-    _native->Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _native->Window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!_native->Window) {
         Fail("open a window");
     }
@@ -261,6 +264,9 @@ void GameWindow::SetIcon(const Bitmap& icon) {
 }
 
 void GameWindow::Swap() {
+    if (!std::exchange(_native->IsShown, true)) {
+        SDL_ShowWindow(_native->Window);
+    }
     SDL_GL_SwapWindow(_native->Window);
 }
 

@@ -2,9 +2,14 @@
 #include "Support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/syscall.h>
 
 #include <fstream>
+
+// Last: it defines macros with common names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace Ember {
 namespace {
@@ -52,9 +57,88 @@ bool Within(std::chrono::seconds time, const auto& isDone) {
     return true;
 }
 
+/// Stands as the window manager of a display, so that a window is shown only once it lets it be shown. As SDL waits
+/// for that before it goes on, what a window has when it asks is what it has when it is first seen.
+class WindowManager {
+public:
+    explicit WindowManager(const std::string& display) : _display(XOpenDisplay(display.c_str())) {
+        if (!_display)
+            throw std::runtime_error("cannot reach the display " + display);
+        XSelectInput(_display, DefaultRootWindow(_display), SubstructureRedirectMask);
+        XSync(_display, False);
+    }
+    ~WindowManager() { XCloseDisplay(_display); }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    /// Whether the first window that asks to be shown within `time` has an icon as it asks; nothing if none asks.
+    std::optional<bool> FirstShownHasIcon(std::chrono::seconds time) {
+        const auto deadline = Clock::now() + time;
+        for (XEvent event; NextEvent(event, deadline);) {
+            if (event.type == ConfigureRequest) {
+                const XConfigureRequestEvent& request = event.xconfigurerequest;
+                XWindowChanges changes{.x = request.x,
+                                       .y = request.y,
+                                       .width = request.width,
+                                       .height = request.height,
+                                       .border_width = request.border_width,
+                                       .sibling = request.above,
+                                       .stack_mode = request.detail};
+                XConfigureWindow(_display, request.window, static_cast<unsigned>(request.value_mask), &changes);
+            } else if (event.type == MapRequest) {
+                const bool hasIcon = HasIcon(event.xmaprequest.window);
+                XMapWindow(_display, event.xmaprequest.window);
+                XSync(_display, False);
+                return hasIcon;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool NextEvent(XEvent& event, Clock::time_point deadline) {
+        while (XPending(_display) == 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd reading{.fd = ConnectionNumber(_display), .events = POLLIN, .revents = 0};
+            if (left.count() <= 0 || poll(&reading, 1, static_cast<int>(left.count())) < 0)
+                return false;
+        }
+        XNextEvent(_display, &event);
+        return true;
+    }
+
+    bool HasIcon(Window window) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* value = nullptr;
+        const Atom icon = XInternAtom(_display, "_NET_WM_ICON", False);
+        const bool isRead = XGetWindowProperty(_display, window, icon, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                                               &after, &value) == Success;
+        if (value)
+            XFree(value);
+        return isRead && type == XA_CARDINAL && count > 0;
+    }
+
+    Display* _display;
+};
+
+// A window manager or a panel may read the icon once, as the window comes: it is there from the start.
+TEST(RealWindow, IsShownWithItsIcon) {
+    const VirtualDisplay display;
+    if (!display.Refusal().empty())
+        GTEST_SKIP() << "no display of the tests' own: " << display.Refusal();
+    WindowManager manager(display.Name());
+    const TempFolder folder;
+    GameOnATerminal game(folder.Path(), {.VideoDriver = "x11", .Display = display.Name()});
+    const std::optional<bool> hasIcon = manager.FirstShownHasIcon(120s);
+    ASSERT_TRUE(hasIcon) << "no window was shown\n" << game.ErrorOutput();
+    EXPECT_TRUE(*hasIcon) << "the window was shown before it had its icon";
+}
+
 // The first is still a quit, read between frames; a frame held by the display never reads it, and the second must not
 // be lost the same way.
-TEST(HungDisplay, ASecondCtrlCOrSIGTERMEndsAGameWhoseDisplayHangsInPlayByItsSignal) {
+TEST(RealWindow, ASecondCtrlCOrSIGTERMEndsAGameWhoseDisplayHangsInPlayByItsSignal) {
     struct Case {
         const char* Name;
         int Signal;
