@@ -17,18 +17,27 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+/// The system call that the process's main thread is in, and its first arguments, as the system shows them to a parent;
+/// "running" outside of one, and empty where it shows nothing.
+std::vector<std::string> CallOfMainThread(pid_t game) {
+    std::ifstream file("/proc/" + std::to_string(game) + "/task/" + std::to_string(game) + "/syscall");
+    std::vector<std::string> call;
+    for (std::string field; call.size() < 4 && file >> field;)
+        call.push_back(field);
+    return call;
+}
+
 /// Whether the process's main thread is in a wait without end for a single descriptor, as a client waits for the
 /// answer of a display that has stopped: a poll with no timeout, not the look without waiting that takes the events.
 bool WaitsWithoutEnd(pid_t game) {
-    std::ifstream file("/proc/" + std::to_string(game) + "/task/" + std::to_string(game) + "/syscall");
-    long call = -1;
-    std::string descriptors, count, timeout;
-    file >> call >> descriptors >> count >> timeout;
+    const std::vector<std::string> call = CallOfMainThread(game);
+    if (call.size() < 4)
+        return false;
 #ifdef SYS_poll
-    if (call == SYS_poll)
-        return count == "0x1" && timeout == "0xffffffff"; // -1 ms
+    if (call[0] == std::to_string(SYS_poll))
+        return call[2] == "0x1" && call[3] == "0xffffffff"; // -1 ms
 #endif
-    return call == SYS_ppoll && count == "0x1" && timeout == "0x0"; // no time given
+    return call[0] == std::to_string(SYS_ppoll) && call[2] == "0x1" && call[3] == "0x0"; // no time given
 }
 
 /// Whether a signal has been sent to the process and not yet taken by any of its threads.
@@ -164,6 +173,8 @@ TEST(RealWindow, ASecondCtrlCOrSIGTERMEndsAGameWhoseDisplayHangsInPlayByItsSigna
         const TempFolder folder;
         GameOnATerminal game(folder.Path(), {.VideoDriver = "x11", .Display = display.Name()});
         ASSERT_TRUE(HasSavedWithin(folder.Path())) << end.Name << "\n" << game.ErrorOutput();
+        if (CallOfMainThread(game.Id()).empty())
+            GTEST_SKIP() << "the system does not show a test what the game's threads wait for";
 
         const VirtualDisplay::Hung hung(display);
         ASSERT_TRUE(Within(60s, [&] { return WaitsWithoutEnd(game.Id()); }))
