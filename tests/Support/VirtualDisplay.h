@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Engine/Data/Files.h"
-#include "Support/BuiltProgram.h"
+#include "Support/HelperProgram.h"
 #include "Support/TempFolder.h"
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,27 +28,11 @@ namespace Ember {
 class VirtualDisplay {
 public:
     /// While it lives, the display answers nothing, and a client that waits for it waits without end.
-    class Hung {
+    class Hung : public StoppedHelperProgram {
     public:
         /// Returns once the display's server has stopped.
-        explicit Hung(const VirtualDisplay& display) : _server(display._id) {
-            if (_server <= 0 || kill(_server, SIGSTOP) != 0)
-                throw std::logic_error("there is no display to hang");
-            const std::filesystem::path state = "/proc/" + std::to_string(_server) + "/stat";
-            using Clock = std::chrono::steady_clock;
-            const auto deadline = Clock::now() + std::chrono::seconds(30);
-            while (ReadFile(state).find(") T ") == std::string::npos) {
-                if (Clock::now() >= deadline)
-                    throw std::runtime_error("the display's server did not stop");
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
-        Hung(const Hung&) = delete;
-        Hung& operator=(const Hung&) = delete;
-        ~Hung() { kill(_server, SIGCONT); }
-
-    private:
-        pid_t _server;
+        explicit Hung(const VirtualDisplay& display)
+            : StoppedHelperProgram(display._id, "display's server", std::chrono::seconds(30)) {}
     };
 
     VirtualDisplay() {
@@ -109,33 +92,18 @@ private:
             arguments.push_back(std::string(":") + number);
         for (const char* argument : {"-displayfd", "3", "-screen", "0", "320x720x24", "-nolisten", "tcp"})
             arguments.emplace_back(argument);
-        const std::vector<char*> argv = ExecList(arguments);
-        const std::string errors = _errorFile.string();
-        const pid_t parent = getpid();
-        sigset_t none;
-        sigemptyset(&none);
-
-        _id = fork();
-        if (_id < 0)
-            throw std::system_error(errno, std::generic_category(), "fork");
-        if (_id == 0) {
-            const int errorOutput = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent || errorOutput < 0 ||
-                dup2(errorOutput, STDERR_FILENO) < 0 ||
-                (ready[1] == 3 ? fcntl(3, F_SETFD, 0) : dup2(ready[1], 3)) < 0 ||
-                sigprocmask(SIG_SETMASK, &none, nullptr) != 0)
-                _exit(126);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        _id = StartHelperProgram(arguments, _errorFile, ready[1]);
         close(ready[1]);
         std::string number;
         pollfd reading{.fd = ready[0], .events = POLLIN, .revents = 0};
         for (char digit = 0; poll(&reading, 1, 60'000) == 1 && read(ready[0], &digit, 1) == 1 && digit != '\n';)
             number += digit;
         close(ready[0]);
-        if (number.empty())
+        if (number.empty()) {
+            kill(_id, SIGKILL);
+            waitpid(_id, nullptr, 0);
             throw std::runtime_error("Xvfb did not start: " + ReadFile(_errorFile));
+        }
         _name = ":" + number;
     }
 
