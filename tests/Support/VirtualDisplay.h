@@ -66,7 +66,7 @@ public:
     /// Empty once it has started.
     const std::string& Refusal() const { return _refusal; }
 
-    /// As DISPLAY names it: ":93".
+    /// As DISPLAY names it: ":1".
     const std::string& Name() const { return _name; }
 
 private:
