@@ -9,6 +9,8 @@
 #include "Engine/Ui/TextLabel.h"
 #include "Engine/Ui/UiTweens.h"
 
+#include <algorithm>
+
 namespace Ember {
 namespace {
 
@@ -57,7 +59,8 @@ void ArrowPresenter::ShowArrow(std::vector<ShownPointer> configs, std::string an
 }
 
 void ArrowPresenter::Place() {
-    if (_config.empty() || _hideInProcess)
+    if (_config.empty() || _hideInProcess ||
+        std::ranges::any_of(_config, [](const ShownPointer& pointer) { return pointer.Aim().IsLost(); }))
         return;
     Tweens& tweens = Tweens::Of(*this);
     tweens.Kill(_animId);

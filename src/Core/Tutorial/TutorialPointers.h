@@ -26,6 +26,8 @@ struct TutorialAim {
 
     /// Screen pixels, as the screen of that size shows the aim now.
     Vec2 ScreenPoint(const Camera* camera, Vec2 screen) const;
+    /// When its element has gone: there is nothing left to stand by.
+    bool IsLost() const { return !Element && Element.GetLifetime() != Lifetime(); }
 };
 
 /// A hand or an arrow as it is shown: a copy of its configuration, aimed at an object or at a place in the world.
@@ -35,9 +37,8 @@ struct ShownPointer {
     Vec3 TargetPosition{0.0f}; // in the world; used without a target object
 
     /// Screen pixels.
-    Vec2 GetTargetPosition(const Camera* camera) const {
-        return TutorialAim{TargetGO, TargetPosition}.ScreenPoint(camera, {});
-    }
+    Vec2 GetTargetPosition(const Camera* camera) const { return Aim().ScreenPoint(camera, {}); }
+    TutorialAim Aim() const { return {TargetGO, TargetPosition}; }
 };
 
 /// Points at one target, or travels between the targets of its group.

@@ -216,13 +216,18 @@ void TutorialViewController::PlaceShown() {
             hole->KeepPlace();
     }
     _parts.GeometryHole.KeepPlace();
-    if (_handPresenter && _shownHand)
+    // A piece whose element has gone stays where it stood.
+    const auto handLost = [this] {
+        const auto& [hand, dragTo] = *_shownHand;
+        return hand.Aim().IsLost() || (dragTo && dragTo->Aim().IsLost());
+    };
+    if (_handPresenter && _shownHand && !handLost())
         PlaceHand(*_handPresenter);
     for (const Handle<ArrowPresenter>& arrow : _arrowPresenters) {
         if (arrow)
             arrow->Place();
     }
-    if (_bubbleWithoutCharacter && _shownBubble)
+    if (_bubbleWithoutCharacter && _shownBubble && !_shownBubble->Aim.IsLost())
         PlaceBubble(*_bubbleWithoutCharacter);
 }
 

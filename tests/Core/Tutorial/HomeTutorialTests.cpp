@@ -369,10 +369,11 @@ StepSight Look(TutorialPlayer& game, const std::vector<TutorialAim>& aims) {
     return sight;
 }
 
-/// A window resized while a step shows has all that the step shows where a game begun at that size shows it, from its
-/// first frame at the new size: the bubble and its tail, the hand, the arrow and the holes, each by its target. So the
-/// bubble keeps clear of the elements that the step points at, and of the fields when it points into them; the hand
-/// and the arrow touch the element that the step lifts, and a hand that drags goes on one group's way to the other.
+/// A window resized while a step sets itself up, or while it shows, has all that the step shows where a game begun at
+/// that size shows it, from its first frame at the new size: the bubble and its tail, the hand, the arrow and the
+/// holes, each by its target. So the bubble keeps clear of the elements that the step points at, and of the fields when
+/// it points into them; the hand and the arrow touch the element that the step lifts, and a hand that drags goes on one
+/// group's way to the other.
 TEST_F(GameTutorials, EveryStepPlacesAllThatItShowsAnewInTheFrameThatTheWindowIsResizedIn) {
     const std::array sizes{glm::ivec2(459, 1020), glm::ivec2(540, 960), glm::ivec2(720, 1280)};
     std::array<std::map<std::string, StepSight>, sizes.size()> fresh;
@@ -383,21 +384,29 @@ TEST_F(GameTutorials, EveryStepPlacesAllThatItShowsAnewInTheFrameThatTheWindowIs
         Play(game, [&](const std::string& step) { fresh[s][step] = Look(game, AimsOf(game)); });
         ASSERT_EQ(followed, AllSteps);
     }
-    // Each step goes to the next size and back to the one that the game began at.
-    for (std::size_t s = 0; s < sizes.size(); ++s) {
+    // A game begun at one size goes over to the next as each step sets itself up; once the step shows, the window
+    // takes the other of the two sizes and then the one it had again.
+    for (std::size_t begun = 0; begun < sizes.size(); ++begun) {
+        const std::size_t next = (begun + 1) % sizes.size();
+        std::size_t now = begun;
         followed.clear();
-        TutorialPlayer game({.Seed = 1, .ScreenSize = sizes[s]});
-        game.Start();
+        TutorialPlayer game({.Seed = 1, .ScreenSize = sizes[begun]});
+        const auto resize = [&](std::size_t to) { game->Engine.World.System<Screen>().Size = Vec2(sizes[now = to]); };
+        game.Launch();
+        ASSERT_TRUE(game.RunUntil([&] { return game->Tutorial != nullptr; }));
+        int setUps = 0;
+        const Subscription settingUp = game.Tutorials().TutorialStart.Subscribe([&] {
+            ++setUps;
+            resize(now == begun ? next : begun);
+        });
+        ASSERT_EQ(game.FinishStartUp(), Runner::Status::Started);
         Play(game, [&](const std::string& step) {
             const std::vector<TutorialAim> aims = AimsOf(game);
             const bool intoTheField =
                 std::ranges::any_of(aims, [](const TutorialAim& aim) { return aim.Place.has_value(); });
-            for (const std::size_t to : {(s + 1) % sizes.size(), s}) {
-                const std::string where = fmt::format("{} resized to {}x{}", step, sizes[to].x, sizes[to].y);
-                game->Engine.World.System<Screen>().Size = Vec2(sizes[to]);
-                game.Step();
+            const auto expectAsBegunSo = [&](const std::string& where) {
                 const StepSight seen = Look(game, aims);
-                const StepSight& expected = fresh[to].at(step);
+                const StepSight& expected = fresh[now].at(step);
                 for (const auto& [piece, offset] : expected.Pieces) {
                     const auto found = seen.Pieces.find(piece);
                     if (found == seen.Pieces.end())
@@ -408,7 +417,6 @@ TEST_F(GameTutorials, EveryStepPlacesAllThatItShowsAnewInTheFrameThatTheWindowIs
                             << " from its target, not " << offset.x << ", " << offset.y;
                 }
                 EXPECT_EQ(seen.Pieces.size(), expected.Pieces.size()) << where;
-
                 if (seen.Bubble) {
                     for (const TutorialAim& aim : aims)
                         EXPECT_FALSE(aim.Element && seen.Bubble->Overlaps(RectOf(*aim.Element).ScreenRect()))
@@ -424,9 +432,18 @@ TEST_F(GameTutorials, EveryStepPlacesAllThatItShowsAnewInTheFrameThatTheWindowIs
                     const float along = glm::clamp(glm::dot(hand - from, way) / glm::dot(way, way), 0.0f, 1.0f);
                     EXPECT_LT(glm::distance(hand, from + way * along), 1.0f) << where << ": the hand is off its way";
                 }
+            };
+            const auto sizeName = [&] { return fmt::format("{}x{}", sizes[now].x, sizes[now].y); };
+            expectAsBegunSo(fmt::format("{} set up after a resize to {}", step, sizeName()));
+            const std::size_t was = now;
+            for (const std::size_t to : {now == begun ? next : begun, was}) {
+                resize(to);
+                game.Step();
+                expectAsBegunSo(fmt::format("{} resized to {}", step, sizeName()));
             }
         });
         EXPECT_EQ(followed, AllSteps);
+        EXPECT_EQ(setUps, std::ssize(AllSteps));
         EXPECT_THAT(game.Errors(), IsEmpty());
     }
 }
