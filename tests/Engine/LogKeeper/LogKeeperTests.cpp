@@ -414,8 +414,9 @@ TEST(LogKeeperFile, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenI
     KeeperRun keeper({.File = player / "game.log", .Largest = 200, .Errors = folder / "errors"});
     KeeperRun other({.File = player / "game.log"});
     keeper.Write(fmt::format("one, which leaves no room for the next {}\n", std::string(150, '.')));
-    other.Write("another's one\n");
     ASSERT_TRUE(Reaches(player / "game.log", "one, "));
+    // Only after it: written before, the other keeper's line would leave it no room, and the file would move aside.
+    other.Write("another's one\n");
     ASSERT_TRUE(Reaches(player / "game.log", "another's one\n"));
     std::filesystem::remove_all(player);
     keeper.Write("two, lost.\nthree, lost.\nfour, lost.\n");
