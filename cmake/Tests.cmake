@@ -22,12 +22,14 @@ target_link_libraries(engine_tests PRIVATE platform_libraries)
 
 ember_sources(game_test_sources tests EXCEPT "/tests/(Engine|Support|Fuzz)/")
 ember_executable(game_tests GTEST SOURCES ${game_test_sources} LINKS game_support GTest::gmock_main)
+target_link_libraries(game_tests PRIVATE PkgConfig::X11)
 
 # A disk in user space that passes through to a folder and can be stopped, as a network folder that stops answering.
 # It leaves out the precompiled headers, which were made without the library's own flags.
 if(FUSE3_FOUND)
     add_executable(passthrough_disk tests/Support/PassThroughDiskProgram.cpp)
     target_link_libraries(passthrough_disk PRIVATE PkgConfig::FUSE3)
+    add_dependencies(engine_tests passthrough_disk)
     add_dependencies(game_tests passthrough_disk)
 endif()
 

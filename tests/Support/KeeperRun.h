@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@ extern "C" {
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -89,6 +91,12 @@ public:
         }
     }
 
+    /// The bytes that the keeper has still to read from the pipe.
+    int Unread() const {
+        int count = 0;
+        return ioctl(_read, FIONREAD, &count) == 0 ? count : -1;
+    }
+
     /// As the game counts the lines that found the pipe full.
     void Drop(std::uint64_t count) const { _dropped->Lines.fetch_add(count); }
 
@@ -114,6 +122,17 @@ public:
     }
 
     pid_t Id() const { return _id; }
+
+    /// Whether the keeper has begun to hold back the signals that end it, for it to hear them itself: one sent before
+    /// ends it at once.
+    bool IsHearingEndings() const {
+        std::ifstream status("/proc/" + std::to_string(_id) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigBlk:"))
+                return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+        }
+        return false;
+    }
 
 private:
     using DroppedCount = LogKeeperProtocol::DroppedCount;

@@ -175,8 +175,11 @@ public:
 
 private:
     bool Read(std::size_t most) {
-        const ssize_t count = read(LinesDescriptor, _block.data(), most);
-        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN))
+        ssize_t count = 0;
+        do {
+            count = read(LinesDescriptor, _block.data(), most);
+        } while (count < 0 && errno == EINTR);
+        if (count == 0 || (count < 0 && errno != EAGAIN))
             return false;
         if (count > 0) {
             _taken += static_cast<std::size_t>(count);

@@ -18,9 +18,14 @@
 namespace Ember {
 namespace {
 
-/// Never waits to open a pipe that nobody reads, nor takes a terminal for its own.
+/// Never waits to open a pipe that nobody reads, nor takes a terminal for its own. A regular file is read too, for the
+/// end of a line left cut; a pipe only written, so that one without a reader still refuses its lines.
 int OpenFile(const std::filesystem::path& path) {
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    constexpr int Flags = O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    struct stat named{};
+    const bool isRegular = stat(path.c_str(), &named) != 0 || S_ISREG(named.st_mode);
+    const int opened = isRegular ? open(path.c_str(), O_RDWR | Flags, 0644) : -1;
+    return opened >= 0 ? opened : open(path.c_str(), O_WRONLY | Flags, 0644);
 }
 
 /// Only another keeper makes this wait. A disk that keeps no locks is written without.
@@ -35,6 +40,13 @@ bool NamesPath(int descriptor, const std::filesystem::path& path) {
     struct stat named{};
     return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
+}
+
+bool HoldSameFile(int one, int other) {
+    struct stat first{};
+    struct stat second{};
+    return fstat(one, &first) == 0 && fstat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 /// Returns how much was written: what a full disk refuses is not. A pipe that takes no more is waited for, as long as
@@ -107,9 +119,10 @@ void LogKeeperFile::Write(std::string_view lines, std::size_t missingAfter) {
 }
 
 std::size_t LogKeeperFile::LineLimit() const {
-    // A pipe or a device holds nothing: it is never moved aside, and no limit of the system's applies.
+    // A pipe or a device holds nothing: it is never moved aside, and no limit of the system's applies. The notes'
+    // room beyond stays countable.
     if (!_isRegular)
-        return SIZE_MAX;
+        return SIZE_MAX - NoteRoom;
     const std::size_t own = _isUnmoved ? _largest + std::min(_largest, SIZE_MAX - _largest) : _largest;
     return std::min(own, _systemLimit > NoteRoom ? _systemLimit - NoteRoom : 0);
 }
@@ -150,7 +163,7 @@ std::size_t LogKeeperFile::WriteLines(std::string_view text, std::size_t beyond)
 }
 
 std::size_t LogKeeperFile::WriteWhole(std::string_view text) {
-    if (!_isOpen)
+    if (!_isOpen || !EndCutLine())
         return 0;
     const std::size_t written = WriteAll(_descriptor, text);
     std::size_t whole = written;
@@ -159,13 +172,23 @@ std::size_t LogKeeperFile::WriteWhole(std::string_view text) {
         // A line cut short is taken back; where it cannot be, as in a pipe, the next line starts on a line of its own.
         const std::size_t lastEnd = written == 0 ? std::string_view::npos : text.rfind('\n', written - 1);
         whole = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
-        if (whole < written && TakeBack(written - whole))
+        if (whole < written && TakeBack(written - whole)) {
             kept = whole;
-        else if (whole < written && WriteAll(_descriptor, "\n") == 1)
-            ++kept;
+        } else if (whole < written) {
+            _isCut = true;
+            EndCutLine();
+        }
     }
     _size += kept;
     return whole;
+}
+
+bool LogKeeperFile::EndCutLine() {
+    if (_isCut && WriteAll(_descriptor, "\n") == 1) {
+        _isCut = false;
+        ++_size;
+    }
+    return !_isCut;
 }
 
 bool LogKeeperFile::TakeBack(std::size_t count) const {
@@ -232,6 +255,9 @@ bool LogKeeperFile::Reopen() {
         const int opened = OpenFile(_path);
         if (opened < 0) {
             const int error = errno;
+            // Its lock goes with it: another keeper may find the file again sooner.
+            if (_descriptor >= 0)
+                close(std::exchange(_descriptor, -1));
             _isOpen = false;
             if (!std::exchange(_hasToldOfReopening, true))
                 fmt::print(stderr, "The log file {} cannot be opened again: {}. Its lines are lost until it can be.\n",
@@ -239,8 +265,15 @@ bool LogKeeperFile::Reopen() {
             errno = error;
             return false;
         }
-        // The new file's lock is taken before the old one's goes with its descriptor, so that no other keeper comes
-        // between.
+        // Still the file that this keeper holds, when only a look at it failed: its lock is this keeper's already, and
+        // a second would wait for it.
+        if (_descriptor >= 0 && HoldSameFile(opened, _descriptor)) {
+            close(opened);
+            _isOpen = true;
+            return TakeSize();
+        }
+        // The new file's lock is taken before the old one's goes with its descriptor, so that no other keeper that
+        // waits for the old one comes between.
         Lock(opened);
         if (NamesPath(opened, _path)) {
             if (_descriptor >= 0)
@@ -259,6 +292,11 @@ bool LogKeeperFile::TakeSize() {
         return false;
     _size = static_cast<std::size_t>(status.st_size);
     _isRegular = S_ISREG(status.st_mode);
+    // A keeper killed in the middle of its write leaves its last line cut. What a pipe holds is never known: it keeps
+    // what this keeper knows of it.
+    char last = '\n';
+    if (_isRegular)
+        _isCut = _size > 0 && pread(_descriptor, &last, 1, status.st_size - 1) == 1 && last != '\n';
     return true;
 }
 

@@ -12,7 +12,8 @@ namespace Ember {
 /// its limit, says once that it drops the lines after that, and is moved aside as soon as it can be.
 ///
 /// A line in the file is whole: one that a write cut short is taken back, or in a file that is not a regular one, such
-/// as a pipe, ended by a newline. Lines that did not reach the file are told of, once, by a line that says how many.
+/// as a pipe, ended by a newline, as is one that the file already ends on. Lines that did not reach the file are told
+/// of, once, by a line that says how many.
 ///
 /// Other keepers may write the same file, one after another: a keeper holds the file's lock from `Hold` to `Release`,
 /// across the size, the writes, the taking back and the moving aside, and holds it on the file that the path names.
@@ -42,8 +43,10 @@ private:
     std::size_t WriteLines(std::string_view text, std::size_t beyond = 0);
     /// The most that lines may fill the file with; the notes may go `NoteRoom` beyond.
     std::size_t LineLimit() const;
-    /// The bytes of `text` that reached the file in whole lines.
+    /// The bytes of `text` that reached the file in whole lines, after the end of a line left cut.
     std::size_t WriteWhole(std::string_view text);
+    /// Ends the line that the file ends on, when it was cut short and could not be taken back; false while it cannot.
+    bool EndCutLine();
     /// Cuts the last `count` bytes off a regular file.
     bool TakeBack(std::size_t count) const;
     void TellMissing();
@@ -57,9 +60,10 @@ private:
     std::filesystem::path _path;
     std::size_t _largest;
     std::size_t _systemLimit;
-    int _descriptor = -1; // its number never changes once open
+    int _descriptor = -1; // the file that the path named when last locked; another once it is opened again
     std::size_t _size = 0;
     bool _isRegular = true;
+    bool _isCut = false;      // the file ends on a line cut short, to be ended before the next
     std::size_t _missing = 0; // lines dropped or refused and not yet told of
     bool _isOpen = false;     // false while the file cannot be made again after it moved aside
     bool _hasToldOfReopening = false;

@@ -1,13 +1,17 @@
 #include "Engine/Data/Files.h"
 #include "Engine/LogKeeper/LogKeeperFile.h"
 #include "Support/KeeperRun.h"
+#include "Support/PassThroughDisk.h"
 #include "Support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +97,17 @@ std::set<pid_t> WaitingFor(const std::filesystem::path& file) {
     return waiting;
 }
 
+/// Whether the keeper's thread that writes waits in the system call `number`.
+bool WritingThreadIsIn(pid_t keeper, long number) {
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", keeper))) {
+        std::ifstream call(thread.path() / "syscall");
+        long current = -1;
+        if (thread.path().filename() != std::to_string(keeper) && call >> current)
+            return current == number;
+    }
+    return false;
+}
+
 /// Holds the file's lock as another keeper would, while it lives.
 class HeldFile {
 public:
@@ -109,19 +124,82 @@ private:
     int _descriptor;
 };
 
+/// A game of its own for a keeper, a child process that waits until it is killed, and is killed at the latest with
+/// the test.
+class ChildGame {
+public:
+    ChildGame() : _id(fork()) {
+        if (_id == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (;;)
+                pause();
+        }
+        if (_id < 0)
+            throw std::system_error(errno, std::generic_category(), "fork");
+    }
+    ChildGame(const ChildGame&) = delete;
+    ChildGame& operator=(const ChildGame&) = delete;
+    ~ChildGame() { Kill(); }
+
+    pid_t Id() const { return _id; }
+
+    void Kill() {
+        if (_id > 0 && kill(_id, SIGKILL) == 0)
+            waitpid(_id, nullptr, 0);
+        _id = 0;
+    }
+
+private:
+    pid_t _id;
+};
+
+/// A line of 100 bytes that says where it stands.
+std::string NumberedLine(int line) {
+    return fmt::format("line {:07} {}\n", line, std::string(90, '.'));
+}
+
+/// Checks that every line of `count` in `text` is whole and in its place, or told of as missing where lines are
+/// missing; gives how many were told of.
+int ToldOfMissing(const std::string& text, int count) {
+    const std::regex line("line ([0-9]{7}) \\.{90}");
+    const std::regex missing(std::string(Stamp) + "Warning: ([0-9]+) lines are missing here: the log file could not "
+                                                  "take them");
+    int next = 0;
+    int told = 0;
+    std::istringstream lines(text);
+    for (std::string current; std::getline(lines, current);) {
+        std::smatch match;
+        if (std::regex_match(current, match, missing)) {
+            told += std::stoi(match[1]);
+            next += std::stoi(match[1]);
+        } else if (!std::regex_match(current, match, line) || std::stoi(match[1]) != next) {
+            ADD_FAILURE() << "line " << next << " is not in its place, after " << told << " were told of: " << current;
+            return told;
+        } else {
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, count);
+    return told;
+}
+
 TEST(LogKeeper, CopiesTheLinesAsTheyComeAfterThoseThereAndEndsOnceTheGameClosesThePipe) {
-    const TempFolder folder;
-    WriteFile(folder / "game.log", "from before\n");
-    const std::filesystem::path errors = folder / "errors";
-    KeeperRun keeper({.File = folder / "game.log", .Errors = errors});
-    keeper.Write("one\n");
-    ASSERT_TRUE(Reaches(folder / "game.log", "one\n"));
-    keeper.Write("two\nthree\n");
-    keeper.Write(std::string(Protocol::LargestWrite - 1, '.') + "\n");
-    EXPECT_EQ(keeper.End(), Protocol::Done);
-    EXPECT_EQ(ReadFile(folder / "game.log"),
-              "from before\none\ntwo\nthree\n" + std::string(Protocol::LargestWrite - 1, '.') + "\n");
-    EXPECT_EQ(ReadFile(errors), "");
+    // The file may end on a line that a keeper killed in the middle of its write left cut: the next starts on its own.
+    for (const std::string before : {"from before\n", "from before, cut sho"}) {
+        const TempFolder folder;
+        WriteFile(folder / "game.log", before);
+        const std::filesystem::path errors = folder / "errors";
+        KeeperRun keeper({.File = folder / "game.log", .Errors = errors});
+        keeper.Write("one\n");
+        ASSERT_TRUE(Reaches(folder / "game.log", "one\n"));
+        keeper.Write("two\nthree\n");
+        keeper.Write(std::string(Protocol::LargestWrite - 1, '.') + "\n");
+        EXPECT_EQ(keeper.End(), Protocol::Done);
+        const std::string ended = before.ends_with('\n') ? before : before + '\n';
+        EXPECT_EQ(ReadFile(folder / "game.log"),
+                  ended + "one\ntwo\nthree\n" + std::string(Protocol::LargestWrite - 1, '.') + "\n");
+        EXPECT_EQ(ReadFile(errors), "");
+    }
 }
 
 TEST(LogKeeper, AWrongStartEndsAtOnceHavingWrittenNothing) {
@@ -328,25 +406,33 @@ TEST(LogKeeperFile, AWriteCutShortIsTakenBackAndToldOf) {
 }
 
 TEST(LogKeeperFile, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenItCan) {
-    // A folder that is gone takes the file with it.
+    // A folder that is gone takes the file with it. The keeper that finds it gone lets go of the old file, so that
+    // another keeper, still waiting for that one, comes to the new file as soon as there is one.
     const TempFolder folder;
     const std::filesystem::path player = folder / "player";
     std::filesystem::create_directories(player);
     KeeperRun keeper({.File = player / "game.log", .Largest = 200, .Errors = folder / "errors"});
+    KeeperRun other({.File = player / "game.log"});
     keeper.Write(fmt::format("one, which leaves no room for the next {}\n", std::string(150, '.')));
     ASSERT_TRUE(Reaches(player / "game.log", "one, "));
+    // Only after it: written before, the other keeper's line would leave it no room, and the file would move aside.
+    other.Write("another's one\n");
+    ASSERT_TRUE(Reaches(player / "game.log", "another's one\n"));
     std::filesystem::remove_all(player);
     keeper.Write("two, lost.\nthree, lost.\nfour, lost.\n");
     ASSERT_TRUE(Reaches(folder / "errors", "lost until it can be.\n"));
     std::filesystem::create_directories(player);
+    other.Write("another's two\n");
+    EXPECT_TRUE(Reaches(player / "game.log", "another's two\n"));
     keeper.Write("five, in a file of its own.\n");
     EXPECT_EQ(keeper.End(), Protocol::Done);
+    EXPECT_EQ(other.End(), Protocol::Done);
     EXPECT_THAT(ReadFile(folder / "errors"), MatchesRegex("The log file [^\n]*game.log cannot be opened again: No "
                                                           "such file or directory. Its lines are lost until it can "
                                                           "be.\n"));
     EXPECT_THAT(ReadFile(player / "game.log"),
-                MatchesRegex(fmt::format("{}Warning: 3 lines are missing here: the log file could not take them\n"
-                                         "five, in a file of its own\\.\n",
+                MatchesRegex(fmt::format("another's two\n{}Warning: 3 lines are missing here: the log file could not "
+                                         "take them\nfive, in a file of its own\\.\n",
                                          Stamp)));
 }
 
@@ -472,6 +558,65 @@ TEST(LogKeeperFile, APipeIsNeitherMovedAsideNorCutBackAndOneWithoutAReaderCannot
     EXPECT_FALSE(std::filesystem::exists(folder / "game.1.log"));
 }
 
+TEST(LogKeeperFile, ALineCutShortInAPipeEndsWithANewline) {
+    // A pipe can take no line back: one that its reader left cut, by going away in the middle of a write, is ended
+    // before the next line, even when that comes only for the next reader.
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "game.log";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    int reading = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reading, 0);
+    std::optional<HeldFile> held(file);
+    KeeperRun keeper({.File = file});
+    // Held back until the keeper has them all, the lines go in as one write, which fills the pipe in the middle of a
+    // line of 100 bytes.
+    constexpr int Lines = 1000;
+    keeper.Write(NumberedLine(0));
+    ASSERT_TRUE(Within(30s, [&] { return WaitingFor(file).contains(keeper.Id()); }));
+    for (int line = 1; line < Lines; ++line)
+        keeper.Write(NumberedLine(line));
+    ASSERT_TRUE(Within(30s, [&] { return keeper.Unread() == 0; }));
+    held.reset();
+    ASSERT_TRUE(Within(30s, [&] { return WritingThreadIsIn(keeper.Id(), SYS_poll); }));
+    // It meets the reader's end, cannot follow the cut line with a newline, and waits for more.
+    close(reading);
+    ASSERT_TRUE(Within(30s, [&] { return WritingThreadIsIn(keeper.Id(), SYS_futex); }));
+
+    reading = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reading, 0);
+    keeper.Write(NumberedLine(Lines));
+    std::string text;
+    const auto readSome = [&] {
+        std::array<char, 4096> block{};
+        for (ssize_t count = 0; (count = read(reading, block.data(), block.size())) > 0;)
+            text.append(block.data(), static_cast<std::size_t>(count));
+        return text.ends_with(NumberedLine(Lines));
+    };
+    EXPECT_TRUE(Within(30s, readSome)) << text.size() << " bytes";
+    EXPECT_EQ(keeper.End(), Protocol::Done);
+    close(reading);
+
+    const std::regex whole("line [0-9]{7} \\.{90}");
+    const std::regex cut("line [0-9]{7} \\.{0,89}|line [0-9]{0,7}|l?i?n?e?");
+    const std::regex missing(std::string(Stamp) + "Warning: [0-9]+ lines are missing here: the log file could not "
+                                                  "take them");
+    int cuts = 0;
+    int notes = 0;
+    std::istringstream lines(text);
+    for (std::string current; std::getline(lines, current);) {
+        if (std::regex_match(current, missing))
+            ++notes;
+        else if (!std::regex_match(current, whole) && std::regex_match(current, cut))
+            ++cuts;
+        else
+            EXPECT_TRUE(std::regex_match(current, whole)) << current;
+    }
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(notes, 1);
+    EXPECT_THAT(text, testing::EndsWith(NumberedLine(Lines)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "game.1.log"));
+}
+
 TEST(LogKeeperThreads, KeepersOfOneFileTakeItInTurnsAcrossItsMovingAside) {
     // Two keepers wait for the file while a third holds it, as a new copy's keeper starts while the old one's still
     // writes: the one that comes second finds the file moved aside under it, and writes to the new one.
@@ -513,39 +658,70 @@ TEST(LogKeeperThreads, WhileTheFileIsHeldUpItsLinesWaitInBoundedMemoryAndThoseDr
     const std::filesystem::path file = folder / "game.log";
     std::optional<HeldFile> held(file);
     KeeperRun keeper({.File = file});
-    const std::string filler(90, '.');
     constexpr int Lines = 160'000; // 16 MB, many times what the keeper holds
     // The writer waits for the file with the first lines; the reader goes on taking them from the pipe.
-    keeper.Write(fmt::format("line {:07} {}\n", 0, filler));
+    keeper.Write(NumberedLine(0));
     ASSERT_TRUE(Within(30s, [&] { return WaitingFor(file).contains(keeper.Id()); }));
     for (int line = 1; line < Lines; ++line)
-        keeper.Write(fmt::format("line {:07} {}\n", line, filler));
+        keeper.Write(NumberedLine(line));
     held.reset();
     EXPECT_EQ(keeper.End(), Protocol::Done);
-
-    // Every line that came is whole and in its place, and where lines are missing, one line says how many.
-    const std::regex line("line ([0-9]{7}) \\.{90}");
-    const std::regex missing(std::string(Stamp) + "Warning: ([0-9]+) lines are missing here: the log file could not "
-                                                  "take them");
-    int next = 0;
-    int told = 0;
-    int written = 0;
-    std::istringstream lines(ReadFile(file));
-    for (std::string current; std::getline(lines, current);) {
-        std::smatch match;
-        if (std::regex_match(current, match, missing)) {
-            told += std::stoi(match[1]);
-            next += std::stoi(match[1]);
-        } else {
-            ASSERT_TRUE(std::regex_match(current, match, line)) << current;
-            ASSERT_EQ(std::stoi(match[1]), next) << "after " << told << " were told of";
-            ++next;
-            ++written;
-        }
-    }
-    EXPECT_EQ(next, Lines);
+    EXPECT_FALSE(std::filesystem::exists(folder / "game.1.log"));
+    const int told = ToldOfMissing(ReadFile(file), Lines);
     EXPECT_GT(told, Lines / 2);
-    EXPECT_GT(written, 0);
+    EXPECT_LT(told, Lines);
+}
+
+TEST(LogKeeperThreads, OnADiskThatStopsAnsweringItStillEmptiesItsPipeAndEndsWhenTold) {
+    // As a network folder whose server goes away while the game plays: the keeper's writing thread waits, and all else
+    // goes on.
+    const PassThroughDisk disk;
+    if (!disk.Refusal().empty())
+        GTEST_SKIP() << "no disk in user space here: " << disk.Refusal();
+    const TempFolder sound;
+    ChildGame game;
+    std::optional<KeeperRun> waiting;
+    std::optional<KeeperRun> ended;
+    // Goes first, so that no keeper is left waiting on the disk at the test's end.
+    std::optional<PassThroughDisk::Stopped> stopped;
+    waiting.emplace(KeeperRun::Options{.File = disk / "game.log", .Game = game.Id()});
+    waiting->Write(NumberedLine(0));
+    ASSERT_TRUE(Reaches(disk / "game.log", NumberedLine(0)));
+    stopped.emplace(disk);
+
+    // 20 MB, many times what the keeper holds: the pipe is emptied all along, or a write waits for good.
+    constexpr int Lines = 200'000;
+    ASSERT_NO_THROW({
+        for (int line = 1; line < Lines; ++line)
+            waiting->Write(NumberedLine(line));
+    });
+    // The keeper of a game on a sound disk goes on as ever.
+    {
+        KeeperRun other({.File = sound / "game.log"});
+        other.Write("on a sound disk\n");
+        EXPECT_EQ(other.End(), Protocol::Done);
+        EXPECT_EQ(ReadIfThere(sound / "game.log"), "on a sound disk\n");
+    }
+    // A keeper that cannot even open its file hears SIGTERM, and gives the game that still plays its second.
+    ended.emplace(KeeperRun::Options{.File = disk / "other.log"});
+    ended->Write("never written\n");
+    ASSERT_TRUE(Within(30s, [&] { return ended->IsHearingEndings(); }));
+    const Clock::time_point sent = Clock::now();
+    kill(ended->Id(), SIGTERM);
+    EXPECT_EQ(ended->Await(30s), Protocol::FileUnwritable);
+    const auto took = Clock::now() - sent;
+    EXPECT_GE(took, 900ms);
+    EXPECT_LT(took, 5s);
+
+    // The game goes while the disk still holds its lines; they are written once it answers, and the keeper ends.
+    game.Kill();
+    EXPECT_EQ(waiting->Await(200ms), KeeperRun::Running);
+    stopped.reset();
+    EXPECT_EQ(waiting->Await(60s), Protocol::Done);
+    EXPECT_FALSE(std::filesystem::exists(disk / "game.1.log"));
+    const int told = ToldOfMissing(ReadFile(disk / "game.log"), Lines);
+    EXPECT_GT(told, Lines / 2);
+    EXPECT_LT(told, Lines);
 }
 
 } // namespace
