@@ -29,12 +29,15 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using Clock = std::chrono::steady_clock;
 
-/// The line that ends the log of a game that a signal ended, as a pattern for the end of the text.
+/// The line that a signal that ended the game leaves, as a pattern for the end of the text. It comes after every line
+/// of the thread that took the signal; the game's other threads may still hand over a whole line or two while the
+/// process ends, which then follow it.
 std::string EndsOnSignal(std::string_view signal) {
     std::string name(signal.substr(0, signal.find(' ')));
     std::string description(signal.substr(signal.find(' ') + 2));
     description.pop_back();
-    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n$", LogStamp, name, description);
+    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n({}[^\n]*\n)*$", LogStamp, name,
+                       description, LogStamp);
 }
 
 /// Whether the log has the text within a generous time, as its keeper writes it while the game plays.
