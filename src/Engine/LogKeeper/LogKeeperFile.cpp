@@ -221,6 +221,9 @@ void LogKeeperFile::Rotate() {
     older.replace_extension(".1" + _path.extension().string());
     std::error_code error;
     std::filesystem::rename(_path, older, error);
+    // Two names of one file, which a move leaves as they were.
+    if (!error && _isOpen && NamesPath(_descriptor, _path))
+        error = std::make_error_code(std::errc::file_exists);
     // A file that is gone, with its folder say, has nothing to move aside, and a new one is made.
     if (error && error != std::errc::no_such_file_or_directory) {
         KeepUnmoved(older, error);

@@ -458,6 +458,12 @@ TEST(LogKeeperFile, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMovesWh
              std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
                                           std::filesystem::perm_options::add);
          }},
+        // A move between two names of one file moves nothing.
+        {"game.1.log a second name of game.log", "File exists",
+         [](const std::filesystem::path& folder) {
+             std::filesystem::create_hard_link(folder / "game.log", folder / "game.1.log");
+         },
+         [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "game.1.log"); }},
     };
     constexpr int Lines = 20;
     const std::regex line("line ([0-9]{2}) \\.{40}");
@@ -470,7 +476,7 @@ TEST(LogKeeperFile, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMovesWh
         // The file is there before its folder is closed to writing.
         WriteFile(player / "game.log", "");
         blocked.Block(player);
-        if (blocked.Block != cases[0].Block && open((player / "probe").c_str(), O_WRONLY | O_CREAT, 0600) >= 0) {
+        if (blocked.Block == cases[1].Block && open((player / "probe").c_str(), O_WRONLY | O_CREAT, 0600) >= 0) {
             // Root writes where the permissions forbid it, and so does its keeper.
             blocked.Unblock(player);
             continue;
