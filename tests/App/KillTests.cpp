@@ -240,10 +240,11 @@ TEST(KillTest, EveryLineWhoseLoggingCallReturnedIsInTheLogAfterAKillOrACrash) {
          {},
          2 * FaultRounds(),
          [](GameDriver& game, int started, int round) {
+             // Counted from the end of the start, however long a busy machine makes it.
+             game.Start();
              const char byte = 1;
              if (write(started, &byte, 1) != 1)
                  _exit(4);
-             game.Start();
              RandomPlayer player(game, static_cast<std::uint64_t>(round) + 11);
              for (;;)
                  player.Act();
