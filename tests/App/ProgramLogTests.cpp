@@ -36,8 +36,8 @@ std::string EndsOnSignal(std::string_view signal) {
     std::string name(signal.substr(0, signal.find(' ')));
     std::string description(signal.substr(signal.find(' ') + 2));
     description.pop_back();
-    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n({}[^\n]*\n)*$", LogStamp, name,
-                       description, LogStamp);
+    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n({}[^\n]*\n)*$", LogStamp, name, description,
+                       LogStamp);
 }
 
 /// Whether the log has the text within a generous time, as its keeper writes it while the game plays.
