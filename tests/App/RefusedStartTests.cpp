@@ -4,6 +4,7 @@
 #include "Engine/Data/Preferences.h"
 #include "Engine/Platform/PlayerFolders.h"
 #include "Support/GameOnATerminal.h"
+#include "Support/LogKeepers.h"
 #include "Support/TempFolder.h"
 
 #include <arpa/inet.h>
@@ -149,7 +150,7 @@ TEST(RefusedStart, CtrlCOrSIGTERMEndAStartHeldUpByTheDisplayAtOnceAndAGameThatPl
         } else {
             ADD_FAILURE() << end.Name << ": the game plays on";
         }
-        EXPECT_THAT(ReadFile(folder / "game.log"), testing::EndsWith("Info: [CoreApplication] Application Quit\n"))
+        EXPECT_THAT(KeptLogFile(folder / "game.log"), testing::EndsWith("Info: [CoreApplication] Application Quit\n"))
             << end.Name;
     }
 }
