@@ -1,0 +1,117 @@
+#include "App/Composition/BattleServices.h"
+#include "Core/Model/SystemModel.h"
+#include "Core/User/UserData.h"
+#include "Game/Gameplay/Battle.h"
+#include "Game/Gameplay/Level/LevelData.h"
+#include "Support/GameDriver.h"
+#include "UI/GUI/Meta/MetaBottomPanelController.h"
+
+#include <gmock/gmock.h>
+
+namespace Ember {
+namespace {
+
+// One purchase is dear enough, and adds enough, to need group marks.
+constexpr const char* DearUpgrades = R"({
+  "Upgrades": [{"Cost": 1500, "AttackValue": 2, "HPValue": 1250, "DefValue": 1, "Amount": 3}],
+  "Ranks": [{}, {"AttackValue": 5, "HPValue": 50, "DefValue": 3}]
+})";
+
+/// What one screen shows in each language.
+struct Shown {
+    std::string Node;
+    std::string English, Japanese, Portuguese;
+
+    const std::string& In(std::string_view language) const {
+        return language == "Portuguese" ? Portuguese : language == "Japanese" ? Japanese : English;
+    }
+};
+
+// A player with a large purse walks the village, the upgrades, a hero's card and a battle's unit and hero panels:
+// every figure carries the marks of the language, and a speed or a range reads alike on the card and in the battle.
+TEST(NumberForm, IsOneOnEveryScreenInEveryLanguage) {
+    const std::vector<Shown> village{
+        {"Gold/Value", "6,185,302", "6,185,302", "6.185.302"},
+    };
+    const std::vector<Shown> upgrades{
+        {"HealthCard/Price", "1,500", "1,500", "1.500"},
+        {"HealthCard/BonusText", "+1,250", "+1,250", "+1.250"},
+    };
+    const std::vector<Shown> heroCard{
+        {"BigPopupHero/Health/Value", "4,500", "4,500", "4.500"},
+        {"BigPopupHero/Health/Upgrade", "+540", "+540", "+540"},
+        {"BigPopupHero/MoveSpeed/Value", "2.3", "2.3", "2,3"},
+        {"BigPopupHero/AttackRange/Value", "1", "1", "1"},
+        {"BigPopupHero/AttackSpeed/Value", "0.4", "0.4", "0,4"},
+    };
+    // A speed and a range in the same form on the card and on the field.
+    const std::vector<Shown> unitCard{
+        {"BigPopup/MoveSpeed/Value", "2", "2", "2"},
+        {"BigPopup/AttackRange/Value", "8", "8", "8"},
+    };
+    const std::vector<Shown> unitPanel{
+        {"CoreUnitPanel/Speed/Value", "2", "2", "2"},
+        {"CoreUnitPanel/AttackRange/Value", "8", "8", "8"},
+        {"CoreUnitPanel/AttackSpeed/Value", "0.4", "0.4", "0,4"},
+    };
+    const std::vector<Shown> heroesPanel{
+        {"ReceiptPanel/HeroHp/Value", "4,500", "4,500", "4.500"},
+        {"ReceiptPanel/HeroDamage/Value", "62", "62", "62"},
+    };
+    for (const char* language : EveryLanguage) {
+        GameDriver game({.CompletedLevels = 1, .EditNewPlayer = [](UserData& user) {
+                             user.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft).SetValue(6'185'302);
+                         }});
+        game.Content.Write("configs/upgrades.json", DearUpgrades);
+        game.Machine.Device.Language = language;
+        game.Start();
+        game.WaitForScene(Scene::Meta);
+        game.Run(1);
+        const auto tap = [&game](std::string_view node, float seconds = 0.5f) {
+            game.Tap(node);
+            game.Run(seconds);
+        };
+        const auto expect = [&game, language](const std::vector<Shown>& screen) {
+            for (const Shown& text : screen)
+                EXPECT_EQ(game.Text(text.Node), text.In(language)) << language << ": " << text.Node;
+        };
+        expect(village);
+
+        game->View.Views.Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel)->OpenIcon(MetaTabs::Upgrades);
+        tap("UpgradesTab", 1);
+        tap("HealthCard", 1.5f);
+        expect(upgrades);
+
+        tap("CollectionTab", 1);
+        tap("HeroTab");
+        tap("HeroList/Card_warden");
+        tap("CollectionMiniPopup/UpgradeButton");
+        expect(heroCard);
+        tap("BigPopupHero/CloseButton");
+        tap("Deck/Card_archer");
+        tap("DeckMiniPopup/UpgradeButton");
+        expect(unitCard);
+        tap("BigPopup/CloseButton");
+        tap("HomeTab", 1);
+
+        tap("PlayPlace/StartButton");
+        game.WaitForScene(Scene::Core);
+        Battle& battle = game->Battle->Rules;
+        ASSERT_TRUE(game.RunUntil([&] { return battle.Deployment.InDeploymentStage(); }, 60)) << language;
+        game.Run(1);
+        game->Battle->Level.EventsManager.DeploymentRequested.Raise({"archer", 1, 1, 2});
+        game.Step();
+        game.Tap(game.PointOf(battle.PlayerField.GetZoneById(2).SpawnPosition));
+        game.Run(0.5f);
+        expect(unitPanel);
+        tap("CoreUnitPanel/CloseButton");
+
+        tap("ReceiptButton", 1);
+        tap("Hero_warden");
+        expect(heroesPanel);
+        EXPECT_THAT(game.Errors(), testing::IsEmpty()) << language;
+    }
+}
+
+} // namespace
+} // namespace Ember
