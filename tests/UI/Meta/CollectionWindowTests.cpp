@@ -11,6 +11,7 @@ namespace {
 
 using State = CollectionWindowService::State;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct CollectionWindows : testing::Test {
@@ -260,7 +261,10 @@ TEST(CollectionHeroes, ADeckThatSummonsNoHeroSaysSoOnEveryScreenInEveryLanguage)
             ASSERT_FALSE(meta.game.IsShown("Heroes/Card_warden")) << where;
             ASSERT_TRUE(meta.game.IsShown("Heroes/NoHeroes")) << where;
             const TextLabel& note = meta.game.Get("Heroes/NoHeroes").Get<TextLabel>();
-            EXPECT_FALSE(note.GetText().empty()) << where;
+            // Not its caption again, but what to do: put a recipe's units in the deck.
+            std::string recipe = meta.game->View.Locale.GetTranslation("cards_recipe_hero");
+            recipe.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(recipe.front())));
+            EXPECT_THAT(note.GetText(), HasSubstr(recipe)) << where;
             EXPECT_TRUE(note.GetLayout().Fits) << where;
             EXPECT_EQ(note.GetLayout().LineCount, 1) << where;
             const Rect seen = note.GetRect().ScreenRect();
@@ -273,6 +277,21 @@ TEST(CollectionHeroes, ADeckThatSummonsNoHeroSaysSoOnEveryScreenInEveryLanguage)
             EXPECT_TRUE(meta.game.IsShown("Heroes/Card_ranger")) << where;
             EXPECT_FALSE(meta.game.IsShown("Heroes/NoHeroes")) << where;
             EXPECT_THAT(meta.game.Errors(), IsEmpty()) << where;
+        }
+    }
+}
+
+// The count of found cards follows its caption's colon, which in Japanese is a full-width one that leaves its own room.
+TEST(CollectionCaptions, TheFoundCountFollowsItsCaptionAsTheLanguageWrites) {
+    for (const auto& [language, caption] :
+         {std::pair{"English", "Found: "}, {"Japanese", "発見済み："}, {"Portuguese", "Na coleção: "}}) {
+        MetaWindowsFixture meta(25, 7, {540, 1200}, language);
+        meta.Open(Window::CollectionWindow);
+        for (const char* tab : {"UnitTab/Found", "HeroTab/Found"}) {
+            const std::string text = meta.game.Text(tab);
+            EXPECT_THAT(text, testing::StartsWith(caption)) << language << ": " << tab;
+            EXPECT_THAT(text.substr(std::string_view(caption).size()), testing::MatchesRegex("[0-9]+/[0-9]+"))
+                << language << ": " << tab;
         }
     }
 }

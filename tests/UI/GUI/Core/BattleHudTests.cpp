@@ -212,7 +212,7 @@ TEST_F(BattleHud, TheRollsOddsNameEachUnitLevelInThePlayersLanguage) {
     game.Tap("UpgradesButton");
     game.Run(1.0f);
     const int odds = static_cast<int>(game.Configs().CoreUpgradesConfig.Gacha.Levels.at(0).Level1Weight * 100.0f);
-    for (const auto& [code, level] : {std::pair{"en", "Lvl 1: "}, {"ja", "Lv.1: "}, {"pt", "Nv. 1: "}}) {
+    for (const auto& [code, level] : {std::pair{"en", "Lvl 1: "}, {"ja", "Lv.1："}, {"pt", "Nv. 1: "}}) {
         game->View.Locale.LoadLanguage(code);
         game.User().SetCurrentLanguage(code);
         game.Tap("CoreUpgradesPanel/Gacha/HintButton");
