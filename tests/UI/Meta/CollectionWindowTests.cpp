@@ -2,6 +2,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Support/LabelClearance.h"
+#include "UI/GUI/Meta/Collection/MetaCardView.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -277,6 +278,34 @@ TEST(CollectionHeroes, ADeckThatSummonsNoHeroSaysSoOnEveryScreenInEveryLanguage)
             EXPECT_TRUE(meta.game.IsShown("Heroes/Card_ranger")) << where;
             EXPECT_FALSE(meta.game.IsShown("Heroes/NoHeroes")) << where;
             EXPECT_THAT(meta.game.Errors(), IsEmpty()) << where;
+        }
+    }
+}
+
+// A card's shards, their icon and their count, show whole in the deck and in the strip of its heroes, whose view
+// cuts off whatever leaves it, on every screen.
+TEST(CollectionCards, TheShardsOfTheDecksCardsAndHeroesShowWholeOnEveryScreen) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string at = fmt::format("{}x{}", size.x, size.y);
+        MetaWindowsFixture meta(25, 7, size);
+        meta.game->Player->Collection.GetCardById("archer").ShardsCount = 12;
+        meta.Open(Window::CollectionWindow);
+        EXPECT_EQ(meta.game.Text("Deck/Card_archer/Shards/Label"), "12/3");
+        for (const auto& [cards, seen] : {std::pair{"Deck/Cards", "Deck"}, {"Heroes/Strip", "Heroes/Strip"}}) {
+            const Rect view = RectOf(meta.game.Get(seen)).ScreenRect().Expanded(Vec2(0.5f));
+            const auto shown = meta.game.Get(cards).FindAllInChildren<MetaCardView>();
+            ASSERT_FALSE(shown.empty()) << at << ": " << cards;
+            for (const MetaCardView* card : shown)
+                for (const char* part : {"Shards", "Shards/ShardIcon"}) {
+                    if (!card->GetNode().IsActive())
+                        continue;
+                    const Rect rect = RectOf(*card->GetNode().FindChild(part)).ScreenRect();
+                    EXPECT_EQ(view.Intersection(rect), rect) << at << ": " << card->GetNode().Name() << "/" << part;
+                }
+            for (const MetaCardView* card : shown)
+                if (card->GetNode().IsActive())
+                    EXPECT_TRUE(card->GetNode().FindChild("Shards/Label")->Get<TextLabel>().GetLayout().Fits)
+                        << at << ": " << card->GetNode().Name();
         }
     }
 }
