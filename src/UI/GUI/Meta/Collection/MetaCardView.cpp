@@ -28,7 +28,8 @@ void MetaCardView::Setup(UserCardData& card, int shardsTarget, std::shared_ptr<c
     _parts.UnitImage.Picture = std::move(portrait);
     _parts.Bg.Picture = std::move(background);
     TranslateTerms();
-    _parts.ShardsCountText.SetText(fmt::format("{}/{}", card.ShardsCount, shardsTarget));
+    _parts.ShardsCountText.SetText(fmt::format("{}/{}", DigitExtensions::FormatNumber(card.ShardsCount),
+                                               DigitExtensions::FormatNumber(shardsTarget)));
 
     if (shardsTarget <= 0) {
         _parts.ShardsCountText.GetNode().SetActive(false);
