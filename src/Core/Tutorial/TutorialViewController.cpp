@@ -3,6 +3,7 @@
 #include "Core/Cameras/CameraManager.h"
 #include "Core/Inputs/CustomInputModule.h"
 #include "Core/Tutorial/TutorialElements.h"
+#include "Core/View/StaysUnder.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
@@ -231,10 +232,20 @@ void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std
         _parts.BubbleWithoutCharacterPrefab.Instantiate(_parts.UiElementParent).Get<BubblePresenterWithoutCharacter>();
     _bubbleWithoutCharacter = bubble;
     bubble.ShowBubble(Vec3(position, 0.0f), text, useAnchors, onlyText, onlyTextWidth, target);
+    PlaceHintByBubble();
+}
+
+void TutorialViewController::PlaceHintByBubble() {
+    // Read with the bubble, and so kept beside it, clear of what the screen shows around them.
+    if (auto* place = _parts.TapToContinue.GetNode().Find<StaysUnder>()) {
+        Node* body = _bubbleWithoutCharacter ? _bubbleWithoutCharacter->GetNode().FindChild("Body") : nullptr;
+        place->Follow(body, body ? body->FindChild("Tail") : nullptr);
+    }
 }
 
 void TutorialViewController::ShowTapToContinue() {
     CanvasGroup& hint = _parts.TapToContinue;
+    PlaceHintByBubble();
     hint.GetNode().SetActive(true);
     Tweens::Of(hint).Kill(hint);
     TweenFade(hint, 1.0f, HintFade);
