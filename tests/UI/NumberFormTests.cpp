@@ -113,5 +113,29 @@ TEST(NumberForm, IsOneOnEveryScreenInEveryLanguage) {
     }
 }
 
+// A language chosen in the settings reaches at once the figures that the home screen shows all along.
+TEST(NumberForm, OfTheHomeScreensFiguresFollowsALanguageChosenInTheSettings) {
+    GameDriver game({.CompletedLevels = 1, .EditNewPlayer = [](UserData& user) {
+                         user.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft).SetValue(6'185'302);
+                         user.GameData.UserDeploymentData.DeployedUnits = {{.Power = 1200.5f}, {.Power = 34.0f}};
+                     }});
+    game.Start();
+    game.WaitForScene(Scene::Meta);
+    game.Run(1);
+    const auto tap = [&game](std::string_view node) {
+        game.Tap(node);
+        game.Run(0.5f);
+    };
+    EXPECT_EQ(game.Text("Gold/Value"), "6,185,302");
+    EXPECT_EQ(game.Text("Power/PowerText"), "1,235");
+    tap("SettingsButton");
+    tap("LanguagesButton");
+    tap("Language_pt");
+    tap("CloseSettingsButton");
+    EXPECT_EQ(game.Text("Gold/Value"), "6.185.302");
+    EXPECT_EQ(game.Text("Power/PowerText"), "1.235");
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Ember

@@ -15,8 +15,9 @@ namespace Ember {
 MetaValuePanel::MetaValuePanel(Node& node, TextLabel& value, UserData& state)
     : BaseUIController(node),
       _metaValueText(value),
-      _valueOnStart(state.UserCurrencyData.GetValue(CurrencyType::Soft)) {
-    _metaValueText.SetText(DigitExtensions::WholeNumber(_valueOnStart));
+      _valueOnStart(state.UserCurrencyData.GetValue(CurrencyType::Soft)),
+      _shown(_valueOnStart) {
+    ShowValue(_valueOnStart);
     Keep(state.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft)
              .MoneyAmountChanged.Subscribe([this](std::int64_t from, std::int64_t to) { MetaValueChanged(from, to); }));
 }
@@ -28,22 +29,30 @@ void MetaValuePanel::MetaValueChanged(std::int64_t oldValue, std::int64_t newVal
     const Sequence count = Tweens::Of(*this).NewSequence(*this);
     count.Append(Tweens::Of(*this).Between(*this, 0.0f, 1.0f, CountSeconds, [this, oldValue, newValue](float share) {
         const double way = static_cast<double>(newValue) - static_cast<double>(oldValue);
-        _metaValueText.SetText(DigitExtensions::WholeNumber(oldValue + std::llround(way * share)));
+        ShowValue(oldValue + std::llround(way * share));
     }));
-    count.OnComplete([this, newValue] { _metaValueText.SetText(DigitExtensions::WholeNumber(newValue)); });
+    count.OnComplete([this, newValue] { ShowValue(newValue); });
+}
+
+void MetaValuePanel::TranslateTerms() {
+    ShowValue(_shown);
+}
+
+void MetaValuePanel::ShowValue(std::int64_t value) {
+    _shown = value;
+    _metaValueText.SetText(DigitExtensions::WholeNumber(value));
 }
 
 MetaPowerPanel::MetaPowerPanel(Node& node, const Parts& parts, IUserController& users,
                                std::function<std::string()> currentRank)
     : BaseUIController(node), _parts(parts), _currentRank(std::move(currentRank)) {
-    float power = 0.0f;
     for (const DeployedUnitData& unit : users.User().GameData.UserDeploymentData.DeployedUnits)
-        power += unit.Power;
-    _parts.Value.SetText(DigitExtensions::FormatNumber(std::ceil(power)));
+        _power += unit.Power;
     TranslateTerms();
 }
 
 void MetaPowerPanel::TranslateTerms() {
+    _parts.Value.SetText(DigitExtensions::FormatNumber(std::ceil(_power)));
     _parts.Rank.SetText(_currentRank ? _currentRank() : "");
 }
 

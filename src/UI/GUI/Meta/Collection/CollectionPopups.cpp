@@ -46,6 +46,8 @@ void CollectionMiniPopup::Setup(MiniPopupData data) {
 void CollectionMiniPopup::TranslateTerms() {
     if (!_data.Card)
         return;
+    for (TextLabel* price : _parts.UpgradePrices)
+        price->SetText(DigitExtensions::FormatNumber(_data.UpgradePrice));
     _parts.CardView.TranslateTerms();
     _parts.UnitName.SetText(NameText());
 }
