@@ -1,9 +1,5 @@
-#include "App/Composition/BattleServices.h"
-#include "Core/Model/SystemModel.h"
 #include "Core/User/UserData.h"
-#include "Game/Gameplay/Battle.h"
-#include "Game/Gameplay/Level/LevelData.h"
-#include "Support/GameDriver.h"
+#include "Support/BattleFromHome.h"
 #include "UI/GUI/Meta/MetaBottomPanelController.h"
 
 #include <gmock/gmock.h>
@@ -94,15 +90,7 @@ TEST(NumberForm, IsOneOnEveryScreenInEveryLanguage) {
         tap("BigPopup/CloseButton");
         tap("HomeTab", 1);
 
-        tap("PlayPlace/StartButton");
-        game.WaitForScene(Scene::Core);
-        Battle& battle = game->Battle->Rules;
-        ASSERT_TRUE(game.RunUntil([&] { return battle.Deployment.InDeploymentStage(); }, 60)) << language;
-        game.Run(1);
-        game->Battle->Level.EventsManager.DeploymentRequested.Raise({"archer", 1, 1, 2});
-        game.Step();
-        game.Tap(game.PointOf(battle.PlayerField.GetZoneById(2).SpawnPosition));
-        game.Run(0.5f);
+        ASSERT_TRUE(OpenUnitCardInTheNextBattle(game, "archer")) << language;
         expect(unitPanel);
         tap("CoreUnitPanel/CloseButton");
 

@@ -1,6 +1,7 @@
 #include "Core/Model/SystemModel.h"
 #include "Engine/Render/VirtualCamera.h"
 #include "Engine/Ui/Button.h"
+#include "Support/BattleFromHome.h"
 #include "Support/StagedBattle.h"
 
 #include <gmock/gmock.h>
@@ -272,15 +273,7 @@ TEST(PortugueseNumbers, ChosenInTheSettingsTheyReachTheOpenCardAtOnceAndThenTheB
         wall.LevelConfig.Init();
         const Subscription staging = game->View.SceneFlow.OnBeforeShow.Subscribe(
             [&](Scene) { game.User().LevelData = std::make_shared<LevelFile>(wall); });
-        tap("PlayPlace/StartButton");
-        game.WaitForScene(Scene::Core);
-        Battle& battle = game->Battle->Rules;
-        ASSERT_TRUE(game.RunUntil([&] { return battle.Deployment.InDeploymentStage(); }, 60)) << at;
-        game.Run(1);
-        game->Battle->Level.EventsManager.DeploymentRequested.Raise({"swordsman", 1, 1, 2});
-        game.Step();
-        game.Tap(game.PointOf(battle.PlayerField.GetZoneById(2).SpawnPosition));
-        game.Run(0.5f);
+        ASSERT_TRUE(OpenUnitCardInTheNextBattle(game, "swordsman")) << at;
         EXPECT_EQ(game.Text("CoreUnitPanel/AttackSpeed/Value"), "0,4") << at;
         EXPECT_EQ(game.Text("CoreUnitPanel/Speed/Value"), "2,4") << at;
         game.ScreenshotIfAsked("pt_unit_card_" + at);
