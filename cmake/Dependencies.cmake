@@ -15,5 +15,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(OPENSSL REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(BENCHMARK REQUIRED IMPORTED_TARGET benchmark)
 
+# For the tests that watch the game's real window as a window manager would.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # Only for the tests' own disk that stops answering: without it, those tests are skipped.
 pkg_check_modules(FUSE3 IMPORTED_TARGET fuse3)

@@ -22,6 +22,7 @@ target_link_libraries(engine_tests PRIVATE platform_libraries)
 
 ember_sources(game_test_sources tests EXCEPT "/tests/(Engine|Support|Fuzz)/")
 ember_executable(game_tests GTEST SOURCES ${game_test_sources} LINKS game_support GTest::gmock_main)
+target_link_libraries(game_tests PRIVATE PkgConfig::X11)
 
 # A disk in user space that passes through to a folder and can be stopped, as a network folder that stops answering.
 # It leaves out the precompiled headers, which were made without the library's own flags.

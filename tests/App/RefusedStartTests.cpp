@@ -25,10 +25,10 @@ using testing::HasSubstr;
 
 /// An X display on loopback, at 127.0.0.1:6000 + its number, that shows nothing. Either it lets a client connect and
 /// never answers, as a forwarded display whose far end hangs, or it turns every client away with a reason, which the
-/// client's X library prints.
+/// client's X library prints, or it refuses the connection itself, as where no server runs any longer.
 class DeafDisplay {
 public:
-    enum class Kind { NeverAnswers, TurnsAway };
+    enum class Kind { NeverAnswers, TurnsAway, Refuses };
     static constexpr std::string_view Reason = "this display lets nobody in";
 
     explicit DeafDisplay(Kind kind) {
@@ -37,7 +37,9 @@ public:
             sockaddr_in address{
                 .sin_family = AF_INET, .sin_port = htons(6000 + _number), .sin_addr = {}, .sin_zero = {}};
             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(_socket, 8) == 0)
+            // Bound but not listening, the port is kept from others and refuses every connection.
+            if (bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                (kind == Kind::Refuses || listen(_socket, 8) == 0))
                 break;
         }
         if (_number == 400)
@@ -171,6 +173,32 @@ TEST(RefusedStart, ADisplayThatTurnsTheGameAwayIsAskedOnceAndNotAgainForABox) {
          at = errors.find(DeafDisplay::Reason, at + 1))
         ++printed;
     EXPECT_EQ(printed, 1u) << errors;
+}
+
+// The system's libraries for displays that are not named (Wayland's, with no runtime folder, as under `env -i`) are
+// not asked, and have nothing to say before the game's own line.
+TEST(RefusedStart, ADisplayThatRefusesTheConnectionLeavesOnlyTheGamesOwnLine) {
+    const TempFolder folder;
+    const DeafDisplay display(DeafDisplay::Kind::Refuses);
+    const std::string refused = fmt::format("DISPLAY={} does not answer", display.Name());
+    for (const bool isSecondCopy : {false, true}) {
+        std::optional<GameOnATerminal> first;
+        if (isSecondCopy) {
+            first.emplace(folder.Path());
+            ASSERT_TRUE(HasSavedWithin(folder.Path())) << first->ErrorOutput();
+        }
+        GameOnATerminal game(folder.Path(), {.VideoDriver = "", .Display = display.Name()});
+        const std::optional<int> status = game.End(60s);
+        ASSERT_TRUE(status) << "the game plays on";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+        // A second copy tries its box, which finds no display either.
+        EXPECT_EQ(game.ErrorOutput(),
+                  isSecondCopy
+                      ? fmt::format("emberhollow: another copy of the game is using {}\n", folder.Path().string())
+                      : fmt::format("emberhollow: Cannot reach the display: there is no display to show the "
+                                    "game on ({})\n",
+                                    refused));
+    }
 }
 
 TEST(RefusedStart, ASecondCopyWithNoDisplayNamedSaysSoInOneLineAndTriesNoBox) {

@@ -94,6 +94,7 @@ public:
     void Close() { close(std::exchange(_terminal, -1)); }
 
     void Send(int signal) const { kill(_id, signal); }
+    pid_t Id() const { return _id; }
 
     /// Lifts the limit on the size of its files, as far as it may go.
     void LetFilesGrow() const {
@@ -118,20 +119,40 @@ public:
         return std::nullopt;
     }
 
+    /// Whether the terminal has shown `text` within `time`, since it last showed what was asked for: as its echo of a
+    /// key that it has acted on, "^C" once Ctrl-C has been sent as SIGINT.
+    bool Shows(std::string_view text, std::chrono::milliseconds time) {
+        using Clock = std::chrono::steady_clock;
+        for (const auto deadline = Clock::now() + time;; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            Drain();
+            if (const std::size_t at = _shown.find(text); at != std::string::npos) {
+                _shown.erase(0, at + text.size());
+                return true;
+            }
+            if (Clock::now() >= deadline)
+                return false;
+        }
+    }
+
     /// Empty until the program has started.
     std::string ErrorOutput() const { return std::filesystem::exists(_errorFile) ? ReadFile(_errorFile) : ""; }
 
 private:
-    /// What the program writes to the terminal, and its echo of what was typed, read so that it never waits.
+    /// What the program writes to the terminal, and its echo of what was typed, read so that it never waits. The last
+    /// of it is kept.
     void Drain() {
+        constexpr std::size_t kept = 4096;
         std::array<char, 4096> block{};
-        while (_terminal >= 0 && read(_terminal, block.data(), block.size()) > 0) {
+        for (ssize_t count = 0; _terminal >= 0 && (count = read(_terminal, block.data(), block.size())) > 0;) {
+            _shown.append(block.data(), static_cast<std::size_t>(count));
+            _shown.erase(0, _shown.size() > kept ? _shown.size() - kept : 0);
         }
     }
 
     TempFolder _folder;
     std::filesystem::path _errorFile = _folder / "stderr";
     int _terminal = -1;
+    std::string _shown;
     pid_t _id = 0;
 };
 

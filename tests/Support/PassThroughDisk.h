@@ -2,12 +2,11 @@
 
 #include "Engine/Data/Files.h"
 #include "Support/BuiltProgram.h"
+#include "Support/HelperProgram.h"
 #include "Support/TempFolder.h"
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,27 +32,11 @@ namespace Ember {
 class PassThroughDisk {
 public:
     /// While it lives, the disk answers nothing.
-    class Stopped {
+    class Stopped : public StoppedHelperProgram {
     public:
         /// Returns once the disk's program has stopped.
-        explicit Stopped(const PassThroughDisk& disk) : _disk(disk._id) {
-            if (_disk <= 0 || kill(_disk, SIGSTOP) != 0)
-                throw std::logic_error("there is no disk to stop");
-            const std::filesystem::path state = "/proc/" + std::to_string(_disk) + "/stat";
-            using Clock = std::chrono::steady_clock;
-            for (const auto deadline = Clock::now() + std::chrono::seconds(5);
-                 ReadFile(state).find(") T ") == std::string::npos;
-                 std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
-                if (Clock::now() >= deadline)
-                    throw std::runtime_error("the disk in user space did not stop");
-            }
-        }
-        Stopped(const Stopped&) = delete;
-        Stopped& operator=(const Stopped&) = delete;
-        ~Stopped() { kill(_disk, SIGCONT); }
-
-    private:
-        pid_t _disk;
+        explicit Stopped(const PassThroughDisk& disk)
+            : StoppedHelperProgram(disk._id, "disk in user space", std::chrono::seconds(5)) {}
     };
 
     PassThroughDisk() {
@@ -106,23 +89,7 @@ private:
         // One thread answers, and FUSE unmounts the disk should its program be killed.
         std::vector<std::string> arguments{program.string(), _passedTo.string(), _mount.string(), "-s", "-o",
                                            "auto_unmount"};
-        const std::vector<char*> argv = ExecList(arguments);
-        const std::string errors = _errorFile.string();
-        const pid_t parent = getpid();
-        sigset_t none;
-        sigemptyset(&none);
-        _id = fork();
-        if (_id < 0)
-            throw std::system_error(errno, std::generic_category(), "fork");
-        if (_id == 0) {
-            // Should the test's process die, so does the disk, stopped or not.
-            const int errorOutput = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent || errorOutput < 0 ||
-                dup2(errorOutput, STDERR_FILENO) < 0 || sigprocmask(SIG_SETMASK, &none, nullptr) != 0)
-                _exit(126);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        _id = StartHelperProgram(arguments, _errorFile);
         using Clock = std::chrono::steady_clock;
         for (const auto deadline = Clock::now() + std::chrono::seconds(10); !IsMounted();
              std::this_thread::sleep_for(std::chrono::milliseconds(5))) {

@@ -138,6 +138,26 @@ Vec2 TutorialPlayer::ZonePoint(int zone) const {
     return PointOf(Rules().PlayerField.GetZoneById(zone).SpawnPosition);
 }
 
+Rect TutorialPlayer::SeenZone(DeploymentHUD& field, int zone) const {
+    Rect seen{Vec2(1e9f), Vec2(-1e9f)};
+    const Vec3 centre = field.GetZoneById(zone).SpawnPosition;
+    for (const Vec3& corner :
+         {Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, -0.5f), Vec3(-0.5f, 0.5f, 0.5f), Vec3(0.5f, 0.5f, 0.5f)}) {
+        const Vec2 point = PointOf(centre + corner * DeploymentHUD::ZoneSize);
+        seen = {glm::min(seen.Min, point), glm::max(seen.Max, point)};
+    }
+    return seen;
+}
+
+Rect TutorialPlayer::SeenField(DeploymentHUD& field) const {
+    Rect seen = SeenZone(field, field.Zones().front().Id);
+    for (const DeploymentZone& zone : field.Zones()) {
+        const Rect tile = SeenZone(field, zone.Id);
+        seen = {glm::min(seen.Min, tile.Min), glm::max(seen.Max, tile.Max)};
+    }
+    return seen;
+}
+
 void TutorialPlayer::PlayWave(int rolls) {
     if (!RunUntil([this] { return InDeployment() || Tutorials().IsTutorialActive(); }, 120.0f))
         throw std::runtime_error("no deployment began");

@@ -55,6 +55,10 @@ public:
     std::vector<std::pair<int, GroupPtr>> Groups() const;
     std::optional<std::pair<int, int>> FindPair() const;
     Vec2 ZonePoint(int zone) const;
+    /// Where a zone of a field is seen on the screen: its tile, and the figures standing on it up to half its width.
+    Rect SeenZone(DeploymentHUD& field, int zone) const;
+    /// The same of a whole field.
+    Rect SeenField(DeploymentHUD& field) const;
 
 private:
     void FollowIfRunning();

@@ -35,6 +35,7 @@ class TutorialGUIHelper;
 class TutorialViewController;
 class World;
 struct NodeTemplate;
+struct TutorialAim;
 
 /// Runs the tutorials of the "tutorials" file: it listens to windows, panels, scenes, the connection and the start
 /// signal, starts at most one tutorial at a time when one of its conditions holds, plays its steps over the overlay,
@@ -145,8 +146,8 @@ private:
     void handler_softDelegateClick(StepKey key);
     Task<> ShowHighlight(std::shared_ptr<StepHighlight> highlight, int additionalDelayMs, StepKey key);
     /// A bubble for no target in particular (the camera's) has no tail.
-    void ShowBubble(const StepHighlight& highlight, Vec2 screenPoint, float delay, StepKey key, bool hasTarget = true);
-    Task<> ShowBubbleAfter(std::shared_ptr<const StepHighlight> highlight, Vec2 screenPoint, float delay, StepKey key,
+    void ShowBubble(const StepHighlight& highlight, TutorialAim aim, float delay, StepKey key, bool hasTarget = true);
+    Task<> ShowBubbleAfter(std::shared_ptr<const StepHighlight> highlight, TutorialAim aim, float delay, StepKey key,
                            bool hasTarget);
     Task<bool> SafeDelay(float seconds, StepKey key);
     Task<> TimeOutTutorial(float seconds, StepKey key);

@@ -134,8 +134,12 @@ void TutorialBaseHole::BuildPart(HolePart part, Vec2 screenCenter, float screenS
     _scale = screenScale;
 }
 
-// The target's scale on the screen changes with the window's size, so the hole keeps to it in the target's units.
 void TutorialBaseHole::OnLateUpdate(float) {
+    KeepPlace();
+}
+
+// The target's scale on the screen changes with the window's size, so the hole keeps to it in the target's units.
+void TutorialBaseHole::KeepPlace() {
     if (!_observeTargetPos || !_target)
         return;
     _scale = FrameOf(*_target).Matrix[0].x;
@@ -244,7 +248,7 @@ void TutorialGeometryHole::buildGeometryHightLight(const GeometryHighlight& high
 }
 
 // Where the camera shows the place, and the canvas's scale, both change with the window's size.
-void TutorialGeometryHole::OnLateUpdate(float) {
+void TutorialGeometryHole::KeepPlace() {
     if (!_place)
         return;
     _scale = CanvasScale();

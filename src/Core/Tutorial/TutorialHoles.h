@@ -95,6 +95,8 @@ public:
     std::vector<HoleShape> ScreenShapes() const;
     const std::vector<HolePart>& Parts() const { return _combine; }
     TutorialSoftMask& SoftMask() const { return _softMask; }
+    /// Keeps to what the hole follows as the screen shows it now, as every step does late in its course.
+    virtual void KeepPlace();
 
     /// An ellipse of the half width and half height given; no highlight shape asks for one.
     static HolePart createEllipse(float halfWidth, float halfHeight) {
@@ -154,9 +156,7 @@ public:
 
     void Clear() override;
     void buildGeometryHightLight(const GeometryHighlight& highlight, Vec3 position, float scale);
-
-protected:
-    void OnLateUpdate(float) override;
+    void KeepPlace() override;
 
 private:
     /// Where the camera shows `_place`, which must be set.

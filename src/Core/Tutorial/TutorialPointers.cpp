@@ -9,6 +9,8 @@
 #include "Engine/Ui/TextLabel.h"
 #include "Engine/Ui/UiTweens.h"
 
+#include <algorithm>
+
 namespace Ember {
 namespace {
 
@@ -32,20 +34,37 @@ Vec2 AnchoredAt(const Node& node, Vec2 screen) {
 
 } // namespace
 
-Vec2 ShownPointer::GetTargetPosition(const Camera* camera) const {
-    if (TargetGO)
-        return ScreenPointOf(*TargetGO, camera);
-    return camera ? Vec2(camera->WorldToScreen(TargetPosition)) : Vec2(TargetPosition);
+Vec2 TutorialAim::ScreenPoint(const Camera* camera, Vec2 screen) const {
+    if (Element)
+        return ScreenPointOf(*Element, camera);
+    if (Place)
+        return camera ? Vec2(camera->WorldToScreen(*Place)) : Vec2(*Place);
+    return screen * 0.5f;
 }
 
 void ArrowPresenter::ShowArrow(std::vector<ShownPointer> configs, std::string animationId, float scale) {
     if (configs.empty())
         return;
     _config = std::move(configs);
+    _scale = scale;
     GetNode().SetActive(true);
-    Tweens& tweens = Tweens::Of(*this);
     _animId = animationId + Guid::New().ToString();
+    Place();
+    for (const Handle<Image>& sprite : _parts.Sprites) {
+        if (!sprite)
+            continue;
+        sprite->Tint.A = 0.0f;
+        TweenFade(*sprite, 1.0f, ArrowFadeIn);
+    }
+}
 
+void ArrowPresenter::Place() {
+    if (_config.empty() || _hideInProcess ||
+        std::ranges::any_of(_config, [](const ShownPointer& pointer) { return pointer.Aim().IsLost(); }))
+        return;
+    Tweens& tweens = Tweens::Of(*this);
+    tweens.Kill(_animId);
+    const float scale = _scale;
     const PointerConfig& first = _config.front().Config;
     Node& arrow = _parts.Arrow;
     const auto rest = [](const PointerConfig& config, float extra) {
@@ -54,14 +73,8 @@ void ArrowPresenter::ShowArrow(std::vector<ShownPointer> configs, std::string an
     arrow.SetLocalScale(scale);
     arrow.SetLocalPosition(rest(first, static_cast<float>(first.additionalMovementDistance)));
     GetNode().SetLocalRotation(FromEulerDegrees(Turned(static_cast<float>(first.rotation))));
+    GetNode().SetLocalPosition(Vec3(0.0f)); // where a round between several targets may have left it
     PlaceAt(_config.front());
-
-    for (const Handle<Image>& sprite : _parts.Sprites) {
-        if (!sprite)
-            continue;
-        sprite->Tint.A = 0.0f;
-        TweenFade(*sprite, 1.0f, ArrowFadeIn);
-    }
 
     Sequence loop = tweens.NewSequence(GetNode());
     if (_config.size() == 1) {
@@ -191,8 +204,14 @@ Sequence HandPresenter::Place(Vec2 screenPosition, float rotation, float offset,
     _offset = pointerOffset;
     RectOf(_parts.HandContainer).SetScreenPosition(screenPosition + pointerOffset * CanvasScaleOf(GetNode()));
 
-    _parts.HandImage.Tint.A = 0.0f;
-    TweenFade(_parts.HandImage, 1.0f, HandFadeIn);
+    if (!std::exchange(_shown, true)) {
+        _parts.HandImage.Tint.A = 0.0f;
+        TweenFade(_parts.HandImage, 1.0f, HandFadeIn);
+    } else {
+        // A drag that was cut off may have left the hand faded out.
+        tweens.Kill(_parts.HandImage);
+        _parts.HandImage.Tint.A = 1.0f;
+    }
 
     Sequence loop = tweens.NewSequence(hand);
     loop.SetId(_uniqueId);
@@ -292,6 +311,12 @@ void BubblePresenterWithoutCharacter::ShowBubble(Vec3 position, const std::strin
     show.SetId(_seqId);
     TweenFade(label, 1.0f, 0.5f);
 
+    _onlyText = onlyText;
+    Place(position, useAnchors, target);
+}
+
+void BubblePresenterWithoutCharacter::Place(Vec3 position, bool useAnchors, std::optional<Vec2> target) {
+    RectTransform& rect = RectOf(GetNode());
     // With anchors only the height follows the target, and the template keeps the bubble's horizontal place; without,
     // the position is a point of the screen.
     if (useAnchors)
@@ -304,7 +329,7 @@ void BubblePresenterWithoutCharacter::ShowBubble(Vec3 position, const std::strin
         const Vec2 from = rect.AnchoredPosition;
         const Vec2 to = target.value_or(from);
         const bool below = to.y <= from.y;
-        _parts.Tail->SetActive(!onlyText && std::abs(to.y - from.y) > rect.Size().y * 0.5f);
+        _parts.Tail->SetActive(!_onlyText && std::abs(to.y - from.y) > rect.Size().y * 0.5f);
         RectTransform& tail = RectOf(*_parts.Tail);
         const float reach = std::max(0.0f, (rect.Size().x - tail.Size().x) * 0.5f - BubbleCorner);
         const float along = std::clamp(to.x - from.x, -reach, reach);

@@ -19,6 +19,17 @@ class Image;
 class LocaleController;
 class TextLabel;
 
+/// What a piece of a step stands by: an element, else a place in the world, else the middle of the screen.
+struct TutorialAim {
+    Handle<Node> Element;
+    std::optional<Vec3> Place;
+
+    /// Screen pixels, as the screen of that size shows the aim now.
+    Vec2 ScreenPoint(const Camera* camera, Vec2 screen) const;
+    /// When its element has gone: there is nothing left to stand by.
+    bool IsLost() const { return !Element && Element.GetLifetime() != Lifetime(); }
+};
+
 /// A hand or an arrow as it is shown: a copy of its configuration, aimed at an object or at a place in the world.
 struct ShownPointer {
     PointerConfig Config;
@@ -26,7 +37,8 @@ struct ShownPointer {
     Vec3 TargetPosition{0.0f}; // in the world; used without a target object
 
     /// Screen pixels.
-    Vec2 GetTargetPosition(const Camera* camera) const;
+    Vec2 GetTargetPosition(const Camera* camera) const { return Aim().ScreenPoint(camera, {}); }
+    TutorialAim Aim() const { return {TargetGO, TargetPosition}; }
 };
 
 /// Points at one target, or travels between the targets of its group.
@@ -42,6 +54,8 @@ public:
 
     /// `scale` is the arrow's size factor; each pointer's pixels are reference pixels of the overlay.
     void ShowArrow(std::vector<ShownPointer> configs, std::string animationId, float scale);
+    /// Puts the shown arrow back on its targets as the screen now shows them, and begins its round there again.
+    void Place();
     /// Ends 0.15 s later, on the clock, since a scene switch may kill the fade.
     Task<> HideArrow();
 
@@ -58,6 +72,7 @@ private:
     std::vector<ShownPointer> _config;
     bool _hideInProcess = false;
     std::string _animId; // the loop's
+    float _scale = 1.0f;
 };
 
 /// Shows an arrow some time after a tutorial has ended, and takes it away at the next press or when what it points at
@@ -112,7 +127,8 @@ public:
     HandPresenter(Node& node, Parts parts, const Camera* camera) : Component(node), _parts(parts), _camera(camera) {}
 
     void Init();
-    /// At a point of the screen; the offsets are reference pixels.
+    /// At a point of the screen; the offsets are reference pixels. Shown again, the hand moves there and begins its
+    /// gesture anew, without fading in once more.
     void ShowHand(Vec2 screenPosition, float rotation, float offset, Vec2 pointerOffset, float scale, bool mirror);
     /// From one point of the screen to another, with the look of `ShowHand`.
     void ShowDrag(Vec2 from, Vec2 to, float rotation, float offset, Vec2 pointerOffset, float scale, bool mirror);
@@ -135,6 +151,7 @@ private:
     std::string _uniqueId;
     Handle<Node> _followTo;
     Vec2 _offset{0.0f};
+    bool _shown = false;
 };
 
 /// A speech bubble with a text and no character.
@@ -157,6 +174,8 @@ public:
     /// term that is not known is shown as it is.
     void ShowBubble(Vec3 position, const std::string& text, bool useAnchors, bool onlyText, float onlyTextWidth,
                     std::optional<Vec2> target);
+    /// Moves the shown bubble, and turns its tail, as `ShowBubble` places them.
+    void Place(Vec3 position, bool useAnchors, std::optional<Vec2> target);
     /// Ends 0.2 s later.
     Task<> HideBubble();
     Task<> Hide() override { return HideBubble(); }
@@ -170,6 +189,7 @@ private:
     const LocaleController& _localeController;
     std::string _seqId = "BubbleSeq";
     bool _bubbleShown = false;
+    bool _onlyText = false;
 };
 
 /// Waits for a pointer's or bubble's own hide, then destroys it, unless something destroyed it meanwhile.

@@ -241,7 +241,7 @@ Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> highligh
 
     if (auto gui = std::dynamic_pointer_cast<GuiHighlight>(highlight)) {
         if (gui->target == "camera") {
-            ShowBubble(*gui, _use.Scene.System<Screen>().Size * 0.5f, bubbleWait, key, false);
+            ShowBubble(*gui, {}, bubbleWait, key, false);
             co_return;
         }
         const Handle<Node> element = co_await _use.Helper.FindGuiElement(gui->target, gui->element, gui->searchTimeout);
@@ -252,7 +252,7 @@ Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> highligh
             DeActivate(false, true);
             co_return;
         }
-        ShowBubble(*gui, ScreenPointOf(*element, &_use.Cameras.MainCamera()), bubbleWait, key);
+        ShowBubble(*gui, {element}, bubbleWait, key);
         const bool shown =
             co_await overlay.ShowGuiHighlight(element, gui, gui->delay, [this, key] { return IsCurrent(key); });
         if (!shown && IsCurrent(key)) {
@@ -269,28 +269,26 @@ Task<> TutorialController::ShowHighlight(std::shared_ptr<StepHighlight> highligh
             }
         }
         _tasks.Run(overlay.ShowGeometryHighlight(geometry, place.Position, place.Scale, geometry->delay));
-        ShowBubble(*geometry, Vec2(_use.Cameras.MainCamera().WorldToScreen(place.Position)), bubbleWait, key);
+        ShowBubble(*geometry, {{}, place.Position}, bubbleWait, key);
     }
 }
 
-void TutorialController::ShowBubble(const StepHighlight& highlight, Vec2 screenPoint, float delay, StepKey key,
+void TutorialController::ShowBubble(const StepHighlight& highlight, TutorialAim aim, float delay, StepKey key,
                                     bool hasTarget) {
     if (highlight.bubbleLocaleId.empty())
         return;
     // The bubble keeps its own copy: the step's highlight may be read again by a later run.
     auto copy = std::make_shared<StepHighlight>(highlight);
-    _tasks.Run(ShowBubbleAfter(std::move(copy), screenPoint, delay, key, hasTarget));
+    _tasks.Run(ShowBubbleAfter(std::move(copy), std::move(aim), delay, key, hasTarget));
 }
 
-Task<> TutorialController::ShowBubbleAfter(std::shared_ptr<const StepHighlight> highlight, Vec2 screenPoint,
-                                           float delay, StepKey key, bool hasTarget) {
+Task<> TutorialController::ShowBubbleAfter(std::shared_ptr<const StepHighlight> highlight, TutorialAim aim, float delay,
+                                           StepKey key, bool hasTarget) {
     if (!co_await SafeDelay(delay, key))
         co_return;
-    TutorialViewController& overlay = *_tutorialViewController;
-    const Vec2 target = RectOf(overlay.Root()).ScreenToLocal(screenPoint);
-    const Vec2 at = (highlight->useAnchors ? target : screenPoint) + highlight->bubbleOffset;
-    overlay.ShowBubbleWithoutCharacter(at, highlight->bubbleLocaleId, highlight->useAnchors, highlight->bubbleOnlyText,
-                                       highlight->onlyTextWidth, hasTarget ? std::optional(target) : std::nullopt);
+    _tutorialViewController->ShowBubbleWithoutCharacter(aim, highlight->bubbleOffset, highlight->bubbleLocaleId,
+                                                        highlight->useAnchors, highlight->bubbleOnlyText,
+                                                        highlight->onlyTextWidth, hasTarget);
 }
 
 } // namespace Ember

@@ -9,6 +9,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTweens.h"
 
 #include <algorithm>
@@ -210,6 +211,27 @@ void TutorialViewController::ShowHand(const ShownPointer& hand, const ShownPoint
     PlaceHand(presenter);
 }
 
+void TutorialViewController::PlaceShown() {
+    for (const Handle<TutorialGuiHole>& hole : _guiHoleCopies) {
+        if (hole)
+            hole->KeepPlace();
+    }
+    _parts.GeometryHole.KeepPlace();
+    // A piece whose element has gone stays where it stood.
+    const auto handLost = [this] {
+        const auto& [hand, dragTo] = *_shownHand;
+        return hand.Aim().IsLost() || (dragTo && dragTo->Aim().IsLost());
+    };
+    if (_handPresenter && _shownHand && !handLost())
+        PlaceHand(*_handPresenter);
+    for (const Handle<ArrowPresenter>& arrow : _arrowPresenters) {
+        if (arrow)
+            arrow->Place();
+    }
+    if (_bubbleWithoutCharacter && _shownBubble && !_shownBubble->Aim.IsLost())
+        PlaceBubble(*_bubbleWithoutCharacter);
+}
+
 void TutorialViewController::PlaceHand(HandPresenter& presenter) const {
     const auto& [hand, dragTo] = *_shownHand;
     const PointerConfig& config = hand.Config;
@@ -223,15 +245,17 @@ void TutorialViewController::PlaceHand(HandPresenter& presenter) const {
         presenter.ShowHand(at, rotation, offset, Vec2(config.pointerOffset), scale, config.mirror);
 }
 
-void TutorialViewController::ShowBubbleWithoutCharacter(Vec2 position, const std::string& text, bool useAnchors,
-                                                        bool onlyText, float onlyTextWidth,
-                                                        std::optional<Vec2> target) {
+void TutorialViewController::ShowBubbleWithoutCharacter(const TutorialAim& aim, Vec2 offset, const std::string& text,
+                                                        bool useAnchors, bool onlyText, float onlyTextWidth,
+                                                        bool tail) {
     if (const Handle<BubblePresenterWithoutCharacter> old = std::exchange(_bubbleWithoutCharacter, {}))
         _hides.Run(HideThenDestroy(old, &BubblePresenterWithoutCharacter::HideBubble));
     auto& bubble =
         _parts.BubbleWithoutCharacterPrefab.Instantiate(_parts.UiElementParent).Get<BubblePresenterWithoutCharacter>();
     _bubbleWithoutCharacter = bubble;
-    bubble.ShowBubble(Vec3(position, 0.0f), text, useAnchors, onlyText, onlyTextWidth, target);
+    _shownBubble = ShownBubble{aim, offset, useAnchors, tail};
+    const auto [at, tailTo] = BubblePlace();
+    bubble.ShowBubble(at, text, useAnchors, onlyText, onlyTextWidth, tailTo);
     PlaceHintByBubble();
 }
 
@@ -241,6 +265,18 @@ void TutorialViewController::PlaceHintByBubble() {
         Node* body = _bubbleWithoutCharacter ? _bubbleWithoutCharacter->GetNode().FindChild("Body") : nullptr;
         place->Follow(body, body ? body->FindChild("Tail") : nullptr);
     }
+}
+
+void TutorialViewController::PlaceBubble(BubblePresenterWithoutCharacter& bubble) const {
+    const auto [at, tailTo] = BubblePlace();
+    bubble.Place(at, _shownBubble->UseAnchors, tailTo);
+}
+
+std::pair<Vec3, std::optional<Vec2>> TutorialViewController::BubblePlace() const {
+    const auto& [aim, offset, useAnchors, tail] = *_shownBubble;
+    const Vec2 screen = aim.ScreenPoint(WorldCamera(), GetWorld().System<Screen>().Size);
+    const Vec2 target = RectOf(GetNode()).ScreenToLocal(screen);
+    return {Vec3((useAnchors ? target : screen) + offset, 0.0f), tail ? std::optional(target) : std::nullopt};
 }
 
 void TutorialViewController::ShowTapToContinue() {
@@ -388,13 +424,17 @@ void TutorialViewController::OnDisable() {
     _taps.Reset();
 }
 
-// The hand stands in the overlay's units, whose place on the screen changes with the screen's size: a resized window
-// puts it back on its targets.
+// The pieces stand in the overlay's units, whose place on the screen changes with the screen's size, and their targets
+// move with the layouts: a resized window settles the layouts for its new size and puts every piece back on its
+// targets before the frame is drawn.
 void TutorialViewController::OnLateUpdate(float) {
     const Vec2 screen = GetWorld().System<Screen>().Size;
-    if (std::exchange(_screenSize, screen) == screen || !_handPresenter || !_shownHand)
+    if (std::exchange(_screenSize, screen) == screen)
         return;
-    PlaceHand(*_handPresenter);
+    if (!_handPresenter && !_bubbleWithoutCharacter && _arrowPresenters.empty() && _guiHoleCopies.empty())
+        return;
+    GetWorld().System<UiSystem>().SettleLayouts();
+    PlaceShown();
 }
 
 void TutorialViewController::OnUpdate(float) {

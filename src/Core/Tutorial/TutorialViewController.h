@@ -54,11 +54,10 @@ public:
                                  float delay);
     /// The hand of the step, if it has one, or the drag between the two hands of one group; and its arrows.
     void ShowPointers(float delay);
-    /// `position` is in the overlay's reference pixels from its middle with `useAnchors`, else a point of the screen;
-    /// `target`, what the bubble's tail points at, is always in the overlay's reference pixels; without one the bubble
-    /// has no tail.
-    void ShowBubbleWithoutCharacter(Vec2 position, const std::string& text, bool useAnchors, bool onlyText,
-                                    float onlyTextWidth, std::optional<Vec2> target);
+    /// The bubble stands `offset` from its aim: in the overlay's reference pixels with `useAnchors`, which keep the
+    /// bubble's own horizontal place, else in screen pixels. With `tail` its tail points at the aim.
+    void ShowBubbleWithoutCharacter(const TutorialAim& aim, Vec2 offset, const std::string& text, bool useAnchors,
+                                    bool onlyText, float onlyTextWidth, bool tail);
     void ShowTapToContinue();
     void ShowGameObjectInTutorial(const NodeTemplate& sample);
     /// Pointers and bubble go at once; holes, markers and step objects after the delay.
@@ -96,6 +95,12 @@ private:
         float Target = 0.0f;
         Task<> Routine;
     };
+    struct ShownBubble {
+        TutorialAim Aim;
+        Vec2 Offset;
+        bool UseAnchors;
+        bool Tail;
+    };
 
     Task<> FadeBlackScreen(float target, float duration, float delaySeconds);
     /// "Tap to continue" stands beside the bubble of the step, where there is one.
@@ -105,8 +110,12 @@ private:
     Task<> ShowPointersAfter(float delay);
     /// With `dragTo`, the hand drags from its target to that one.
     void ShowHand(const ShownPointer& hand, const ShownPointer* dragTo);
-    /// Puts the shown hand on its targets as the screen now shows them.
+    /// Puts all that the step shows on its targets as the screen now shows them.
+    void PlaceShown();
     void PlaceHand(HandPresenter& presenter) const;
+    void PlaceBubble(BubblePresenterWithoutCharacter& bubble) const;
+    /// Where the shown bubble stands, and where its tail points, if it has one.
+    std::pair<Vec3, std::optional<Vec2>> BubblePlace() const;
     void InnerClearWithoutDelay();
     Task<> ClearAfter(float seconds);
     void InnerClear();
@@ -124,6 +133,7 @@ private:
     std::optional<std::pair<ShownPointer, std::optional<ShownPointer>>> _shownHand; // with the drag's end
     Vec2 _screenSize{0.0f};
     Handle<BubblePresenterWithoutCharacter> _bubbleWithoutCharacter;
+    std::optional<ShownBubble> _shownBubble;
     std::vector<ShownPointer> _handConfig;
     std::vector<Handle<Node>> _objectsFromUiCanvas;
     std::vector<ShownPointer> _arrowConfig;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <limits.h>
+
 #include <atomic>
 #include <cstdint>
-#include <limits.h>
 
 namespace Ember::LogKeeperProtocol {
 
@@ -16,8 +17,8 @@ namespace Ember::LogKeeperProtocol {
 inline constexpr const char* ProgramName = "ember-logkeeper"; // fits in the 15 characters that ps shows
 inline constexpr const char* Version = "1";
 
-inline constexpr int LinesDescriptor = 3;  // the read end of the pipe that carries the lines
-inline constexpr int GameDescriptor = 4;   // a pidfd of the game
+inline constexpr int LinesDescriptor = 3;   // the read end of the pipe that carries the lines
+inline constexpr int GameDescriptor = 4;    // a pidfd of the game
 inline constexpr int DroppedDescriptor = 5; // a memfd that holds one `DroppedCount`
 inline constexpr int FirstUnused = 6;
 

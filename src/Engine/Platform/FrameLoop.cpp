@@ -103,7 +103,7 @@ void FrameLoop::Run(const std::function<void()>& draw) {
             SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);)
             Dispatch(event);
-        if (_quitSignals->HaveArrived())
+        if (_quitSignals->Answer())
             Stop();
 
         const auto now = std::chrono::steady_clock::now();

@@ -38,7 +38,8 @@ public:
     std::function<bool(const SDL_Event&)> InputFilter;
 
     /// Returns when the window is closed, SIGTERM or SIGINT arrives, or `Stop` is called. Once it runs, and until the
-    /// loop is destroyed, those two signals ask for this quit; before, they end the program at once.
+    /// loop is destroyed, those two signals ask for this quit; before, they end the program at once, as does a second
+    /// that comes before a frame has read the first.
     void Run(const std::function<void()>& draw);
     void Stop() { _isRunning = false; }
 

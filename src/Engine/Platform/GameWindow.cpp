@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace Ember {
 namespace {
@@ -69,6 +70,35 @@ std::string NamedDisplays() {
 /// on a driver that shows nothing, and on the way the system's libraries tell the terminal what they lack.
 bool MayFindADisplay() {
     return IsDriverNamed() || !NamedDisplays().empty();
+}
+
+/// The video drivers of the displays that the environment names, in SDL's order, as its hint lists them: "x11,wayland".
+std::string DriversOfNamedDisplays() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        const char* variable = driver == "x11" ? "DISPLAY" : driver == "wayland" ? "WAYLAND_DISPLAY" : nullptr;
+        if (const char* display = variable ? std::getenv(variable) : nullptr; display && *display)
+            drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", driver);
+    }
+    return drivers;
+}
+
+/// Starts SDL's video. With no driver named, it looks only for the displays that the environment names: any other
+/// driver would show nothing, or tell the terminal what it lacks before the game says that no display answered, as
+/// the Wayland library does without a runtime folder.
+bool StartVideo() {
+    if (IsDriverNamed()) {
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    const std::string drivers = DriversOfNamedDisplays();
+    if (drivers.empty()) {
+        return false;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return isStarted;
 }
 
 /// Why no display answered: the displays that the environment names, or that it names none.
@@ -166,6 +196,7 @@ struct GameWindow::Native {
     }
 
     bool HasVideo = false;
+    bool IsShown = false;
     SDL_Window* Window = nullptr;
     SDL_GLContext Context = nullptr;
 };
@@ -182,13 +213,10 @@ GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_uni
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    _native->HasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    _native->HasVideo = StartVideo();
     if (!_native->HasVideo) {
-        throw NoDisplay(fmt::format("Cannot reach the display: {}", SDL_GetError()));
-    }
-    // With no driver named, SDL ends its search on one that shows nothing, and the game would play on unseen.
-    if (!IsDriverNamed() && !IsSeenByAPerson()) {
-        throw NoDisplayFound();
+        throw IsDriverNamed() ? NoDisplay(fmt::format("Cannot reach the display: {}", SDL_GetError()))
+                              : NoDisplayFound();
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -201,8 +229,9 @@ GameWindow::GameWindow(const GameWindowOptions& options) : _native(std::make_uni
 
     const std::optional<glm::ivec2> area = UsableArea();
     const glm::ivec2 size = options.Size ? PlacedSize(*options.Size, area) : LargestPortraitSize(area);
-    _native->Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _native->Window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!_native->Window) {
         Fail("open a window");
     }
@@ -223,7 +252,7 @@ bool GameWindow::Alert(const std::string& title, const std::string& text) {
         return false;
     }
     LeaveSignalsAlone();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideo()) {
         return false;
     }
     const ScopeExit quit([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
@@ -261,6 +290,9 @@ void GameWindow::SetIcon(const Bitmap& icon) {
 }
 
 void GameWindow::Swap() {
+    if (!std::exchange(_native->IsShown, true)) {
+        SDL_ShowWindow(_native->Window);
+    }
     SDL_GL_SwapWindow(_native->Window);
 }
 

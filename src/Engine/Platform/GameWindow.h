@@ -40,7 +40,8 @@ struct Viewport {
     static Viewport Within(glm::ivec2 windowSize);
 };
 
-/// The game's window and its OpenGL ES 3 context. There is one at a time.
+/// The game's window and its OpenGL ES 3 context. There is one at a time. It is shown with its first frame: never
+/// empty, and with all that was set before, as its icon, already there when a person or a window manager first sees it.
 class GameWindow {
 public:
     /// Throws `NoDisplay` when there is no display, and otherwise, with the system's reason, when there is no OpenGL
@@ -62,7 +63,7 @@ public:
     Vec2 LogicalSize() const;
 
     void SetIcon(const Bitmap& icon);
-    /// Shows what has been drawn.
+    /// Shows what has been drawn, and the window itself the first time.
     void Swap();
 
 private:

@@ -28,6 +28,12 @@ Node* UiSystem::HitTest(Vec2 screen) {
     return hit != _visits.rend() ? &hit->Element->GetNode() : nullptr;
 }
 
+void UiSystem::SettleLayouts() {
+    // A wrapped text knows its height only once the first pass has given it a width.
+    Layout::Apply(_layouts);
+    Layout::Apply(_layouts);
+}
+
 void UiSystem::OnLateUpdate(float) {
     Layout::Apply(_layouts);
 }

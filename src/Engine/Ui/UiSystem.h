@@ -26,6 +26,9 @@ public:
     void Register(Layout& layout) { _layouts.push_back(&layout); }
     void Unregister(Layout& layout) { std::erase(_layouts, &layout); }
 
+    /// Settles every layout now, as the end of the step would, for code that places things by them within the step.
+    void SettleLayouts();
+
     void OnLateUpdate(float) override;
 
 private:

@@ -166,28 +166,6 @@ TEST_F(BattleTutorials, AWindowOpenedDuringTheMergeTipShowsAboveItAndTheTipComes
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-/// Where a zone of a field is seen: its tile, and the figures standing on it up to half its width.
-Rect SeenZone(TutorialPlayer& game, DeploymentHUD& field, int zone) {
-    Rect seen{Vec2(1e9f), Vec2(-1e9f)};
-    const Vec3 centre = field.GetZoneById(zone).SpawnPosition;
-    for (const Vec3& corner :
-         {Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, -0.5f), Vec3(-0.5f, 0.5f, 0.5f), Vec3(0.5f, 0.5f, 0.5f)}) {
-        const Vec2 point = game.PointOf(centre + corner * DeploymentHUD::ZoneSize);
-        seen = {glm::min(seen.Min, point), glm::max(seen.Max, point)};
-    }
-    return seen;
-}
-
-/// Where a field is seen: its tiles, and the figures standing on them up to half a tile's width.
-Rect SeenField(TutorialPlayer& game, DeploymentHUD& field) {
-    Rect seen = SeenZone(game, field, field.Zones().front().Id);
-    for (const DeploymentZone& zone : field.Zones()) {
-        const Rect tile = SeenZone(game, field, zone.Id);
-        seen = {glm::min(seen.Min, tile.Min), glm::max(seen.Max, tile.Max)};
-    }
-    return seen;
-}
-
 /// The merge tip's bubble leaves both fields in sight, and the figures over the battle and the screen's edges, on every
 /// shape of screen and in every language.
 TEST_F(BattleTutorials, TheMergeTipsBubbleCoversNeitherFieldNorTheFiguresAboveThem) {
@@ -205,8 +183,8 @@ TEST_F(BattleTutorials, TheMergeTipsBubbleCoversNeitherFieldNorTheFiguresAboveTh
                 << where;
             game.Run(1.0f);
             const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
-            EXPECT_FALSE(bubble.Overlaps(SeenField(game, game.Rules().EnemyField))) << "the enemy's field, " << where;
-            EXPECT_FALSE(bubble.Overlaps(SeenField(game, game.Rules().PlayerField))) << "the player's field, " << where;
+            EXPECT_FALSE(bubble.Overlaps(game.SeenField(game.Rules().EnemyField))) << "the enemy's field, " << where;
+            EXPECT_FALSE(bubble.Overlaps(game.SeenField(game.Rules().PlayerField))) << "the player's field, " << where;
             for (const char* figure : {"OurPower", "EnemyPower", "Waves"})
                 EXPECT_FALSE(bubble.Overlaps(RectOf(game.Get(figure)).ScreenRect())) << figure << ", " << where;
             const Rect screen = RectOf(game.Overlay().Root()).ScreenRect();
@@ -247,14 +225,14 @@ TEST_F(BattleTutorials, TheHandsStayOnTheScreenAndTheBubblesLeaveTheRecruitsInSi
             const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
             if (step == "firstCoreTutorial_2") {
                 for (const auto& [zone, group] : game.Groups()) {
-                    EXPECT_FALSE(bubble.Overlaps(SeenZone(game, game.Rules().PlayerField, zone)))
+                    EXPECT_FALSE(bubble.Overlaps(game.SeenZone(game.Rules().PlayerField, zone)))
                         << step << ", zone " << zone << where;
                     ++recruits;
                 }
                 return;
             }
             for (const DeploymentZone& zone : game.Rules().PlayerField.Zones())
-                EXPECT_FALSE(bubble.Overlaps(SeenZone(game, game.Rules().PlayerField, zone.Id)))
+                EXPECT_FALSE(bubble.Overlaps(game.SeenZone(game.Rules().PlayerField, zone.Id)))
                     << step << ", zone " << zone.Id << where;
             for (Node* mark : game.Get("Marks").Children()) {
                 if (!mark->IsActiveInHierarchy())
@@ -269,8 +247,8 @@ TEST_F(BattleTutorials, TheHandsStayOnTheScreenAndTheBubblesLeaveTheRecruitsInSi
                 idOn(pair->first) < idOn(pair->second) ? *pair : std::pair(pair->second, pair->first);
             ASSERT_TRUE(game.IsShown("TutorialHand/HandImage")) << step << " shows no hand" << where;
             EXPECT_EQ(game.HandOverhang(), 0.0f) << step << where;
-            dragged = DragsFromTo(game, SeenZone(game, game.Rules().PlayerField, newer),
-                                  SeenZone(game, game.Rules().PlayerField, older));
+            dragged = DragsFromTo(game, game.SeenZone(game.Rules().PlayerField, newer),
+                                  game.SeenZone(game.Rules().PlayerField, older));
         });
         EXPECT_EQ(followed, BattleSteps) << where;
         EXPECT_EQ(recruits, 2) << where;
@@ -333,7 +311,7 @@ TEST_F(BattleTutorials, AStepsHighlightAndHandFollowTheirTargetsWhenTheWindowIsR
         const auto [older, newer] =
             idOn(pair->first) < idOn(pair->second) ? *pair : std::pair(pair->second, pair->first);
         DeploymentHUD& field = merging.Rules().PlayerField;
-        EXPECT_TRUE(DragsFromTo(merging, SeenZone(merging, field, newer), SeenZone(merging, field, older))) << where;
+        EXPECT_TRUE(DragsFromTo(merging, merging.SeenZone(field, newer), merging.SeenZone(field, older))) << where;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Core/Inputs/CustomInputModule.h"
 #include "Core/Inputs/IInputController.h"
 #include "Core/User/UserData.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Game/Gameplay/Level/LevelData.h"
@@ -9,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <map>
 #include <ranges>
 
 namespace Ember {
@@ -336,6 +339,149 @@ TEST_F(GameTutorials, TheHintToTapStandsBesideItsBubbleOverNoCardOrButton) {
                         << step << where << ": over " << node->Path();
         });
         EXPECT_THAT(hinted, testing::ElementsAre("levelRewardTutorial_0", "cardUpgradeTutorial_1")) << where;
+    }
+}
+
+/// Where each highlight of the current step aims: an element of a window, a panel or the scene, or a place in the
+/// world; with neither, the middle of the screen.
+std::vector<TutorialAim> AimsOf(TutorialPlayer& game) {
+    std::vector<TutorialAim> aims;
+    TutorialGUIHelper& helper = game->Tutorial->Helper;
+    for (const auto& highlight : game.Tutorials().CurrentStep()->highlights) {
+        TutorialAim& aim = aims.emplace_back();
+        if (const auto* gui = dynamic_cast<const GuiHighlight*>(highlight.get())) {
+            if (gui->target != "camera")
+                aim.Element = game.Await(helper.FindGuiElement(gui->target, gui->element, 1.0f));
+        } else if (const auto* geometry = dynamic_cast<const GeometryHighlight*>(highlight.get())) {
+            const auto found = geometry->element.empty() ? std::nullopt : helper.FindPosInWorld(geometry->element);
+            aim.Place = found ? found->Position : geometry->position;
+        }
+    }
+    return aims;
+}
+
+/// What the current step shows: each piece by where it stands from what it aims at, in screen pixels, and the holes by
+/// theirs from the step's first aim; the bubble's rectangle, and the way of a hand that drags, from and to.
+struct StepSight {
+    std::map<std::string, Vec2> Pieces;
+    std::optional<Rect> Bubble;
+    std::optional<std::pair<Vec2, Vec2>> Drag;
+};
+
+StepSight Look(TutorialPlayer& game, const std::vector<TutorialAim>& aims) {
+    StepSight sight;
+    const Camera* camera = &game->Boot.Cameras.MainCamera();
+    const auto aimAt = [&](std::size_t i) {
+        return aims[i].ScreenPoint(camera, game->Engine.World.System<Screen>().Size);
+    };
+    const auto piece = [&](const std::string& name, std::size_t i, const char* node) {
+        if (game.IsShown(node))
+            sight.Pieces[fmt::format("{} of highlight {}", name, i)] = game.PointOf(node) - aimAt(i);
+    };
+    std::vector<std::size_t> hands;
+    const auto& highlights = game.Tutorials().CurrentStep()->highlights;
+    for (std::size_t i = 0; i < highlights.size(); ++i) {
+        if (!highlights[i]->bubbleLocaleId.empty()) {
+            piece("bubble", i, "TutorialBubble");
+            piece("bubble's tail", i, "TutorialBubble/Body/Tail");
+            if (game.IsShown("TutorialBubble/Body"))
+                sight.Bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
+        }
+        if (highlights[i]->arrow)
+            piece("arrow", i, "TutorialArrow");
+        if (highlights[i]->hand)
+            hands.push_back(i);
+    }
+    if (hands.size() == 1)
+        piece("hand", hands.front(), "TutorialHand/HandContainer");
+    else if (hands.size() == 2)
+        sight.Drag.emplace(aimAt(hands.back()), aimAt(hands.front()));
+    int hole = 0;
+    for (const Handle<TutorialBaseHole>& each : game.Get("BlackScreen").Get<TutorialBlackScreen>().Holes) {
+        for (const HoleShape& shape : each->ScreenShapes()) {
+            sight.Pieces[fmt::format("hole {}", hole)] = shape.Center - aimAt(0);
+            sight.Pieces[fmt::format("hole {}'s half size", hole++)] = shape.HalfSize;
+        }
+    }
+    return sight;
+}
+
+/// A window resized while a step sets itself up, or while it shows, has all that the step shows where a game begun at
+/// that size shows it, from its first frame at the new size: the bubble and its tail, the hand, the arrow and the
+/// holes, each by its target. So the bubble keeps clear of the elements that the step points at, and of the fields when
+/// it points into them; the hand and the arrow touch the element that the step lifts, and a hand that drags goes on one
+/// group's way to the other.
+TEST_F(GameTutorials, EveryStepPlacesAllThatItShowsAnewInTheFrameThatTheWindowIsResizedIn) {
+    const std::array sizes{glm::ivec2(459, 1020), glm::ivec2(540, 960), glm::ivec2(720, 1280)};
+    std::array<std::map<std::string, StepSight>, sizes.size()> fresh;
+    for (std::size_t s = 0; s < sizes.size(); ++s) {
+        followed.clear();
+        TutorialPlayer game({.Seed = 1, .ScreenSize = sizes[s]});
+        game.Start();
+        Play(game, [&](const std::string& step) { fresh[s][step] = Look(game, AimsOf(game)); });
+        ASSERT_EQ(followed, AllSteps);
+    }
+    // A game begun at one size goes over to the next as each step sets itself up; once the step shows, the window
+    // takes the other of the two sizes and then the one it had again.
+    for (std::size_t begun = 0; begun < sizes.size(); ++begun) {
+        const std::size_t next = (begun + 1) % sizes.size();
+        std::size_t now = begun;
+        followed.clear();
+        TutorialPlayer game({.Seed = 1, .ScreenSize = sizes[begun]});
+        const auto resize = [&](std::size_t to) { game->Engine.World.System<Screen>().Size = Vec2(sizes[now = to]); };
+        game.Launch();
+        ASSERT_TRUE(game.RunUntil([&] { return game->Tutorial != nullptr; }));
+        int setUps = 0;
+        const Subscription settingUp = game.Tutorials().TutorialStart.Subscribe([&] {
+            ++setUps;
+            resize(now == begun ? next : begun);
+        });
+        ASSERT_EQ(game.FinishStartUp(), Runner::Status::Started);
+        Play(game, [&](const std::string& step) {
+            const std::vector<TutorialAim> aims = AimsOf(game);
+            const bool intoTheField =
+                std::ranges::any_of(aims, [](const TutorialAim& aim) { return aim.Place.has_value(); });
+            const auto expectAsBegunSo = [&](const std::string& where) {
+                const StepSight seen = Look(game, aims);
+                const StepSight& expected = fresh[now].at(step);
+                for (const auto& [piece, offset] : expected.Pieces) {
+                    const auto found = seen.Pieces.find(piece);
+                    if (found == seen.Pieces.end())
+                        ADD_FAILURE() << where << ": no " << piece;
+                    else
+                        EXPECT_LT(glm::distance(found->second, offset), 1.0f)
+                            << where << ": the " << piece << " stands at " << found->second.x << ", " << found->second.y
+                            << " from its target, not " << offset.x << ", " << offset.y;
+                }
+                EXPECT_EQ(seen.Pieces.size(), expected.Pieces.size()) << where;
+                if (seen.Bubble) {
+                    for (const TutorialAim& aim : aims)
+                        EXPECT_FALSE(aim.Element && seen.Bubble->Overlaps(RectOf(*aim.Element).ScreenRect()))
+                            << where << ": the bubble covers " << aim.Element->Name();
+                    for (DeploymentHUD* field : {&game.Rules().PlayerField, &game.Rules().EnemyField})
+                        EXPECT_FALSE(intoTheField && seen.Bubble->Overlaps(game.SeenField(*field)))
+                            << where << ": the bubble covers a field";
+                }
+                ExpectPointersOnTarget(game, where);
+                if (seen.Drag) {
+                    const auto [from, onto] = *seen.Drag;
+                    const Vec2 hand = game.PointOf("TutorialHand/HandContainer"), way = onto - from;
+                    const float along = glm::clamp(glm::dot(hand - from, way) / glm::dot(way, way), 0.0f, 1.0f);
+                    EXPECT_LT(glm::distance(hand, from + way * along), 1.0f) << where << ": the hand is off its way";
+                }
+            };
+            const auto sizeName = [&] { return fmt::format("{}x{}", sizes[now].x, sizes[now].y); };
+            expectAsBegunSo(fmt::format("{} set up after a resize to {}", step, sizeName()));
+            const std::size_t was = now;
+            for (const std::size_t to : {now == begun ? next : begun, was}) {
+                resize(to);
+                game.Step();
+                expectAsBegunSo(fmt::format("{} resized to {}", step, sizeName()));
+            }
+        });
+        EXPECT_EQ(followed, AllSteps);
+        EXPECT_EQ(setUps, std::ssize(AllSteps));
+        EXPECT_THAT(game.Errors(), IsEmpty());
     }
 }
 

@@ -1,8 +1,11 @@
 #include "Engine/Platform/QuitSignals.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
+#include <utility>
 
 namespace Ember {
 namespace {
@@ -29,10 +32,13 @@ TEST(QuitSignals, AreHeardWhileOneLivesAndPutBackAfter) {
     SetHandler(SIGINT, SIG_DFL);
     for (const int signal : {SIGINT, SIGTERM}) {
         {
-            const QuitSignals quit;
-            EXPECT_FALSE(quit.HaveArrived()) << signal;
+            QuitSignals quit;
+            EXPECT_FALSE(quit.Answer()) << signal;
             raise(signal);
-            EXPECT_TRUE(quit.HaveArrived()) << signal;
+            EXPECT_TRUE(quit.Answer()) << signal;
+            // Answered, a second is part of the quit under way.
+            raise(signal);
+            EXPECT_TRUE(quit.Answer()) << signal;
         }
         EXPECT_EQ(HandlerOf(SIGINT), SIG_DFL) << signal;
         EXPECT_EQ(HandlerOf(SIGTERM), SIG_DFL) << signal;
@@ -40,12 +46,35 @@ TEST(QuitSignals, AreHeardWhileOneLivesAndPutBackAfter) {
     // A parent that ignores one (a job started in the background) keeps it ignored.
     SetHandler(SIGINT, SIG_IGN);
     {
-        const QuitSignals quit;
+        QuitSignals quit;
         EXPECT_EQ(HandlerOf(SIGINT), SIG_IGN);
         raise(SIGINT);
-        EXPECT_FALSE(quit.HaveArrived());
+        EXPECT_FALSE(quit.Answer());
     }
     EXPECT_EQ(HandlerOf(SIGINT), SIG_IGN);
+    SetHandler(SIGINT, SIG_DFL);
+    SetHandler(SIGTERM, before);
+}
+
+// A frame that hangs never answers: the player's second Ctrl-C or SIGTERM must still end the game.
+TEST(QuitSignals, ASecondBeforeTheFirstIsAnsweredEndsTheProgramByItsOwnSignal) {
+    const Handler before = HandlerOf(SIGTERM);
+    SetHandler(SIGTERM, SIG_DFL);
+    SetHandler(SIGINT, SIG_DFL);
+    for (const auto [first, second] : {std::pair{SIGTERM, SIGTERM}, {SIGINT, SIGINT}, {SIGTERM, SIGINT}}) {
+        const QuitSignals quit;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            raise(first);
+            raise(second);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == second)
+            << first << ", then " << second << ": " << status;
+    }
     SetHandler(SIGINT, SIG_DFL);
     SetHandler(SIGTERM, before);
 }
