@@ -15,7 +15,6 @@
 #include <algorithm>
 
 namespace Ember {
-namespace {} // namespace
 
 CollectionMiniPopup::CollectionMiniPopup(Node& node, Parts parts) : Component(node), _parts(std::move(parts)) {
     Keep(_parts.ChooseButton.Clicked.Subscribe([this] { OnChoose(); }));
