@@ -63,10 +63,6 @@ TEST(NumberForm, IsOneOnEveryScreenInEveryLanguage) {
         game.Start();
         game.WaitForScene(Scene::Meta);
         game.Run(1);
-        const auto tap = [&game](std::string_view node, float seconds = 0.5f) {
-            game.Tap(node);
-            game.Run(seconds);
-        };
         const auto expect = [&game, language](const std::vector<Shown>& screen) {
             for (const Shown& text : screen)
                 EXPECT_EQ(game.Text(text.Node), text.In(language)) << language << ": " << text.Node;
@@ -74,28 +70,28 @@ TEST(NumberForm, IsOneOnEveryScreenInEveryLanguage) {
         expect(village);
 
         game->View.Views.Get<MetaBottomPanelController>(UiPanel::MetaBottomPanel)->OpenIcon(MetaTabs::Upgrades);
-        tap("UpgradesTab", 1);
-        tap("HealthCard", 1.5f);
+        game.TapAndRun("UpgradesTab", 1);
+        game.TapAndRun("HealthCard", 1.5f);
         expect(upgrades);
 
-        tap("CollectionTab", 1);
-        tap("HeroTab");
-        tap("HeroList/Card_warden");
-        tap("CollectionMiniPopup/UpgradeButton");
+        game.TapAndRun("CollectionTab", 1);
+        game.TapAndRun("HeroTab");
+        game.TapAndRun("HeroList/Card_warden");
+        game.TapAndRun("CollectionMiniPopup/UpgradeButton");
         expect(heroCard);
-        tap("BigPopupHero/CloseButton");
-        tap("Deck/Card_archer");
-        tap("DeckMiniPopup/UpgradeButton");
+        game.TapAndRun("BigPopupHero/CloseButton");
+        game.TapAndRun("Deck/Card_archer");
+        game.TapAndRun("DeckMiniPopup/UpgradeButton");
         expect(unitCard);
-        tap("BigPopup/CloseButton");
-        tap("HomeTab", 1);
+        game.TapAndRun("BigPopup/CloseButton");
+        game.TapAndRun("HomeTab", 1);
 
         ASSERT_TRUE(OpenUnitCardInTheNextBattle(game, "archer")) << language;
         expect(unitPanel);
-        tap("CoreUnitPanel/CloseButton");
+        game.TapAndRun("CoreUnitPanel/CloseButton");
 
-        tap("ReceiptButton", 1);
-        tap("Hero_warden");
+        game.TapAndRun("ReceiptButton", 1);
+        game.TapAndRun("Hero_warden");
         expect(heroesPanel);
         EXPECT_THAT(game.Errors(), testing::IsEmpty()) << language;
     }
@@ -110,16 +106,12 @@ TEST(NumberForm, OfTheHomeScreensFiguresFollowsALanguageChosenInTheSettings) {
     game.Start();
     game.WaitForScene(Scene::Meta);
     game.Run(1);
-    const auto tap = [&game](std::string_view node) {
-        game.Tap(node);
-        game.Run(0.5f);
-    };
     EXPECT_EQ(game.Text("Gold/Value"), "6,185,302");
     EXPECT_EQ(game.Text("Power/PowerText"), "1,235");
-    tap("SettingsButton");
-    tap("LanguagesButton");
-    tap("Language_pt");
-    tap("CloseSettingsButton");
+    game.TapAndRun("SettingsButton");
+    game.TapAndRun("LanguagesButton");
+    game.TapAndRun("Language_pt");
+    game.TapAndRun("CloseSettingsButton");
     EXPECT_EQ(game.Text("Gold/Value"), "6.185.302");
     EXPECT_EQ(game.Text("Power/PowerText"), "1.235");
     EXPECT_THAT(game.Errors(), testing::IsEmpty());

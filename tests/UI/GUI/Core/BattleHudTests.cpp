@@ -248,25 +248,21 @@ TEST(PortugueseNumbers, ChosenInTheSettingsTheyReachTheOpenCardAtOnceAndThenTheB
         game.Start();
         game.WaitForScene(Scene::Meta);
         game.Run(1);
-        const auto tap = [&game](std::string_view node, float seconds = 0.5f) {
-            game.Tap(node);
-            game.Run(seconds);
-        };
-        tap("CollectionTab", 1);
-        tap("Deck/Card_swordsman");
-        tap("DeckMiniPopup/UpgradeButton");
+        game.TapAndRun("CollectionTab", 1);
+        game.TapAndRun("Deck/Card_swordsman");
+        game.TapAndRun("DeckMiniPopup/UpgradeButton");
         EXPECT_EQ(game.Text("BigPopup/AttackSpeed/Value"), "0.4") << at;
 
-        tap("SettingsButton");
-        tap("LanguagesButton");
-        tap("Language_pt");
-        tap("CloseSettingsButton");
+        game.TapAndRun("SettingsButton");
+        game.TapAndRun("LanguagesButton");
+        game.TapAndRun("Language_pt");
+        game.TapAndRun("CloseSettingsButton");
         EXPECT_EQ(game.Text("BigPopup/AttackSpeed/Value"), "0,4") << at;
         EXPECT_EQ(game.Text("BigPopup/MoveSpeed/Value"), "2,4") << at;
         EXPECT_EQ(game.Text("BigPopup/AttackRange/Value"), "0,7") << at;
         game.ScreenshotIfAsked("pt_card_stats_" + at);
-        tap("BigPopup/CloseButton");
-        tap("HomeTab", 1);
+        game.TapAndRun("BigPopup/CloseButton");
+        game.TapAndRun("HomeTab", 1);
 
         // A wall of shields, whose health runs into thousands.
         LevelFile wall{{.Waves = {{.Units = {{"shieldbearer", 17, 10, 3}}}}}};
@@ -277,9 +273,9 @@ TEST(PortugueseNumbers, ChosenInTheSettingsTheyReachTheOpenCardAtOnceAndThenTheB
         EXPECT_EQ(game.Text("CoreUnitPanel/AttackSpeed/Value"), "0,4") << at;
         EXPECT_EQ(game.Text("CoreUnitPanel/Speed/Value"), "2,4") << at;
         game.ScreenshotIfAsked("pt_unit_card_" + at);
-        tap("CoreUnitPanel/CloseButton");
+        game.TapAndRun("CoreUnitPanel/CloseButton");
 
-        tap("StartButton");
+        game.TapAndRun("StartButton");
         const int enemies = game->Battle->Level.LevelState.EnemyHpMax;
         ASSERT_TRUE(enemies >= 1000 && enemies < 10000) << at << ": " << enemies;
         EXPECT_EQ(game.Text("EnemyHealth"), fmt::format("{}.{:03}", enemies / 1000, enemies % 1000)) << at;
