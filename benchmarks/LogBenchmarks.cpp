@@ -1,55 +1,88 @@
 #include "Engine/Base/Log.h"
-#include "Support/SlowLogDisk.h"
+#include "Engine/Data/Files.h"
+#include "Support/LogKeepers.h"
+#include "Support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <thread>
-#include <vector>
+#include <fstream>
+#include <regex>
+#include <string>
 
 namespace Ember {
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// Frames of 60 a second on the main thread, each of which logs a line, while another thread logs an error every half
-/// second, with the log on a disk that takes a write every 300 ms. A frame's time is the time it takes beyond its
-/// sleep.
-void LogOnASlowDisk(benchmark::State& state) {
-    constexpr auto FrameTime = std::chrono::microseconds(16'667);
-    std::vector<Milliseconds> frames;
-    int errors = 0;
-    for (auto _ : state) {
-        const SlowLogDisk disk(300ms);
-        std::atomic<bool> isPlaying = true;
-        std::jthread erring([&] {
-            for (; isPlaying; ++errors) {
-                Log::Error("a failure of another thread");
-                std::this_thread::sleep_for(500ms);
-            }
-        });
-        for (const auto end = Clock::now() + std::chrono::seconds(state.range(0)); Clock::now() < end;) {
-            const Clock::time_point start = Clock::now();
-            Log::Info("a line of the frame");
-            frames.push_back(Clock::now() - start);
-            std::this_thread::sleep_until(start + FrameTime);
-        }
-        isPlaying = false;
+/// A figure of a process's status, in kB: "VmRSS", "VmHWM".
+double Kilobytes(const std::string& process, std::string_view figure) {
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure) && line[figure.size()] == ':')
+            return std::stod(line.substr(figure.size() + 1));
     }
-    std::ranges::sort(frames);
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["errors"] = errors;
-    state.counters["over_50ms"] =
-        static_cast<double>(std::ranges::count_if(frames, [](Milliseconds frame) { return frame > 50ms; }));
-    state.counters["longest_ms"] = frames.empty() ? 0.0 : frames.back().count();
-    state.counters["p99_ms"] = frames.empty() ? 0.0 : frames[frames.size() * 99 / 100].count();
+    return 0;
 }
 
-BENCHMARK(LogOnASlowDisk)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+/// The process that a pidfd stands for.
+std::string ProcessOf(int pidfd) {
+    std::ifstream info("/proc/self/fdinfo/" + std::to_string(pidfd));
+    for (std::string line; std::getline(info, line);) {
+        if (line.starts_with("Pid:"))
+            return std::to_string(std::stoi(line.substr(4)));
+    }
+    return "0";
+}
+
+/// The lines that the file says are missing.
+double MissingLines(const std::string& text) {
+    static const std::regex missing("([0-9]+) lines? (is|are) missing");
+    double count = 0;
+    for (std::sregex_iterator match(text.begin(), text.end(), missing), end; match != end; ++match)
+        count += std::stod((*match)[1]);
+    return count;
+}
+
+/// A runaway logger: three million lines of about 130 bytes from one thread as fast as it can, to a file in memory
+/// (tmpfs), as a fault that logs in a loop would. The game's memory stays flat and the file at its limit.
+void RunawayLogger(benchmark::State& state) {
+    constexpr int Lines = 3'000'000;
+    const std::string filler(80, '.');
+    for (auto _ : state) {
+        const TempFolder folder;
+        const std::filesystem::path file = "/dev/shm" / folder.Path().filename() / "game.log";
+        std::filesystem::create_directories(file.parent_path());
+        const double before = Kilobytes("self", "VmRSS");
+        double keeperPeak = 0;
+        Clock::duration took{};
+        {
+            const LogSession log({.File = file, .ErrorsToStderr = false});
+            const Clock::time_point start = Clock::now();
+            for (int line = 0; line < Lines; ++line) {
+                Log::Info("a runaway line {:07} {}", line, filler);
+                // Flat: what the first million lines took, the next two take no more of.
+                if (line == Lines / 3 || line == Lines - 1)
+                    state.counters[line == Lines - 1 ? "game_rss_growth_at_3m_kb" : "game_rss_growth_at_1m_kb"] =
+                        Kilobytes("self", "VmRSS") - before;
+            }
+            took = Clock::now() - start;
+            keeperPeak = Kilobytes(ProcessOf(log.Keeper()), "VmHWM");
+        }
+        AwaitLogKeepers(file);
+        const std::string kept = ReadFile(file);
+        const std::filesystem::path older = file.parent_path() / "game.1.log";
+        state.counters["lines_per_s"] = Lines / std::chrono::duration<double>(took).count();
+        state.counters["keeper_peak_kb"] = keeperPeak;
+        state.counters["largest_file_bytes"] = static_cast<double>(
+            std::max(kept.size(), std::filesystem::exists(older) ? std::filesystem::file_size(older) : 0));
+        state.counters["told_missing"] =
+            MissingLines(kept) + (std::filesystem::exists(older) ? MissingLines(ReadFile(older)) : 0);
+        std::filesystem::remove_all(file.parent_path());
+    }
+}
+
+BENCHMARK(RunawayLogger)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace Ember

@@ -16,7 +16,7 @@ ember_library(game_support GTEST SOURCES ${game_support_sources} LINKS engine_su
 configure_file(${PROJECT_SOURCE_DIR}/tests/Support/tone.ogg ${PROJECT_BINARY_DIR}/tone.ogg COPYONLY)
 
 ember_sources(engine_test_sources tests/Engine)
-ember_executable(engine_tests GTEST SOURCES ${engine_test_sources} LINKS engine_support GTest::gmock_main)
+ember_executable(engine_tests GTEST SOURCES ${engine_test_sources} LINKS engine_support logkeeper GTest::gmock_main)
 # Some of the engine's tests hand it the window system's own events.
 target_link_libraries(engine_tests PRIVATE platform_libraries)
 
@@ -29,15 +29,19 @@ target_link_libraries(game_tests PRIVATE PkgConfig::X11)
 if(FUSE3_FOUND)
     add_executable(passthrough_disk tests/Support/PassThroughDiskProgram.cpp)
     target_link_libraries(passthrough_disk PRIVATE PkgConfig::FUSE3)
+    add_dependencies(engine_tests passthrough_disk)
     add_dependencies(game_tests passthrough_disk)
 endif()
 
 foreach(tests engine_tests game_tests)
+    # The log's keeper, beside every test binary, as beside the game.
+    add_dependencies(${tests} ember-logkeeper)
     gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endforeach()
 
 ember_sources(benchmark_sources benchmarks)
 ember_executable(benchmarks SOURCES ${benchmark_sources} LINKS game_support PkgConfig::BENCHMARK benchmark_main)
+add_dependencies(benchmarks ember-logkeeper)
 
 # Each folder of sources in tools/ is a program of that name.
 file(GLOB tool_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tools tools/*/*.cpp)

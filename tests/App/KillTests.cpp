@@ -4,15 +4,18 @@
 #include "Support/FaultRounds.h"
 #include "Support/GameDriver.h"
 #include "Support/KillMidway.h"
+#include "Support/LogKeepers.h"
 #include "Support/RandomPlayer.h"
 
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <random>
 
 namespace Ember {
@@ -163,40 +166,143 @@ TEST(KillTest, TheGameStartsAgainWithTheLastSaveThatWasFinished) {
     }
 }
 
-TEST(KillTest, TheLogKeepsTheLinesWrittenBeforeAKillOrACrash) {
+/// Every line that the log took, as the process that logged saw it, in memory that outlives that process. A listener
+/// hears a line once it is handed over, so each one recorded is one whose logging call returned.
+class HandedLines {
+public:
+    HandedLines() {
+        void* const memory = mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::system_error(errno, std::generic_category(), "shared memory");
+        _used = new (memory) std::atomic<std::size_t>(0);
+        _text = static_cast<char*>(memory) + sizeof(*_used);
+    }
+    ~HandedLines() { munmap(_used, Size); }
+    HandedLines(const HandedLines&) = delete;
+    HandedLines& operator=(const HandedLines&) = delete;
+
+    /// In the process that logs: records every line from now on, as the file has it after its stamp.
+    LogListener Listen() const {
+        return LogListener([this](const LogEntry& entry) {
+            const std::string origin = entry.Kind >= LogKind::Error
+                                           ? fmt::format(" ({}:{})", entry.Where.file_name(), entry.Where.line())
+                                           : "";
+            const std::string line = fmt::format("{}: {}{}\n", entry.Kind, entry.Text, origin);
+            const std::size_t used = _used->load();
+            if (used + line.size() + 1 > Size - sizeof(*_used))
+                return;
+            std::memcpy(_text + used, line.c_str(), line.size() + 1);
+            _used->store(used + line.size() + 1);
+        });
+    }
+
+    /// Once that process is gone: the lines, oldest first.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < _used->load(); at += lines.back().size() + 1)
+            lines.emplace_back(_text + at);
+        return lines;
+    }
+
+private:
+    static constexpr std::size_t Size = std::size_t{32} << 20;
+    std::atomic<std::size_t>* _used = nullptr;
+    char* _text = nullptr;
+};
+
+/// Each handed line that the file lacks, whole and with its end, as often as it was handed.
+std::vector<std::string> Lacking(const std::vector<std::string>& handed, const std::string& log) {
+    std::map<std::string, int> counts;
+    for (const std::string& line : handed)
+        ++counts[line];
+    std::vector<std::string> lacking;
+    for (const auto& [line, count] : counts) {
+        int found = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size()))
+            found += at >= 24 && (at == 24 || log[at - 25] == '\n') ? 1 : 0;
+        if (found < count)
+            lacking.push_back(line);
+    }
+    return lacking;
+}
+
+TEST(KillTest, EveryLineWhoseLoggingCallReturnedIsInTheLogAfterAKillOrACrash) {
     using namespace std::chrono_literals;
     struct Case {
         const char* End;
-        std::chrono::microseconds Delay; // from the line to the kill
-        void (*Die)();
+        DriverOptions Options;
+        int Rounds;
+        void (*Play)(GameDriver& game, int started, int round);
+        std::chrono::milliseconds (*Delay)(int round); // from the start to the kill
     };
-    // The kill comes well after the line; the crash comes before the file's writer would have come to it.
     const Case cases[] = {
-        {"killed a little more than a second later", 1200ms,
-         [] {
+        {"killed at a random moment of play",
+         {},
+         2 * FaultRounds(),
+         [](GameDriver& game, int started, int round) {
+             // Counted from the end of the start, however long a busy machine makes it.
+             game.Start();
+             const char byte = 1;
+             if (write(started, &byte, 1) != 1)
+                 _exit(4);
+             RandomPlayer player(game, static_cast<std::uint64_t>(round) + 11);
              for (;;)
-                 pause();
-         }},
-        {"terminated at once", 300ms, [] { std::terminate(); }},
+                 player.Act();
+         },
+         [](int round) { return std::chrono::milliseconds(std::mt19937(round)() % 3000 + 300); }},
+        // The page opener's line is the last before the kill.
+        {"killed 50 ms after a tap on the consent window's privacy link",
+         {.SkipConsent = false, .BlankScenes = true},
+         2 * FaultRounds(),
+         [](GameDriver& game, int started, int) {
+             game.Launch();
+             game.WaitFor("AcceptPolicy");
+             game.Tap("PrivacyButton");
+             const char byte = 1;
+             if (write(started, &byte, 1) == 1)
+                 for (;;)
+                     pause();
+         },
+         [](int) { return 50ms; }},
+        {"terminated at once",
+         {},
+         1,
+         [](GameDriver& game, int started, int) {
+             game.Start();
+             Log::Info("The last line before the end");
+             const char byte = 1;
+             if (write(started, &byte, 1) == 1)
+                 std::terminate();
+         },
+         [](int) { return 300ms; }},
     };
     for (const Case& end : cases) {
-        const TempFolder folder;
-        KillAfter(end.Delay, [&](int started) {
-            try {
-                GameDriver game;
-                game.Start();
-                const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
-                Log::Info("The last line before the end");
-                const char byte = 1;
-                if (write(started, &byte, 1) == 1)
-                    end.Die();
-            } catch (...) {
-            }
-            _exit(3);
-        });
-        ASSERT_TRUE(fs::exists(folder / "game.log")) << end.End;
-        EXPECT_THAT(ReadFile(folder / "game.log"), testing::HasSubstr("Info: The last line before the end\n"))
-            << end.End;
+        for (int round = 0; round < end.Rounds; ++round) {
+            const TempFolder folder;
+            const HandedLines handed;
+            KillAfter(end.Delay(round), [&](int started) {
+                try {
+                    GameDriver game(end.Options);
+                    const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+                    const LogListener listening = handed.Listen();
+                    end.Play(game, started, round);
+                } catch (...) {
+                }
+                _exit(3);
+            });
+            const std::string trace = fmt::format("{}, round {}", end.End, round);
+            const auto killed = std::chrono::steady_clock::now();
+            ASSERT_TRUE(AwaitLogKeepers(folder / "game.log", 10s)) << trace;
+            RecordProperty(fmt::format("ms_to_keeper_end_{}_{}", &end - cases, round),
+                           static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                std::chrono::steady_clock::now() - killed)
+                                                .count()));
+            const std::string log = ReadFile(folder / "game.log");
+            const std::vector<std::string> lines = handed.Lines();
+            EXPECT_THAT(lines, testing::Not(IsEmpty())) << trace;
+            EXPECT_THAT(Lacking(lines, log), IsEmpty()) << trace;
+            EXPECT_TRUE(log.empty() || log.back() == '\n') << trace;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Support/BuiltProgram.h"
 #include "Support/GameEndings.h"
 #include "Support/GameOnATerminal.h"
+#include "Support/LogKeepers.h"
 #include "Support/StalledReader.h"
 #include "Support/TempFolder.h"
 
@@ -35,6 +36,12 @@ TEST(ProgramOnAHungLogDisk, AQuitAHangUpACrashAndATerminationEachEndTheGameInTim
         }
         EXPECT_TRUE(end.IsEndedAsExpected(*status))
             << end.Name << ": " << *status << " after " << took.count() << " ms";
+
+        // Once the pipe is read again, the keeper writes what it held and ends.
+        std::string text;
+        reader.ReadToTheEnd(text).join();
+        EXPECT_TRUE(AwaitLogKeepers(folder / "game.log")) << end.Name;
+        EXPECT_THAT(text, testing::HasSubstr("Info: [IUserController] user logger created\n")) << end.Name;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Engine/Data/Files.h"
 #include "Support/BuiltProgram.h"
+#include "Support/FaultRounds.h"
 #include "Support/GameOnATerminal.h"
+#include "Support/LogKeepers.h"
 #include "Support/TempFolder.h"
 
 #include <fcntl.h>
@@ -14,9 +16,8 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <list>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <thread>
 
 namespace Ember {
@@ -28,14 +29,24 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
-
-/// The line that ends the log of a game that a signal ended, as a pattern for the end of the text.
+/// The line that a signal that ended the game leaves, as a pattern for the end of the text. It comes after every line
+/// of the thread that took the signal; the game's other threads may still hand over a whole line or two while the
+/// process ends, which then follow it.
 std::string EndsOnSignal(std::string_view signal) {
     std::string name(signal.substr(0, signal.find(' ')));
     std::string description(signal.substr(signal.find(' ') + 2));
     description.pop_back();
-    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n$", Stamp, name, description);
+    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n({}[^\n]*\n)*$", LogStamp, name, description,
+                       LogStamp);
+}
+
+/// Whether the log has the text within a generous time, as its keeper writes it while the game plays.
+bool HasLogged(const std::filesystem::path& file, std::string_view text) {
+    for (const auto deadline = Clock::now() + 120s; Clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
+        if (std::filesystem::exists(file) && ReadFile(file).find(text) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
@@ -61,7 +72,7 @@ TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
             continue;
         }
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal) << end.Name << ": " << *status;
-        const std::string log = ReadFile(folder / "game.log");
+        const std::string log = KeptLogFile(folder / "game.log");
         EXPECT_THAT(log, HasSubstr("Info: [IUserController] user logger created\n")) << end.Name;
         EXPECT_THAT(log, ContainsRegex(EndsOnSignal(end.SignalName))) << end.Name;
     }
@@ -108,9 +119,10 @@ TEST(ProgramLogTest, EverySignalThatEndsTheGameLeavesItsLinesAndALastLineThatNam
     for (const TempFolder& folder : folders)
         games.push_back(std::make_unique<GameOnATerminal>(folder.Path()));
     for (std::size_t index = 0; index < std::size(cases); ++index) {
-        ASSERT_TRUE(HasSavedWithin(folders[index].Path())) << cases[index].Name << "\n" << games[index]->ErrorOutput();
-        // Its lines since the save wait in memory.
-        std::this_thread::sleep_for(100ms);
+        // Once the save has gone through, which its last line tells.
+        ASSERT_TRUE(HasLogged(folders[index] / "game.log", "Info: [IUserController] saving end from queue\n"))
+            << cases[index].Name << "\n"
+            << games[index]->ErrorOutput();
         games[index]->Send(cases[index].Signal);
     }
     for (std::size_t index = 0; index < std::size(cases); ++index) {
@@ -126,68 +138,93 @@ TEST(ProgramLogTest, EverySignalThatEndsTheGameLeavesItsLinesAndALastLineThatNam
         } else {
             EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal) << end.Name << ": " << *status;
         }
-        const std::string log = ReadFile(folders[index] / "game.log");
+        const std::string log = KeptLogFile(folders[index] / "game.log");
         EXPECT_THAT(log, HasSubstr("Info: [IUserController] saving end from queue\n")) << end.Name;
         EXPECT_THAT(log, ContainsRegex(EndsOnSignal(end.Name))) << end.Name;
     }
 }
 
-/// Whether every line of the text is whole and stamped.
-bool IsInWholeLines(const std::string& text) {
-    std::istringstream lines(text);
-    const std::regex stamped(fmt::format("{}[A-Z][a-z]+: .*", Stamp));
-    for (std::string line; std::getline(lines, line);) {
-        if (!std::regex_match(line, stamped))
-            return false;
+/// A way to end a game under a file-size limit.
+struct LimitedEnding {
+    const char* Name;
+    void (*End)(GameOnATerminal&);
+    int Signal; // 0: a quit, with exit 0
+    const char* SignalName;
+};
+
+/// A game under a file-size limit of `Largest` bytes, to be ended one way.
+struct LimitedGame {
+    std::string Name;
+    const LimitedEnding& End;
+    rlim_t Largest;
+    TempFolder Folder;
+    std::optional<GameOnATerminal> Game;
+};
+
+/// Ends each game once it has saved, or failed to, and checks its log.
+void EndEach(std::list<LimitedGame>& games) {
+    for (LimitedGame& each : games) {
+        GameOnATerminal& game = *each.Game;
+        // A limit less than a save fails the save, and the game plays on.
+        const auto hasSavedOrFailed = [&] {
+            return each.Largest == 4096 ? game.ErrorOutput().find("temp.json: File too large") != std::string::npos
+                                        : std::filesystem::exists(each.Folder / "files/state.json");
+        };
+        std::optional<int> status;
+        for (const auto deadline = Clock::now() + 120s; !hasSavedOrFailed() && Clock::now() < deadline;) {
+            if ((status = game.End(20ms)))
+                break;
+        }
+        ASSERT_FALSE(status) << each.Name << ": the game ends before it is told to: " << *status << game.ErrorOutput();
+        ASSERT_TRUE(hasSavedOrFailed()) << each.Name << "\n" << game.ErrorOutput();
+        each.End.End(game);
     }
-    return text.empty() || text.back() == '\n';
+    for (LimitedGame& each : games) {
+        const LimitedEnding& end = each.End;
+        const std::string& name = each.Name;
+        const std::optional<int> status = each.Game->End(30s);
+        ASSERT_TRUE(status) << name << ": the game plays on";
+        if (IsReportedBySanitiser(end.Signal))
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << name << ": " << *status;
+        else
+            EXPECT_TRUE(end.Signal == 0 ? WIFEXITED(*status) && WEXITSTATUS(*status) == 0
+                                        : WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal)
+                << name << ": " << *status;
+        const std::string log = KeptLogFile(each.Folder / "game.log");
+        EXPECT_LE(log.size(), each.Largest) << name;
+        EXPECT_TRUE(IsInWholeLines(log)) << name << ":\n" << log;
+        if (std::filesystem::exists(each.Folder / "game.1.log"))
+            EXPECT_TRUE(IsInWholeLines(ReadFile(each.Folder / "game.1.log"))) << name;
+        // The last line, or the note that lines are missing.
+        const std::string last =
+            end.Signal == 0 ? "Info: \\[CoreApplication\\] Application Quit\n$" : EndsOnSignal(end.SignalName);
+        EXPECT_THAT(log, testing::AnyOf(ContainsRegex(last), ContainsRegex("missing[^\n]*\n$"))) << name << ":\n"
+                                                                                                 << log;
+        if (each.Largest == 4096)
+            EXPECT_THAT(each.Game->ErrorOutput(), HasSubstr("temp.json: File too large")) << name;
+    }
 }
 
-TEST(ProgramLogTest, UnderAFileSizeLimitHeldThroughTheQuitTheGameEndsAsAskedWithItsLogInWholeLines) {
-    struct Case {
-        const char* Name;
-        int Signal;
-        bool IsQuit; // or ends by its signal
+TEST(ProgramLogTest, UnderAFileSizeLimitHeldThroughTheEndTheGameEndsAsAskedWithItsLogInWholeLines) {
+    const LimitedEnding endings[] = {
+        {"a termination", [](GameOnATerminal& game) { game.Send(SIGTERM); }, 0, ""},
+        {"its terminal closed", [](GameOnATerminal& game) { game.Close(); }, SIGHUP, "SIGHUP (Hangup)"},
+        {"a hang-up", [](GameOnATerminal& game) { game.Send(SIGHUP); }, SIGHUP, "SIGHUP (Hangup)"},
+        {"Ctrl-\\", [](GameOnATerminal& game) { game.Send(SIGQUIT); }, SIGQUIT, "SIGQUIT (Quit)"},
+        {"a crash", [](GameOnATerminal& game) { game.Send(SIGSEGV); }, SIGSEGV, "SIGSEGV (Segmentation fault)"},
     };
-    const Case endings[] = {{"a termination", SIGTERM, true}, {"a hang-up", SIGHUP, false}};
-    // Less than the log's lines at the start and than a save; and more than both.
-    for (const rlim_t largest : {rlim_t{4096}, rlim_t{65536}}) {
-        for (const Case& end : endings) {
-            const std::string name = fmt::format("{} under a limit of {} bytes", end.Name, largest);
-            const TempFolder folder;
-            GameOnATerminal game(folder.Path(), {.LargestFile = largest});
-            const auto hasSavedOrFailed = [&] {
-                return std::filesystem::exists(folder / "files/state.json") ||
-                       game.ErrorOutput().find("Failed to save user state") != std::string::npos;
-            };
-            std::optional<int> status;
-            for (const auto deadline = Clock::now() + 60s; !hasSavedOrFailed() && Clock::now() < deadline;) {
-                if ((status = game.End(20ms)))
-                    break;
+    // Less than the log's lines at the start and than a save; and more than both. Side by side, as each game spends
+    // most of its time starting.
+    for (int round = 0; round < FaultRounds(); ++round) {
+        std::list<LimitedGame> games;
+        for (const rlim_t largest : {rlim_t{4096}, rlim_t{65536}}) {
+            for (const LimitedEnding& end : endings) {
+                LimitedGame& next = games.emplace_back(
+                    fmt::format("{} under a limit of {} bytes, round {}", end.Name, largest, round), end, largest);
+                next.Game.emplace(next.Folder.Path(), GameStart{.LargestFile = largest});
             }
-            ASSERT_FALSE(status) << name << ": the game ends before the quit: " << *status << game.ErrorOutput();
-            ASSERT_TRUE(hasSavedOrFailed()) << name << "\n" << game.ErrorOutput();
-            // Its lines since the save wait in memory.
-            std::this_thread::sleep_for(100ms);
-
-            game.Send(end.Signal);
-            status = game.End(10s);
-            ASSERT_TRUE(status) << name << ": the game plays on";
-            EXPECT_TRUE(end.IsQuit ? WIFEXITED(*status) && WEXITSTATUS(*status) == 0
-                                   : WIFSIGNALED(*status) && WTERMSIG(*status) == end.Signal)
-                << name << ": " << *status;
-            const std::string log = ReadFile(folder / "game.log");
-            EXPECT_LE(log.size(), largest) << name;
-            EXPECT_TRUE(IsInWholeLines(log)) << name << ":\n" << log;
-            if (std::filesystem::exists(folder / "game.1.log"))
-                EXPECT_TRUE(IsInWholeLines(ReadFile(folder / "game.1.log"))) << name;
-            if (end.IsQuit)
-                EXPECT_THAT(log, testing::EndsWith("Info: [CoreApplication] Application Quit\n")) << name;
-            else
-                EXPECT_THAT(log, ContainsRegex(EndsOnSignal("SIGHUP (Hangup)"))) << name;
-            if (largest == 4096)
-                EXPECT_THAT(game.ErrorOutput(), HasSubstr("temp.json: File too large")) << name;
         }
+        EndEach(games);
     }
 }
 
@@ -245,7 +282,7 @@ TEST(ProgramLogTest, AStartRefusedOnceTheLogIsOpenLeavesItsReasonThere) {
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << start.Name << ": " << *status;
         EXPECT_THAT(game.ErrorOutput(), testing::MatchesRegex(fmt::format("emberhollow: {}\n", start.Reason)))
             << start.Name;
-        EXPECT_THAT(ReadFile(folder / "game.log"), testing::ContainsRegex(fmt::format("Error: {}", start.Reason)))
+        EXPECT_THAT(KeptLogFile(folder / "game.log"), testing::ContainsRegex(fmt::format("Error: {}", start.Reason)))
             << start.Name;
         EXPECT_FALSE(std::filesystem::exists(folder / "files/state.json")) << start.Name;
     }

@@ -1,6 +1,8 @@
 #include "Support/BuiltProgram.h"
+#include "Support/FaultRounds.h"
 #include "Support/GameEndings.h"
 #include "Support/GameOnATerminal.h"
+#include "Support/LogKeepers.h"
 #include "Support/PassThroughDisk.h"
 #include "Support/TempFolder.h"
 
@@ -36,8 +38,9 @@ struct Player {
 };
 
 /// Each way that a game can end, tried on games side by side, each stopped on its own disk once it has saved: a
-/// network folder that stops answering while the game writes its log. Each ends in time, and a new copy can then
-/// play from the same folder.
+/// network folder that stops answering while the game writes its log. Each ends at once, as no ending waits for the
+/// log's disk, and a new copy plays and saves from the same folder while the disk is still stopped. Once the disk
+/// answers, the log holds both copies' lines.
 void EndEachOnAStoppedDisk(const GameStart& start) {
     std::list<Player> players;
     for (const GameEnding& end : GameEndings) {
@@ -50,22 +53,26 @@ void EndEachOnAStoppedDisk(const GameStart& start) {
 
     for (Player& player : players)
         player.Stop.emplace(player.Disk);
-    const Clock::time_point sent = Clock::now();
-    for (Player& player : players)
-        player.Game->Send(player.End.Signal);
     for (Player& player : players) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(sent + 3s - Clock::now());
-        const std::optional<int> status = player.Game->End(std::max(left, 1ms));
+        // One at a time, so that each is timed from its own signal.
+        const Clock::time_point sent = Clock::now();
+        player.Game->Send(player.End.Signal);
+        const std::optional<int> status = player.Game->End(10s);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
         if (!status) {
             ADD_FAILURE() << "the game plays on after " << player.End.Name;
             continue;
         }
+        static int ended = 0;
+        ::testing::Test::RecordProperty(fmt::format("ms_to_end_{}_{}", sigabbrev_np(player.End.Signal), ++ended),
+                                        static_cast<int>(took.count()));
         EXPECT_TRUE(player.End.IsEndedAsExpected(*status)) << player.End.Name << ": " << *status;
+        // Well short of the wait for the disk before: none now.
+        EXPECT_LT(took, 1500ms) << player.End.Name;
     }
 
-    // The folders answer again, and a new copy plays from each.
+    // A new copy on each folder plays while the disk is still stopped, and saves.
     for (Player& player : players) {
-        player.Stop.reset();
         player.Game.reset();
         player.LastSave = std::filesystem::last_write_time(player.Folder / "files/state.json");
         player.Game.emplace(player.Folder.Path());
@@ -73,10 +80,36 @@ void EndEachOnAStoppedDisk(const GameStart& start) {
     for (const Player& player : players)
         EXPECT_TRUE(HasSavedWithin(player.Folder.Path(), player.LastSave))
             << "after " << player.End.Name << ": " << player.Game->ErrorOutput();
+
+    // The disks answer again, and the new copies quit.
+    for (Player& player : players) {
+        player.Stop.reset();
+        player.Game->Send(SIGTERM);
+    }
+    for (Player& player : players) {
+        const std::optional<int> status = player.Game->End(30s);
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "after " << player.End.Name;
+        const std::string log = KeptLogFile(player.Folder / "game.log");
+        EXPECT_TRUE(IsInWholeLines(log)) << "after " << player.End.Name << ":\n" << log;
+        // Each copy's first line and its last.
+        const auto count = [&log](const std::string& text) {
+            int found = 0;
+            for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(count("Info: The log's lines go to its keeper"), 2) << "after " << player.End.Name << ":\n" << log;
+        const bool isQuit = player.End.Signal == SIGTERM;
+        EXPECT_EQ(count("Info: [CoreApplication] Application Quit\n"), isQuit ? 2 : 1) << "after " << player.End.Name;
+        if (!isQuit)
+            EXPECT_EQ(count(fmt::format("Error: The game ends on signal SIG{} ", sigabbrev_np(player.End.Signal))), 1)
+                << "after " << player.End.Name;
+    }
 }
 
 TEST(ProgramOnAStoppedDisk, EachEndingEndsTheGameInTime) {
-    EndEachOnAStoppedDisk({});
+    for (int round = 0; round < FaultRounds(); ++round)
+        EndEachOnAStoppedDisk({});
 }
 
 // As a parent can leave the signal that a program would most likely take for a timer of its own.

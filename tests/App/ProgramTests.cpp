@@ -1,5 +1,6 @@
 #include "Engine/Data/Files.h"
 #include "Support/BuiltProgram.h"
+#include "Support/LogKeepers.h"
 #include "Support/TempFolder.h"
 
 #include <fcntl.h>
@@ -79,7 +80,7 @@ TEST(ProgramTest, RefusesASecondCopyAndQuitsCleanlyOnASignal) {
     EXPECT_THAT(second.ErrorOutput(), HasSubstr(folder.Path().string()));
 
     EXPECT_EQ(first.Stop(SIGTERM), 0) << first.ErrorOutput();
-    EXPECT_THAT(ReadFile(folder / "game.log"), HasSubstr("Application Quit"));
+    EXPECT_THAT(KeptLogFile(folder / "game.log"), HasSubstr("Application Quit"));
 }
 
 } // namespace

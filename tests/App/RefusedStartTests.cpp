@@ -5,6 +5,7 @@
 #include "Engine/Platform/PlayerFolders.h"
 #include "Engine/Text/Utf8.h"
 #include "Support/GameOnATerminal.h"
+#include "Support/LogKeepers.h"
 #include "Support/TempFolder.h"
 
 #include <arpa/inet.h>
@@ -150,7 +151,7 @@ TEST(RefusedStart, CtrlCOrSIGTERMEndAStartHeldUpByTheDisplayAtOnceAndAGameThatPl
         } else {
             ADD_FAILURE() << end.Name << ": the game plays on";
         }
-        EXPECT_THAT(ReadFile(folder / "game.log"), testing::EndsWith("Info: [CoreApplication] Application Quit\n"))
+        EXPECT_THAT(KeptLogFile(folder / "game.log"), testing::EndsWith("Info: [CoreApplication] Application Quit\n"))
             << end.Name;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/GameContent.h"
+#include "Support/ExecList.h"
 
 #include <sys/resource.h>
 
@@ -29,16 +30,6 @@ inline std::vector<std::string> ProgramEnvironment(std::string_view videoDriver 
     if (!videoDriver.empty())
         environment.push_back("SDL_VIDEODRIVER=" + std::string(videoDriver));
     return environment;
-}
-
-/// The texts as the null-ended list of pointers that exec and spawn take. The texts must outlive it.
-inline std::vector<char*> ExecList(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    pointers.reserve(texts.size() + 1);
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 /// In a child forked to run the game, before its exec: every signal as a shell hands it to a job that it starts in

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Data/Files.h"
-#include "Support/BuiltProgram.h"
+#include "Support/ExecList.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>

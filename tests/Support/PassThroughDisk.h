@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Data/Files.h"
-#include "Support/BuiltProgram.h"
+#include "Support/ExecList.h"
 #include "Support/HelperProgram.h"
 #include "Support/TempFolder.h"
 
@@ -42,7 +42,9 @@ public:
     PassThroughDisk() {
         std::filesystem::create_directory(_passedTo);
         std::filesystem::create_directory(_mount);
-        const std::filesystem::path program = BuiltProgram().parent_path() / "passthrough_disk";
+        // Built beside every test binary.
+        const std::filesystem::path program =
+            std::filesystem::canonical("/proc/self/exe").parent_path() / "passthrough_disk";
         if (!std::filesystem::exists(program)) {
             _refusal = "the build has no " + program.filename().string() + ": it needs libfuse3-dev";
             return;

@@ -83,8 +83,8 @@ private:
                                std::source_location where);
 };
 
-/// Hears every line that is written while it exists, on the writer's thread and one line at a time. A line that a
-/// listener writes itself reaches no listener.
+/// Hears every line that is written while it exists, on the thread that logs it and one line at a time, once the line
+/// has been handed to the log. A line that a listener writes itself reaches no listener.
 class LogListener {
 public:
     explicit LogListener(std::function<void(const LogEntry&)> handler);
@@ -101,18 +101,26 @@ struct LogOptions {
     std::filesystem::path File; // empty: none
     bool IsVerbose = true;      // false keeps errors and exceptions only
     bool ErrorsToStderr = true;
-    /// The file also gets its last lines, and one that names the signal, when the process dies of a signal, an abort
-    /// among them; a file-size limit or a closed pipe no longer ends it (see `HarmlessWriteSignals`). The signal
-    /// handlers are the process's: for one session at a time.
+    /// The file also gets a line that names the signal when the process dies of one, an abort among them; a
+    /// file-size limit or a closed pipe no longer ends it (see `HarmlessWriteSignals`). The signal handlers are the
+    /// process's: for one session at a time.
     bool WritesOnCrash = false;
+    /// The program that keeps the file; empty: the one beside this program.
+    std::filesystem::path Keeper;
 };
 
-/// Where the lines of one started game go. A line reaches the file within a second, an error at once, and the rest
-/// when the session ends.
+/// Where the lines of one started game go. Each line leaves the game as it is logged, into a pipe to a keeper of its
+/// own, which alone writes the file: a line whose logging call has returned is in the file after any end of the game,
+/// SIGKILL included, and no logging call waits for the disk. A line that the keeper cannot take in time is dropped,
+/// and the file says how many were. Where the keeper cannot start, the lines go to stderr, and the game plays on.
 class LogSession {
 public:
     explicit LogSession(const LogOptions& options);
+    /// Waits briefly for the keeper to finish the file, so that whoever reads it after a quit finds it whole; a disk
+    /// that stops answering is not waited for.
     ~LogSession();
+    LogSession(const LogSession&) = delete;
+    LogSession& operator=(const LogSession&) = delete;
 
     void SetVerbose(bool isVerbose);
 
@@ -121,9 +129,15 @@ public:
     void WriteToFile(LogKind kind, std::string text,
                      std::source_location where = std::source_location::current()) const;
 
+    /// A pidfd of the file's keeper, readable once it has ended; -1 without one. It closes with the session: to wait
+    /// past that, keep a copy.
+    int Keeper() const;
+
 private:
-    friend class Log;
     struct Sinks;
+    /// Sends the lines where the newest session's go. Under the routing's lock.
+    static void Reroute();
+
     std::unique_ptr<Sinks> _sinks;
 };
 

@@ -1,6 +1,5 @@
 #include "Engine/Base/FormatText.h"
 #include "Engine/Base/Guid.h"
-#include "Engine/Base/LogFile.h"
 #include "Engine/Base/Observable.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Engine/Base/Random.h"
@@ -10,6 +9,7 @@
 #include "Engine/Data/Files.h"
 #include "Support/KillMidway.h"
 #include "Support/LogCapture.h"
+#include "Support/LogKeepers.h"
 #include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -179,30 +179,17 @@ TEST(Logging, ADisabledLineIsNotFormattedAndAListenerCannotReenter) {
     EXPECT_THAT(origin.file_name(), HasSubstr("BaseTests.cpp"));
 }
 
-TEST(Logging, TheFileIsStampedAppendedToAndMovedAsideWhenFull) {
-    for (const bool isUrgent : {true, false}) {
-        const TempFolder folder;
-        {
-            const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
-            Log::Info("Started");
-        }
-        EXPECT_THAT(
-            ReadFile(folder / "game.log"),
-            testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} Info: Started\n"));
-
-        // Whether the lines are written as they come, as urgent ones are, or all at once, the file moves aside before
-        // the line that would take it past its limit.
-        {
-            LogFile file(folder / "game.log", 80);
-            for (const char* line : {"one, thirty bytes in all, ok.\n", "two, thirty bytes in all, ok.\n",
-                                     "three, thirty bytes, all ok.\n"})
-                file.Add(line, isUrgent);
-        }
-        EXPECT_THAT(ReadFile(folder / "game.1.log"), testing::EndsWith("Started\none, thirty bytes in all, ok.\n"))
-            << isUrgent;
-        EXPECT_EQ(ReadFile(folder / "game.log"), "two, thirty bytes in all, ok.\nthree, thirty bytes, all ok.\n")
-            << isUrgent;
+TEST(Logging, TheFileIsStampedAndAppendedTo) {
+    const TempFolder folder;
+    for (const char* line : {"Started", "Started again"}) {
+        const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
+        Log::Info("{}", line);
     }
+    ASSERT_TRUE(AwaitLogKeepers(folder / "game.log"));
+    const std::string stamp = LogStamp;
+    const std::string pipe = stamp + "Info: The log's lines go to its keeper through a pipe of [0-9]+ bytes\n";
+    EXPECT_THAT(ReadFile(folder / "game.log"),
+                testing::MatchesRegex(pipe + stamp + "Info: Started\n" + pipe + stamp + "Info: Started again\n"));
 }
 
 TEST(LoggingThreads, LinesFromSeveralThreadsReachTheFileWholeAndInTheirOrder) {
@@ -211,8 +198,7 @@ TEST(LoggingThreads, LinesFromSeveralThreadsReachTheFileWholeAndInTheirOrder) {
     const TempFolder folder;
     {
         const LogSession session({.File = folder / "game.log", .ErrorsToStderr = false});
-        // About a second and a quarter: the file's writer comes round twice while the lines come, and some of them
-        // are errors, which their own threads write at once.
+        // About a second and a quarter, and some of the lines are errors.
         std::vector<std::jthread> writers;
         for (int writer = 0; writer < Writers; ++writer) {
             writers.emplace_back([writer] {
@@ -226,9 +212,12 @@ TEST(LoggingThreads, LinesFromSeveralThreadsReachTheFileWholeAndInTheirOrder) {
             });
         }
     }
+    ASSERT_TRUE(AwaitLogKeepers(folder / "game.log"));
     std::array<int, Writers> next{};
     std::istringstream file(ReadFile(folder / "game.log"));
     for (std::string text; std::getline(file, text);) {
+        if (text.find(" writer ") == std::string::npos)
+            continue;
         int writer = -1;
         int line = -1;
         ASSERT_EQ(std::sscanf(text.c_str(), "%*s %*s %*s writer %d line %d", &writer, &line), 2) << text;
