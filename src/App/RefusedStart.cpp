@@ -10,8 +10,11 @@
 #include "Engine/Data/Preferences.h"
 #include "Engine/Platform/DesktopDevice.h"
 #include "Engine/Platform/PlayerFolders.h"
+#include "Engine/Text/LineBreaks.h"
+#include "Engine/Text/Utf8.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Ember {
 namespace {
@@ -54,6 +57,62 @@ private:
     std::vector<LanguageData> _languages;
 };
 
+// The system's box draws each line as it comes, however long, in a plain font: the text comes to it wrapped.
+constexpr std::size_t BoxColumns = 66;
+
+/// Japanese and the other wide scripts take two columns.
+std::size_t Columns(char32_t character) {
+    const bool wide = (character >= 0x1100 && character <= 0x115F) || (character >= 0x2E80 && character <= 0xA4CF) ||
+                      (character >= 0xAC00 && character <= 0xD7A3) || (character >= 0xF900 && character <= 0xFAFF) ||
+                      (character >= 0xFE30 && character <= 0xFE4F) || (character >= 0xFF00 && character <= 0xFF60) ||
+                      (character >= 0xFFE0 && character <= 0xFFE6);
+    return wide ? 2 : 1;
+}
+
+/// One line of text as lines of at most `BoxColumns`, each ending where `mayEnd` lets a line end before a character.
+/// A part with no such place runs on rather than break.
+std::string Wrapped(std::u32string_view line, const std::function<bool(char32_t, char32_t)>& mayEnd) {
+    std::u32string text;
+    std::size_t begin = 0, lastEnd = 0, width = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i > begin && mayEnd(line[i - 1], line[i]))
+            lastEnd = i;
+        width += Columns(line[i]);
+        if (width > BoxColumns && lastEnd > begin && !IsBreakingSpace(line[i])) {
+            std::u32string_view kept = line.substr(begin, lastEnd - begin);
+            while (!kept.empty() && IsBreakingSpace(kept.back()))
+                kept.remove_suffix(1);
+            text.append(kept).push_back(U'\n');
+            begin = lastEnd;
+            width = 0;
+            for (std::size_t j = begin; j <= i; ++j)
+                width += Columns(line[j]);
+        }
+    }
+    text.append(line.substr(begin));
+    return EncodeUtf8(text);
+}
+
+/// The text around the folder ends its lines between words, as the game's own texts do; the folder stands on lines
+/// of its own, each ending after a "/", so that no name is cut and no mark of the sentence reads as part of it.
+std::string BoxText(std::string_view pattern, const std::filesystem::path& folder) {
+    const auto betweenWords = [](char32_t before, char32_t after) {
+        return BreakBetween(before, after) != LineBreak::None;
+    };
+    const auto afterSlash = [](char32_t before, char32_t) { return before == U'/'; };
+    std::string text;
+    for (std::size_t begin = 0; begin <= pattern.size();) {
+        const std::size_t end = std::min(pattern.find('\n', begin), pattern.size());
+        const std::string_view line = pattern.substr(begin, end - begin);
+        if (begin > 0)
+            text += '\n';
+        text += line == "{0}" ? Wrapped(DecodeUtf8(folder.string()), afterSlash)
+                              : Wrapped(DecodeUtf8(FormatText(line, folder.string())), betweenWords);
+        begin = end + 1;
+    }
+    return text;
+}
+
 } // namespace
 
 std::string TranslateBeforeStart(const std::filesystem::path& contentFolder, std::string_view savedLanguage,
@@ -80,8 +139,7 @@ std::string FolderInUseText(const std::filesystem::path& contentFolder, const Fo
     try {
         const std::string saved = Preferences(folders.PreferencesFile()).GetString(UserData::LanguagePrefName);
         const std::string system = DesktopDevice(folders.Root).SystemLanguage();
-        return FormatText(TranslateBeforeStart(contentFolder, saved, system, "Loader_folderInUse"),
-                          folders.Root.string());
+        return BoxText(TranslateBeforeStart(contentFolder, saved, system, "Loader_folderInUse"), folders.Root);
     } catch (const std::exception&) {
         return StringExtensions::ToUpperFirstLetter(refusal.what());
     }

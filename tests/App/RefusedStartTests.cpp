@@ -3,6 +3,7 @@
 #include "Core/User/UserData.h"
 #include "Engine/Data/Preferences.h"
 #include "Engine/Platform/PlayerFolders.h"
+#include "Engine/Text/Utf8.h"
 #include "Support/GameOnATerminal.h"
 #include "Support/LogKeepers.h"
 #include "Support/TempFolder.h"
@@ -245,6 +246,35 @@ TEST(RefusedStart, NamesTheFolderAndSaysWhatToDo) {
     // Content that cannot be read still leaves the reason, as the terminal has it.
     EXPECT_EQ(FolderInUseText(folder.Path(), FolderInUse(folder.Path())),
               "Another copy of the game is using " + folder.Path().string());
+}
+
+// However long the folder, the box shows it on lines of its own that end after a "/", and no line runs wider than the
+// box, in each language the game speaks.
+TEST(RefusedStart, ALongFolderStandsOnItsOwnLinesBrokenOnlyAfterASlash) {
+    const TempFolder root;
+    const std::filesystem::path folder =
+        root / "a-rather-long-folder-name-for-this-player" / "and.another.level.with.dots" / "emberhollow-save-folder";
+    std::filesystem::create_directories(folder);
+    for (const char* language : {"English", "Japanese", "Portuguese"}) {
+        Preferences(folder / "preferences.json").SetString(UserData::LanguagePrefName, language);
+        const std::string text = FolderInUseText(GameContent::BuiltFolder(), FolderInUse(folder));
+        std::vector<std::string> lines;
+        for (std::size_t begin = 0; begin <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', begin), text.size());
+            lines.push_back(text.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        const auto first = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with('/'); });
+        ASSERT_NE(first, lines.end()) << language << ":\n" << text;
+        std::string joined;
+        for (auto line = first; line != lines.end() && joined.size() < folder.string().size(); ++line) {
+            EXPECT_TRUE(joined.empty() || joined.ends_with('/')) << language << ": " << *line;
+            joined += *line;
+        }
+        EXPECT_EQ(joined, folder.string()) << language << ":\n" << text;
+        for (const std::string& line : lines)
+            EXPECT_LE(DecodeUtf8(line).size(), 66u) << language << ": " << line;
+    }
 }
 
 } // namespace

@@ -121,6 +121,11 @@ public:
 
     // These go through the hit test: whatever lies on top gets the press.
     void Tap(std::string_view node) { Tap(PointOf(node)); }
+    /// A tap, then the time that what it starts takes: a window's opening, a panel's slide.
+    void TapAndRun(std::string_view node, float seconds = 0.5f) {
+        Tap(node);
+        Run(seconds);
+    }
     void Tap(Vec2 point);
     void Drag(std::string_view from, std::string_view to) { Drag(PointOf(from), PointOf(to)); }
     void Drag(Vec2 from, Vec2 to, int steps = 10);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,13 +35,22 @@ std::string Shortened(float value, const Magnitude& magnitude, const NumberCultu
     return culture.Localized(std::move(text)) + magnitude.Suffix;
 }
 
-std::string Grouped(float value, const NumberCulture& culture) {
-    const double rounded = std::round(static_cast<double>(value));
-    std::string text = fmt::format("{:.0f}", std::abs(rounded));
-    for (auto position = std::ssize(text) - 3; position > 0; position -= 3) {
-        text.insert(text.begin() + position, culture.GroupSeparator);
+// Rounded half away from zero to the count of decimals, with the zeros that end a fraction dropped.
+std::string Grouped(float value, int decimals, const NumberCulture& culture) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(static_cast<double>(value) * scale) / scale;
+    std::string text = fmt::format("{:.{}f}", std::abs(rounded), decimals);
+    if (decimals > 0) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.')) {
+            text.pop_back();
+        }
     }
-    return rounded < 0 ? "-" + text : text;
+    const auto point = static_cast<std::ptrdiff_t>(std::min(text.find('.'), text.size()));
+    for (auto position = point - 3; position > 0; position -= 3) {
+        text.insert(text.begin() + position, ',');
+    }
+    return culture.Localized(rounded < 0 ? "-" + text : text);
 }
 
 } // namespace
@@ -52,7 +62,20 @@ std::string FormatNumber(float value) {
             return Shortened(value, magnitude, culture);
         }
     }
-    return Grouped(value, culture);
+    return Grouped(value, 0, culture);
+}
+
+std::string WholeNumber(std::int64_t value) {
+    std::string text = fmt::format("{}", value);
+    const auto digits = static_cast<std::ptrdiff_t>(text.starts_with('-'));
+    for (auto position = std::ssize(text) - 3; position > digits; position -= 3) {
+        text.insert(text.begin() + position, ',');
+    }
+    return LocalizationExtensions::Culture().Localized(std::move(text));
+}
+
+std::string FormatDecimal(float value) {
+    return value >= Magnitudes.back().From ? FormatNumber(value) : Grouped(value, 2, LocalizationExtensions::Culture());
 }
 
 std::string DecimalText(float value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 
 namespace Ember::DigitExtensions {
@@ -13,6 +14,14 @@ std::string FormatNumber(float value);
 std::string FormatNumber(std::integral auto value) {
     return FormatNumber(static_cast<float>(value));
 }
+
+/// A whole number in full, for a balance that counts in ones however large it grows: "6,185,302". Below 10,000 it
+/// reads as `FormatNumber`.
+std::string WholeNumber(std::int64_t value);
+
+/// A measure with a fraction, such as a speed or a range, wherever the player reads it: at most two decimals and no
+/// trailing zeros, "0.4", "2", "1,234.5"; from 10,000 on the short form of `FormatNumber`.
+std::string FormatDecimal(float value);
 
 /// The default decimal form: the shortest that reads back as the same value, "0.4", "2.25", "3".
 std::string DecimalText(float value);

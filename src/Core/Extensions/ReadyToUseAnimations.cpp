@@ -1,5 +1,6 @@
 #include "Core/Extensions/ReadyToUseAnimations.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Utils/CoroutineHelper.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Canvas.h"
@@ -145,7 +146,7 @@ void AnimateFadeOutHide(const Sequence& sequence, CanvasGroup& group) {
 Tween AnimateTextValueChange(TextLabel& text, int currentValue, int targetValue) {
     // The progress is tweened, since a float cannot hold every large count.
     return Tweens::Of(text).Between(text, 0.0f, 1.0f, 1.0f, [&text, currentValue, targetValue](float progress) {
-        text.SetNumber(std::llround(Lerp<double>(currentValue, targetValue, progress)));
+        text.SetText(DigitExtensions::WholeNumber(std::llround(Lerp<double>(currentValue, targetValue, progress))));
     });
 }
 

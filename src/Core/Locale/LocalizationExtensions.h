@@ -17,8 +17,8 @@ class LocaleControllerBase;
 class LocalizationExtensions {
 public:
     static std::string Localize(std::string_view term);
-    /// Fills "{0}", "{1}"... A translation with a bad placeholder is shown unformatted. A fractional argument is
-    /// written with the marks of the player's language.
+    /// Fills "{0}", "{1}"... A translation with a bad placeholder is shown unformatted. A number is written as on
+    /// every other screen, with the marks of the player's language.
     template <class First, class... Rest>
     static std::string Localize(std::string_view term, const First& first, const Rest&... rest) {
         return FormatTextWith(Localize(term), std::vector<std::string>{ArgumentText(first), ArgumentText(rest)...});
@@ -37,7 +37,9 @@ private:
     template <class T>
     static std::string ArgumentText(const T& value) {
         if constexpr (std::is_floating_point_v<T>)
-            return DigitExtensions::DecimalText(value);
+            return DigitExtensions::FormatDecimal(static_cast<float>(value));
+        else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+            return DigitExtensions::FormatNumber(value);
         else
             return fmt::format("{}", value);
     }

@@ -1,5 +1,6 @@
 #include "Core/Rewards/RewardWindowObject.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Rewards/RewardController.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
@@ -9,7 +10,7 @@
 namespace Ember {
 
 void RewardWindowObject::Init(const IReward& reward, const RewardController& rewards) {
-    _parts.Amount.SetText((_parts.UseX ? "x" : "") + std::to_string(reward.Value()));
+    _parts.Amount.SetText((_parts.UseX ? "x" : "") + DigitExtensions::FormatNumber(reward.Value()));
     if (_parts.Icon)
         _parts.Icon->Picture = rewards.GetSpriteForReward(reward);
     if (_parts.Description)

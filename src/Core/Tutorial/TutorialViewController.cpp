@@ -3,6 +3,7 @@
 #include "Core/Cameras/CameraManager.h"
 #include "Core/Inputs/CustomInputModule.h"
 #include "Core/Tutorial/TutorialElements.h"
+#include "Core/View/StaysUnder.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
@@ -255,6 +256,15 @@ void TutorialViewController::ShowBubbleWithoutCharacter(const TutorialAim& aim, 
     _shownBubble = ShownBubble{aim, offset, useAnchors, tail};
     const auto [at, tailTo] = BubblePlace();
     bubble.ShowBubble(at, text, useAnchors, onlyText, onlyTextWidth, tailTo);
+    PlaceHintByBubble();
+}
+
+void TutorialViewController::PlaceHintByBubble() {
+    // Read with the bubble, and so kept beside it, clear of what the screen shows around them.
+    if (auto* place = _parts.TapToContinue.GetNode().Find<StaysUnder>()) {
+        Node* body = _bubbleWithoutCharacter ? _bubbleWithoutCharacter->GetNode().FindChild("Body") : nullptr;
+        place->Follow(body, body ? body->FindChild("Tail") : nullptr);
+    }
 }
 
 void TutorialViewController::PlaceBubble(BubblePresenterWithoutCharacter& bubble) const {
@@ -271,6 +281,7 @@ std::pair<Vec3, std::optional<Vec2>> TutorialViewController::BubblePlace() const
 
 void TutorialViewController::ShowTapToContinue() {
     CanvasGroup& hint = _parts.TapToContinue;
+    PlaceHintByBubble();
     hint.GetNode().SetActive(true);
     Tweens::Of(hint).Kill(hint);
     TweenFade(hint, 1.0f, HintFade);

@@ -103,6 +103,8 @@ private:
     };
 
     Task<> FadeBlackScreen(float target, float duration, float delaySeconds);
+    /// "Tap to continue" stands beside the bubble of the step, where there is one.
+    void PlaceHintByBubble();
     void UpdateSoftColors(Color tint);
     void ConfigHighlight(const StepHighlight& highlight, Handle<Node> target, Vec3 position, int priority);
     Task<> ShowPointersAfter(float delay);

@@ -34,6 +34,15 @@ bool IsNeverFirst(char32_t character) {
     return IsAmong(ClosingMarks, character) || IsAmong(TrailingSigns, character);
 }
 
+/// A Latin letter, accented or not.
+bool IsLetter(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+           (character >= 0xC0 && character <= 0x24F && character != 0xD7 && character != 0xF7);
+}
+
+// An ending after a hyphen goes down to the next line only with this many letters or more.
+constexpr std::size_t ShortestTail = 5;
+
 } // namespace
 
 bool IsBreakingSpace(char32_t character) {
@@ -50,6 +59,18 @@ LineBreak BreakBetween(char32_t before, char32_t after) {
     if (IsAmong(ClosingMarks, before) || IsAmong(NeverLast, after) || (IsHiragana(before) && BeginsWord(after)))
         return LineBreak::BetweenWords;
     return LineBreak::WithinWord;
+}
+
+LineBreak BreakBefore(std::u32string_view text, std::size_t index) {
+    const LineBreak kind = BreakBetween(text[index - 1], text[index]);
+    if (text[index - 1] != U'-' || kind != LineBreak::BetweenWords)
+        return kind;
+    std::size_t letters = 0;
+    while (index + letters < text.size() && IsLetter(text[index + letters]) && letters < ShortestTail)
+        ++letters;
+    return letters < ShortestTail && (index + letters == text.size() || !IsLetter(text[index + letters]))
+               ? LineBreak::None
+               : kind;
 }
 
 } // namespace Ember

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 namespace Ember {
 
 /// Marks a place where a line may end between two words that no blank parts, as in a katakana compound; it takes no
@@ -22,5 +25,9 @@ enum class LineBreak {
 /// it has no such place. Where the script tells nothing, as between two katakana words, the text marks the place with
 /// `ZeroWidthSpace`. Closing marks and small kana never start a line, and opening marks never end one.
 LineBreak BreakBetween(char32_t before, char32_t after);
+
+/// The same before `text[index]`, seen in its text: a hyphen ends no line where fewer than five letters follow it to
+/// the end of the word, so that a short ending, such as the pronoun of Portuguese "fundi-los", stays with its word.
+LineBreak BreakBefore(std::u32string_view text, std::size_t index);
 
 } // namespace Ember

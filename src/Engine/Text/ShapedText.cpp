@@ -39,6 +39,8 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style, FontRegist
         else if (const Sprite* sprite = fonts.FindSprite(span.SpriteName))
             _items.push_back({{.Picture = sprite}, U'\uFFFC', TextLayout::SpriteSize * span.Scale, {}, span.Scale});
     }
+    for (const Item& item : _items)
+        _characters.push_back(item.Character);
 }
 
 void ShapedText::AddSpan(const TextSpan& span, const std::vector<const Font*>& fonts) {
@@ -118,7 +120,7 @@ ShapedText::Paragraph ShapedText::BreakLines(float widthInEms) const {
     float width = 0.0f;
     for (std::size_t i = 0; i < _items.size();) {
         const Item& item = _items[i];
-        const LineBreak kind = i > begin ? BreakBetween(_items[i - 1].Character, item.Character) : LineBreak::None;
+        const LineBreak kind = i > begin ? BreakBefore(_characters, i) : LineBreak::None;
         if (kind != LineBreak::None)
             lastBreak = i;
         if (kind == LineBreak::BetweenWords)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,7 @@ private:
 
     TextStyle _style;
     std::vector<Item> _items;
+    std::u32string _characters; // of the items, for the line breaks that look beyond a pair
 };
 
 } // namespace Ember

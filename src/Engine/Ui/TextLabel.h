@@ -16,7 +16,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    void SetNumber(long long number) { SetText(std::to_string(number)); }
 
     const TextStyle& Style() const { return _style; }
     /// The style, to be changed at once; do not keep the reference.

@@ -1,5 +1,6 @@
 #include "Game/View/DeploymentGroupView.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
@@ -67,9 +68,9 @@ void DeploymentGroupView::ShowPlayerHud(const SystemModel& model) {
     _parts.LevelIcon.Picture =
         isHero ? _parts.HeroSprite
                : _parts.SpritesForLevels(_group->MergeLevel, model.UnitsConfigs.Configs.At(_group->UnitId).Rarity);
-    _parts.LevelText.SetNumber(_group->MergeLevel);
+    _parts.LevelText.SetText(DigitExtensions::FormatNumber(_group->MergeLevel));
     _parts.LevelText.GetNode().SetActive(!isHero);
-    _parts.SellPrice.SetNumber(_group->SellPrice);
+    _parts.SellPrice.SetText(DigitExtensions::FormatNumber(_group->SellPrice));
     Keep(_parts.SellButton.Clicked.Subscribe(
         [this] { _level->EventsManager.OnDeploymentGroupSellClicked.Raise(_group); }));
     _parts.AttackRange.SetLocalScale(RangeCircleDiameter(_group->Stats.AttackRange));

@@ -1,5 +1,6 @@
 #include "Game/View/EnemyDrop.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/TextLabel.h"
@@ -27,7 +28,7 @@ EnemyDrop::EnemyDrop(Node& node, const Parts& parts)
 
 void EnemyDrop::Show(int gold) {
     _parts.Gold.Alpha = 0.0f;
-    _parts.GoldText.SetText(fmt::format("+{}", gold));
+    _parts.GoldText.SetText("+" + DigitExtensions::FormatNumber(gold));
     if (gold <= 0) {
         OnHide.Raise(*this);
         return;

@@ -273,7 +273,10 @@ CollectionWindow::Parts BuildCollectionWindow(Node& root, const Kit& kit, const 
         kit.AddImage(root, "Heroes", "panel_dark", Placement::TopStrip(HeroesHeight, {16, 0, 16, heroesTop})).GetNode();
     kit.AddLabel(heroes, "Caption", "cards_heroes_strip", Theme::Small().Sized(32).Left(),
                  Placement::TopStrip(48, {32, 0, 32, 14}));
-    const ScrollWidget heroRow = AddScrollRow(heroes, "Strip", Placement::Fill({20, 12, 20, 64}), {.Spacing = 12});
+    // The view cuts off what leaves it: it holds the cards whole, with the shard icon that stands out of the first
+    // one's side and below every bar.
+    const ScrollWidget heroRow =
+        AddScrollRow(heroes, "Strip", Placement::Fill({20, 4, 20, 64}), {.Spacing = 12, .Padding = {12, 4, 12, 0}});
     kit.AddScrollSign(heroRow, Theme::NightDark);
     Node& noHeroes = kit.AddLabel(heroes, "NoHeroes", "cards_heroes_none", Theme::BodyOnDark().Sized(36),
                                   Placement::Fill({32, 12, 32, 64}))

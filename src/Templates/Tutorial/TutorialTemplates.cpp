@@ -1,6 +1,7 @@
 #include "Templates/Tutorial/TutorialTemplates.h"
 
 #include "Core/View/SafeAreaComponent.h"
+#include "Core/View/StaysUnder.h"
 #include "Templates/Battle/HudTemplates.h"
 #include "Templates/Kit.h"
 
@@ -35,6 +36,7 @@ TutorialViewController::Parts BuildTutorial(Node& root, const Kit& kit, Tutorial
     Node& bubbles = AddRect(front, "Bubbles");
 
     Node& hint = AddRect(front, "TapToContinue", Placement::At(Anchor::Bottom, {0, 640}, {900, 90}));
+    hint.Add<StaysUnder>();
     CanvasGroup& hintGroup = hint.Add<CanvasGroup>(0.0f);
     kit.AddLabel(hint, "Text", "tutorial_tap_to_continue", Theme::Heading().Sized(46), Placement::Fill());
     hint.SetActive(false);

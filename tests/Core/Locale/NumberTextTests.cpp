@@ -11,7 +11,9 @@ namespace Ember {
 namespace {
 
 using DigitExtensions::DecimalText;
+using DigitExtensions::FormatDecimal;
 using DigitExtensions::FormatNumber;
+using DigitExtensions::WholeNumber;
 
 /// A form in which the game writes a number for the player, as each language writes it.
 struct Form {
@@ -45,10 +47,21 @@ TEST(NumberTexts, FollowTheMarksOfThePlayersLanguageAndAreEnglishWithoutAGame) {
         {[] { return DecimalText(-0.25); }, "-0.25", "-0.25", "-0,25"},
         {[] { return DecimalText(2.4f, 1); }, "2.4", "2.4", "2,4"},
         {[] { return DecimalText(15.0f, 1); }, "15.0", "15.0", "15,0"},
+        {[] { return FormatDecimal(0.4f); }, "0.4", "0.4", "0,4"},
+        {[] { return FormatDecimal(2.0f); }, "2", "2", "2"},
+        {[] { return FormatDecimal(0.3f - 0.2f); }, "0.1", "0.1", "0,1"},
+        {[] { return FormatDecimal(1234.5f); }, "1,234.5", "1,234.5", "1.234,5"},
+        {[] { return FormatDecimal(-0.001f); }, "0", "0", "0"},
+        {[] { return FormatDecimal(12340.0f); }, "12.34k", "12.34k", "12,34k"},
+        {[] { return WholeNumber(6'185'302); }, "6,185,302", "6,185,302", "6.185.302"},
+        {[] { return WholeNumber(-3'000'000'100); }, "-3,000,000,100", "-3,000,000,100", "-3.000.000.100"},
+        {[] { return WholeNumber(999); }, "999", "999", "999"},
         {[] { return LocalizationExtensions::Localize("quest_boss_rounds", 2.5f); },
          "Defeat the boss within 2.5 rounds", "2.5ラウンド以内にボスを倒す", "Derrote o chefe em até 2,5 rodadas"},
-        {[] { return LocalizationExtensions::Localize("quest_level_progress", 1234); }, "Complete world 1234",
-         "ワールド1234をクリアする", "Conclua o mundo 1234"},
+        {[] { return LocalizationExtensions::Localize("quest_level_progress", 1234); }, "Complete world 1,234",
+         "ワールド1,234をクリアする", "Conclua o mundo 1.234"},
+        {[] { return LocalizationExtensions::Localize("quest_health_left", 0.3f * 100.0f); },
+         "Finish with 30% health left", "体力を30%残してクリアする", "Termine com 30% de vida"},
         {[&percent] { return percent(0.125f); }, "12.5%", "12.5%", "12,5%"},
         {[&percent] { return percent(0.6f); }, "60%", "60%", "60%"},
     };

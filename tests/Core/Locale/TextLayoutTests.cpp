@@ -40,6 +40,28 @@ TEST_F(TextLayouts, LinesBreakBetweenWordsAndNeverBeforeAClosingMark) {
     }
 }
 
+TEST_F(TextLayouts, AHyphenEndsALineOnlyBeforeAnEndingOfFiveLettersOrMore) {
+    // Each box is as wide as the text up to its hyphen: a short ending, as a Portuguese pronoun, takes its word down
+    // with it, and a longer one goes down alone.
+    struct Case {
+        std::string Before, After;
+        std::vector<int> GlyphsPerLine;
+    };
+    for (const auto& [before, after, expected] :
+         {Case{"para fundi-", "los", {4, 9}}, Case{"para todos dá-", "lhes", {9, 7}},
+          Case{"para well-", "known", {9, 5}}}) {
+        const TextStyle style{.Size = 10, .Wrap = true};
+        const float width = ShapedText(before, style, fonts).Measure(1000).x + 0.5f;
+        std::map<float, int, std::greater<>> lines;
+        for (const PlacedSymbol& symbol : Arrange(before + after, style, {width, 100}).Symbols)
+            ++lines[symbol.Pen.y];
+        std::vector<int> counts;
+        for (const auto& [baseline, count] : lines)
+            counts.push_back(count);
+        EXPECT_EQ(counts, expected) << before << after;
+    }
+}
+
 TEST_F(TextLayouts, ATextShrinksToFitButNotBelowItsLeastSize) {
     const TextLayout shrunk = Arrange("あいうえお", {.Size = 40, .MinSize = 10, .Wrap = true}, {100, 30});
     EXPECT_TRUE(shrunk.Fits);

@@ -3,6 +3,7 @@
 #include "Core/User/UserData.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Game/Gameplay/Level/LevelData.h"
 #include "Support/TutorialPlayer.h"
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <ranges>
 
 namespace Ember {
 namespace {
@@ -302,6 +304,41 @@ TEST_F(GameTutorials, EveryHandAtHomeStaysOnTheScreenOverItsTarget) {
         EXPECT_EQ(followed, AllSteps) << where;
         EXPECT_THAT(pointed, testing::ElementsAre("chestTutorial_0", "chestTutorial_1", "cardUpgradeTutorial_0"))
             << where;
+    }
+}
+
+// "Tap to continue" is read with its bubble: it stands just beside it, on the screen, and over no card or button.
+TEST_F(GameTutorials, TheHintToTapStandsBesideItsBubbleOverNoCardOrButton) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string where = fmt::format(" at {}x{}", size.x, size.y);
+        followed.clear();
+        TutorialPlayer game({.Seed = 1, .ScreenSize = size});
+        game.Start();
+        std::vector<std::string> hinted;
+        Play(game, [&](const std::string& step) {
+            game.Run(0.5f);
+            if (game.CurrentScene() != Scene::Meta || !game.IsShown("TapToContinue/Text"))
+                return;
+            hinted.push_back(step);
+            const Rect hint = game.Get("TapToContinue/Text").Get<TextLabel>().GetLayout().Fits
+                                  ? RectOf(game.Get("TapToContinue")).ScreenRect()
+                                  : Rect{};
+            const Rect bubble = RectOf(game.Get("TutorialBubble/Body")).ScreenRect();
+            const Rect screen{Vec2(0.0f), Vec2(size)};
+            EXPECT_EQ(screen.Intersection(hint), hint) << step << where;
+            EXPECT_FALSE(hint.Overlaps(bubble)) << step << where;
+            EXPECT_LT(std::min(std::abs(hint.Min.y - bubble.Max.y), std::abs(bubble.Min.y - hint.Max.y)), hint.Size().y)
+                << step << where;
+            for (const char* kind : {"Card", "Button"})
+                for (Node* node : game->Engine.World.Root().FindAllInChildren<RectTransform>() |
+                                      std::views::transform([](RectTransform* rect) { return &rect->GetNode(); }) |
+                                      std::views::filter([kind](Node* node) {
+                                          return node->Name().starts_with(kind) && node->IsActiveInHierarchy();
+                                      }))
+                    EXPECT_FALSE(hint.Overlaps(RectOf(*node).ScreenRect()))
+                        << step << where << ": over " << node->Path();
+        });
+        EXPECT_THAT(hinted, testing::ElementsAre("levelRewardTutorial_0", "cardUpgradeTutorial_1")) << where;
     }
 }
 

@@ -94,7 +94,7 @@ TEST_F(PresetTest, ValuesEndExactlyOnTheirTarget) {
     AnimateTextValueChange(label, 0, 100'000'001);
     Run(1.1f);
     EXPECT_THAT(values, testing::Pointwise(testing::FloatNear(0.001f), {0.0f, 4.0f, 8.0f, 10.0f}));
-    EXPECT_EQ(label.GetText(), "100000001");
+    EXPECT_EQ(label.GetText(), "100,000,001");
 }
 
 TEST_F(PresetTest, AddedCallbacksRunFirstAndOnlyAnEarlyKillIsReported) {

@@ -2,6 +2,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Support/LabelClearance.h"
+#include "UI/GUI/Meta/Collection/MetaCardView.h"
 #include "UI/Meta/MetaWindowsFixture.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@ namespace {
 
 using State = CollectionWindowService::State;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct CollectionWindows : testing::Test {
@@ -260,7 +262,10 @@ TEST(CollectionHeroes, ADeckThatSummonsNoHeroSaysSoOnEveryScreenInEveryLanguage)
             ASSERT_FALSE(meta.game.IsShown("Heroes/Card_warden")) << where;
             ASSERT_TRUE(meta.game.IsShown("Heroes/NoHeroes")) << where;
             const TextLabel& note = meta.game.Get("Heroes/NoHeroes").Get<TextLabel>();
-            EXPECT_FALSE(note.GetText().empty()) << where;
+            // Not its caption again, but what to do: put a recipe's units in the deck.
+            std::string recipe = meta.game->View.Locale.GetTranslation("cards_recipe_hero");
+            recipe.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(recipe.front())));
+            EXPECT_THAT(note.GetText(), HasSubstr(recipe)) << where;
             EXPECT_TRUE(note.GetLayout().Fits) << where;
             EXPECT_EQ(note.GetLayout().LineCount, 1) << where;
             const Rect seen = note.GetRect().ScreenRect();
@@ -273,6 +278,49 @@ TEST(CollectionHeroes, ADeckThatSummonsNoHeroSaysSoOnEveryScreenInEveryLanguage)
             EXPECT_TRUE(meta.game.IsShown("Heroes/Card_ranger")) << where;
             EXPECT_FALSE(meta.game.IsShown("Heroes/NoHeroes")) << where;
             EXPECT_THAT(meta.game.Errors(), IsEmpty()) << where;
+        }
+    }
+}
+
+// A card's shards, their icon and their count, show whole in the deck and in the strip of its heroes, whose view
+// cuts off whatever leaves it, on every screen.
+TEST(CollectionCards, TheShardsOfTheDecksCardsAndHeroesShowWholeOnEveryScreen) {
+    for (const glm::ivec2& size : EveryScreen) {
+        const std::string at = fmt::format("{}x{}", size.x, size.y);
+        MetaWindowsFixture meta(25, 7, size);
+        meta.game->Player->Collection.GetCardById("archer").ShardsCount = 12;
+        meta.Open(Window::CollectionWindow);
+        EXPECT_EQ(meta.game.Text("Deck/Card_archer/Shards/Label"), "12/3");
+        for (const auto& [cards, seen] : {std::pair{"Deck/Cards", "Deck"}, {"Heroes/Strip", "Heroes/Strip"}}) {
+            const Rect view = RectOf(meta.game.Get(seen)).ScreenRect().Expanded(Vec2(0.5f));
+            const auto shown = meta.game.Get(cards).FindAllInChildren<MetaCardView>();
+            ASSERT_FALSE(shown.empty()) << at << ": " << cards;
+            for (const MetaCardView* card : shown)
+                for (const char* part : {"Shards", "Shards/ShardIcon"}) {
+                    if (!card->GetNode().IsActive())
+                        continue;
+                    const Rect rect = RectOf(*card->GetNode().FindChild(part)).ScreenRect();
+                    EXPECT_EQ(view.Intersection(rect), rect) << at << ": " << card->GetNode().Name() << "/" << part;
+                }
+            for (const MetaCardView* card : shown)
+                if (card->GetNode().IsActive())
+                    EXPECT_TRUE(card->GetNode().FindChild("Shards/Label")->Get<TextLabel>().GetLayout().Fits)
+                        << at << ": " << card->GetNode().Name();
+        }
+    }
+}
+
+// The count of found cards follows its caption's colon, which in Japanese is a full-width one that leaves its own room.
+TEST(CollectionCaptions, TheFoundCountFollowsItsCaptionAsTheLanguageWrites) {
+    for (const auto& [language, caption] :
+         {std::pair{"English", "Found: "}, {"Japanese", "発見済み："}, {"Portuguese", "Na coleção: "}}) {
+        MetaWindowsFixture meta(25, 7, {540, 1200}, language);
+        meta.Open(Window::CollectionWindow);
+        for (const char* tab : {"UnitTab/Found", "HeroTab/Found"}) {
+            const std::string text = meta.game.Text(tab);
+            EXPECT_THAT(text, testing::StartsWith(caption)) << language << ": " << tab;
+            EXPECT_THAT(text.substr(std::string_view(caption).size()), testing::MatchesRegex("[0-9]+/[0-9]+"))
+                << language << ": " << tab;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/User/UserData.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Ui/Image.h"
@@ -125,11 +126,13 @@ TEST_F(HomePanels, TheGoldCounterCountsToEachNewBalance) {
         else
             ASSERT_TRUE(balance.SpendMoney(CurrencyData(CurrencyType::Soft, -change), "", 0, RewardSource::NONE));
         game.Run(0.25f);
-        const std::int64_t halfway = std::stoll(game.Text("Gold/Value"));
+        std::string shown = game.Text("Gold/Value");
+        std::erase(shown, ',');
+        const std::int64_t halfway = std::stoll(shown);
         EXPECT_GT(halfway, std::min(gold, gold + change)) << change;
         EXPECT_LT(halfway, std::max(gold, gold + change)) << change;
         game.Run(0.3f);
-        EXPECT_EQ(game.Text("Gold/Value"), std::to_string(gold + change)) << change;
+        EXPECT_EQ(game.Text("Gold/Value"), DigitExtensions::WholeNumber(gold + change)) << change;
     }
 }
 

@@ -50,13 +50,9 @@ TEST(HomeStatistics, TheTabsTheChestAndPlayAreReportedAsThePlayerUsesThem) {
     game.Start();
     game.WaitForScene(Scene::Meta);
     game.Run(1);
-    const auto tap = [&game](std::string_view node) {
-        game.Tap(node);
-        game.Run(1);
-    };
-    tap("ShopTab");
-    tap("UpgradesTab"); // locked: no record
-    tap("UnitX1");
+    game.TapAndRun("ShopTab", 1);
+    game.TapAndRun("UpgradesTab", 1); // locked: no record
+    game.TapAndRun("UnitX1", 1);
     const auto shards = [&game] {
         int total = 0;
         for (const UserCardData& card : game.User().GameData.Collection.Units)
@@ -64,12 +60,12 @@ TEST(HomeStatistics, TheTabsTheChestAndPlayAreReportedAsThePlayerUsesThem) {
         return total;
     };
     const int before = shards();
-    tap("OpenButton");
+    game.TapAndRun("OpenButton", 1);
     game.Run(2);
     const int won = shards() - before;
-    tap("CloseButton");
-    tap("HomeTab");
-    tap("PlayPlace/StartButton");
+    game.TapAndRun("CloseButton", 1);
+    game.TapAndRun("HomeTab", 1);
+    game.TapAndRun("PlayPlace/StartButton", 1);
     game.WaitForScene(Scene::Core);
 
     std::vector<std::string> bodies;

@@ -1,5 +1,6 @@
 #include "Game/Gameplay/Deployment/UpgradesService.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Game/DeckController.h"
 #include "Core/Model/SystemModel.h"
 #include "Game/Gameplay/Level/LevelData.h"
@@ -28,7 +29,7 @@ UpgradeType UnitLine(Line line) {
 }
 
 std::string Percent(float share) {
-    return fmt::format("{}%", std::lround(share * 100.0f));
+    return DigitExtensions::FormatNumber(std::lround(share * 100.0f)) + "%";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/CoreCharacterMarksPanel.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Model/UnitConfigs.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -12,7 +13,7 @@
 namespace Ember {
 
 void GroupInfoView::SetLevel(int mergeLevel) {
-    _parts.Label.SetNumber(mergeLevel);
+    _parts.Label.SetText(DigitExtensions::FormatNumber(mergeLevel));
 }
 
 void GroupInfoView::SetIcon(std::shared_ptr<const Sprite> icon) {
@@ -49,7 +50,7 @@ void CoreUnitSellButton::Show(Vec2 position, int price) {
     RectTransform& rect = RectOf(GetNode());
     const float reach = (RectOf(*GetNode().Parent()).Size().x - rect.Size().x) / 2.0f;
     rect.AnchoredPosition = {std::clamp(position.x, -reach, reach), position.y};
-    _price.SetNumber(price);
+    _price.SetText(DigitExtensions::FormatNumber(price));
     GetNode().SetActive(true);
 }
 

@@ -1,13 +1,15 @@
 #include "UI/GUI/Core/CoreCompletedRound.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Engine/Ui/TextLabel.h"
 
 namespace Ember {
 
 void CoreCompletedRound::Setup(int wave, int reward, std::function<void()> onClose) {
-    _parts.RewardText.SetNumber(reward);
-    _parts.WaveText.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("caption_wave"), wave + 1));
+    _parts.RewardText.SetText(DigitExtensions::FormatNumber(reward));
+    _parts.WaveText.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("caption_wave"),
+                                        DigitExtensions::FormatNumber(wave + 1)));
     Tasks().Run(Linger(std::move(onClose)));
 }
 

@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/CoreCompletedWindow.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Extensions/ReadyToUseAnimations.h"
 #include "Core/External/IExternalController.h"
 #include "Core/Flow/ISceneFlowManager.h"
@@ -41,7 +42,7 @@ void Bounce(const Sequence& sequence, float at, Node& node) {
 template <class Kind>
 void AddReward(RewardModel& bundle, const CoreCompletedWindow::RewardCell& cell, int amount) {
     cell.Root.SetActive(amount > 0);
-    cell.Amount.SetText(fmt::format("x {}", amount));
+    cell.Amount.SetText("x " + DigitExtensions::FormatNumber(amount));
     if (amount > 0)
         bundle.Add<Kind>(amount);
 }
@@ -100,7 +101,8 @@ void CoreCompletedWindow::BookWin() {
 
     _use.External.SendLevel(user.MaxCompletedLevel);
     const int location = _use.Locations.CurrentLocationIndex();
-    _parts.ChapterText.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("Location_text"), location + 1));
+    _parts.ChapterText.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("Location_text"),
+                                           DigitExtensions::FormatNumber(location + 1)));
     if (_use.Locations.MaxCompletedLocationIndex() < location)
         ShowUnlocks(location);
 }

@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/CoreLevelWavesProgressBar.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/User/IUserController.h"
@@ -21,7 +22,7 @@ Task<> CoreLevelWavesProgressBar::Show() {
     WaveChanged(_level.LevelState.Wave.Get());
 
     const LocationModel* location = _locations.CurrentLocationModel();
-    _parts.LocationText.SetText(fmt::format("{}. {}", user.GameData.LocationCounter + 1,
+    _parts.LocationText.SetText(fmt::format("{}. {}", DigitExtensions::FormatNumber(user.GameData.LocationCounter + 1),
                                             location ? LocalizationExtensions::Localize(location->NameKey) : ""));
     co_await BaseUIController::Show();
 }
@@ -35,7 +36,7 @@ void CoreLevelWavesProgressBar::WaveChanged(int waveIndex) {
     int number = waveIndex + 1 - static_cast<int>(_parts.LeftWaves.size());
     const auto showNext = [&](const CoreLevelWaveIcon& icon, bool exists) {
         icon.Root.SetActive(exists);
-        icon.WaveText.SetNumber(number++);
+        icon.WaveText.SetText(DigitExtensions::FormatNumber(number++));
     };
     for (const CoreLevelWaveIcon& icon : _parts.LeftWaves)
         showNext(icon, number >= 1);

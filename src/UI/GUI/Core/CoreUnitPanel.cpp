@@ -54,7 +54,8 @@ void CoreUnitPanel::SetupUnitCard(const DeploymentGroup& group, const IUnit& uni
     const CoreUnitCard& card = _parts.Card;
     if (!card.Frame.Show(group.UnitId, _model, _resources))
         return;
-    card.LevelText.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("Level_text"), group.Level));
+    card.LevelText.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("Level_text"),
+                                       DigitExtensions::FormatNumber(group.Level)));
     card.RarityText.SetText(LocaleHelper::LocaleForRarity(unit.Rarity));
 }
 
@@ -68,12 +69,12 @@ void CoreUnitPanel::SetupStats(const DeploymentGroup& group, const IUnit& unit) 
     IUnitStats stats = *row;
     StatsService::CalcStats(stats, unit.MergeConfigs.At(group.MergeLevel),
                             ElementAt(upgrades, upgradeLevel, "the upgrades"));
-    _parts.Health.SetNumber(stats.Health);
-    _parts.Damage.SetNumber(stats.Attack);
-    _parts.Defense.SetNumber(stats.Defense);
-    _parts.AttackSpeed.SetText(DigitExtensions::DecimalText(stats.AttackSpeed));
-    _parts.Speed.SetText(DigitExtensions::DecimalText(stats.MoveSpeed));
-    _parts.AttackRange.SetText(DigitExtensions::DecimalText(stats.AttackRange));
+    _parts.Health.SetText(DigitExtensions::FormatNumber(stats.Health));
+    _parts.Damage.SetText(DigitExtensions::FormatNumber(stats.Attack));
+    _parts.Defense.SetText(DigitExtensions::FormatNumber(stats.Defense));
+    _parts.AttackSpeed.SetText(DigitExtensions::FormatDecimal(stats.AttackSpeed));
+    _parts.Speed.SetText(DigitExtensions::FormatDecimal(stats.MoveSpeed));
+    _parts.AttackRange.SetText(DigitExtensions::FormatDecimal(stats.AttackRange));
 }
 
 void CoreUnitPanel::SetupAbilities(const DeploymentGroup& group) {

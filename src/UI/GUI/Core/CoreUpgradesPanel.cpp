@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/CoreUpgradesPanel.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Button.h"
@@ -55,11 +56,11 @@ void CoreUpgradesPanel::Bind() {
 }
 
 void CoreUpgradesPanel::RefreshOffers() {
-    _parts.Currency.SetNumber(_service.Currency());
+    _parts.Currency.SetText(DigitExtensions::FormatNumber(_service.Currency()));
     for (const Line& line : _parts.Lines) {
         const UpgradesService::Offer offer = _service.GetOffer(line.Type);
         line.CurrentUpgrade.SetText(offer.CurrentValue);
-        line.Price.SetNumber(offer.Price);
+        line.Price.SetText(DigitExtensions::FormatNumber(offer.Price));
         line.Upgrade.Interactable = offer.CanBuy;
     }
 }

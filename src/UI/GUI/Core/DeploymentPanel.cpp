@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/DeploymentPanel.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Model/BattleConfigs.h"
 #include "Core/View/IViewManager.h"
 #include "Engine/Ui/Button.h"
@@ -10,7 +11,7 @@ namespace Ember {
 
 void GachaViewV2::Setup(RollControls controls) {
     _bindings.Clear();
-    _parts.Price.SetNumber(controls.Prices.RollPrice);
+    _parts.Price.SetText(DigitExtensions::FormatNumber(controls.Prices.RollPrice));
     _bindings += _parts.Roll.Clicked.Subscribe(std::move(controls.Roll));
     _bindings += controls.CanAfford.Subscribe([this](bool canAfford) { _parts.Roll.Interactable = canAfford; });
 }
@@ -24,7 +25,8 @@ DeploymentPanel::DeploymentPanel(Node& node, const Parts& parts, IViewManager& v
 
 void DeploymentPanel::Setup(DeploymentControls controls) {
     _bindings.Clear();
-    _bindings += controls.Currency.Subscribe([this](int currency) { _parts.Currency.SetNumber(currency); });
+    _bindings += controls.Currency.Subscribe(
+        [this](int currency) { _parts.Currency.SetText(DigitExtensions::FormatNumber(currency)); });
     _bindings += controls.CanStart.Subscribe([this](bool canStart) { _parts.Start.Interactable = canStart; });
     _bindings += _parts.Start.Clicked.Subscribe(std::move(controls.Start));
 }

@@ -49,7 +49,7 @@ void ReceiptPanel::AddHero(const std::string& heroId) {
     const float progress = _use.Battle.Receipts.GetAvailableProgress(heroId, _use.Battle.Deployment.DeployedUnits());
     card.Frame.Show(heroId, _use.Model, _use.Resources);
     card.Progress.SetValue(progress);
-    card.ProgressText.SetText(DigitExtensions::DecimalText(std::nearbyint(progress * 100.0f)) + "%");
+    card.ProgressText.SetText(DigitExtensions::FormatNumber(std::nearbyint(progress * 100.0f)) + "%");
     Keep(card.Click.Clicked.Subscribe([this, heroId] { Select(heroId); }));
 }
 
@@ -68,8 +68,8 @@ void ReceiptPanel::Select(const std::string& heroId) {
 
     const HeroConfig& hero = _use.Model.HeroesConfigs.Configs.At(heroId);
     const HeroLevelConfig& stats = hero.LevelConfigs.At(_use.Collection.GetCardById(heroId).Level);
-    _parts.HeroDamage.SetNumber(stats.Attack);
-    _parts.HeroHp.SetNumber(stats.Health);
+    _parts.HeroDamage.SetText(DigitExtensions::FormatNumber(stats.Attack));
+    _parts.HeroHp.SetText(DigitExtensions::FormatNumber(stats.Health));
 }
 
 void ReceiptPanel::ShowIngredients(const std::vector<ReceiptUnit>& deployed) {
@@ -80,7 +80,7 @@ void ReceiptPanel::ShowIngredients(const std::vector<ReceiptUnit>& deployed) {
         // An ingredient that cannot be shown does not keep the hero from being summoned.
         Log::Guard([&] {
             const UnitReceiptCard& slot = ElementAt(_parts.Ingredients, i, "the ingredient slots");
-            slot.MergeLevel.SetNumber(recipe[i].MergeLevel);
+            slot.MergeLevel.SetText(DigitExtensions::FormatNumber(recipe[i].MergeLevel));
             slot.Checkmark.SetActive(std::ranges::find(deployed, recipe[i]) != deployed.end());
             slot.Frame.Show(recipe[i].UnitId, _use.Model, _use.Resources);
         });

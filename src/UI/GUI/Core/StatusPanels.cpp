@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/StatusPanels.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Server/ISoftUpdateController.h"
 #include "Core/Utils/VersionOrigin.h"
 #include "Engine/Ui/TextLabel.h"
@@ -14,7 +15,7 @@ CorePowerPanel::CorePowerPanel(Node& node, const Parts& parts, const CorePowerCo
     const auto showIn = [](TextLabel& label) {
         return [&label](const CorePowerController::Power& value) {
             if (value)
-                label.SetNumber(std::llround(std::ceil(*value)));
+                label.SetText(DigitExtensions::FormatNumber(std::llround(std::ceil(*value))));
             else
                 label.SetText("");
         };

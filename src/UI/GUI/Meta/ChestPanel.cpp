@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/ChestPanel.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Haptics/IVibrationController.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Model/SystemModel.h"
@@ -46,7 +47,8 @@ void ChestPanelItem::Init(int locationIndex, const LocationRewardModel& reward,
 }
 
 void ChestPanelItem::Localize() {
-    _parts.Text.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("World_text"), _levelIndex + 1));
+    _parts.Text.SetText(fmt::format("{} {}", LocalizationExtensions::Localize("World_text"),
+                                    DigitExtensions::FormatNumber(_levelIndex + 1)));
 }
 
 void ChestPanelItem::UpdateState() {

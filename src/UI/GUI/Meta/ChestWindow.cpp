@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/ChestWindow.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Extensions/ListExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/Resource/IResourceManager.h"
@@ -194,7 +195,7 @@ Task<> ChestWindowService::TryOpenChest(std::uint64_t opening) {
             RewardView& view = _window->InstantiateReward();
             view.Icon.Picture = icon.Result<Sprite>();
             view.Bg.Picture = bg.Result<Sprite>();
-            view.Count.SetText(fmt::format("x{}", shards));
+            view.Count.SetText("x" + DigitExtensions::FormatNumber(shards));
             if (const std::optional<Color> rim = Color::Parse(visual.Color); rim && view.Rim)
                 view.Rim->Tint = *rim;
             view.GetNode().SetActive(true);

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/MetaInfoPanels.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/User/IUserController.h"
 #include "Core/User/UserData.h"
@@ -14,8 +15,9 @@ namespace Ember {
 MetaValuePanel::MetaValuePanel(Node& node, TextLabel& value, UserData& state)
     : BaseUIController(node),
       _metaValueText(value),
-      _valueOnStart(state.UserCurrencyData.GetValue(CurrencyType::Soft)) {
-    _metaValueText.SetText(std::to_string(_valueOnStart));
+      _valueOnStart(state.UserCurrencyData.GetValue(CurrencyType::Soft)),
+      _shown(_valueOnStart) {
+    ShowValue(_valueOnStart);
     Keep(state.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft)
              .MoneyAmountChanged.Subscribe([this](std::int64_t from, std::int64_t to) { MetaValueChanged(from, to); }));
 }
@@ -27,22 +29,30 @@ void MetaValuePanel::MetaValueChanged(std::int64_t oldValue, std::int64_t newVal
     const Sequence count = Tweens::Of(*this).NewSequence(*this);
     count.Append(Tweens::Of(*this).Between(*this, 0.0f, 1.0f, CountSeconds, [this, oldValue, newValue](float share) {
         const double way = static_cast<double>(newValue) - static_cast<double>(oldValue);
-        _metaValueText.SetText(std::to_string(oldValue + std::llround(way * share)));
+        ShowValue(oldValue + std::llround(way * share));
     }));
-    count.OnComplete([this, newValue] { _metaValueText.SetText(std::to_string(newValue)); });
+    count.OnComplete([this, newValue] { ShowValue(newValue); });
+}
+
+void MetaValuePanel::TranslateTerms() {
+    ShowValue(_shown);
+}
+
+void MetaValuePanel::ShowValue(std::int64_t value) {
+    _shown = value;
+    _metaValueText.SetText(DigitExtensions::WholeNumber(value));
 }
 
 MetaPowerPanel::MetaPowerPanel(Node& node, const Parts& parts, IUserController& users,
                                std::function<std::string()> currentRank)
     : BaseUIController(node), _parts(parts), _currentRank(std::move(currentRank)) {
-    float power = 0.0f;
     for (const DeployedUnitData& unit : users.User().GameData.UserDeploymentData.DeployedUnits)
-        power += unit.Power;
-    _parts.Value.SetText(fmt::format("{:.0f}", std::ceil(power)));
+        _power += unit.Power;
     TranslateTerms();
 }
 
 void MetaPowerPanel::TranslateTerms() {
+    _parts.Value.SetText(DigitExtensions::FormatNumber(std::ceil(_power)));
     _parts.Rank.SetText(_currentRank ? _currentRank() : "");
 }
 
@@ -57,10 +67,11 @@ StageInfoView::StageInfoView(Node& node, const Parts& parts, IUserController& us
 
 void StageInfoView::TranslateTerms() {
     const UserData& user = _users.User();
-    SetTitle(fmt::format("{} {}", LocalizationExtensions::Localize("main_tab_battle"), user.MaxCompletedLevel + 1));
+    SetTitle(fmt::format("{} {}", LocalizationExtensions::Localize("main_tab_battle"),
+                         DigitExtensions::FormatNumber(user.MaxCompletedLevel + 1)));
     const std::string best = LocalizationExtensions::Localize("main_caption_bestWave");
     SetBestResult(fmt::format("<color=yellow>{}</color>{}{}", best, LocalizationExtensions::BlankAfter(best),
-                              user.GameData.MaxCompletedWaves));
+                              DigitExtensions::FormatNumber(user.GameData.MaxCompletedWaves)));
 }
 
 void StageInfoView::SetTitle(std::string text) {

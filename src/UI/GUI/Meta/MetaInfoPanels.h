@@ -24,10 +24,15 @@ public:
     MetaValuePanel(Node& node, TextLabel& value, UserData& state);
 
     void MetaValueChanged(std::int64_t oldValue, std::int64_t newValue);
+    /// Writes the figure shown again, in the marks of the language now chosen.
+    void TranslateTerms() override;
 
 private:
+    void ShowValue(std::int64_t value);
+
     TextLabel& _metaValueText;
     std::int64_t _valueOnStart;
+    std::int64_t _shown;
 };
 
 /// The player's rank and the power of the saved deployment.
@@ -48,6 +53,7 @@ public:
 private:
     Parts _parts;
     std::function<std::string()> _currentRank;
+    float _power = 0.0f;
 };
 
 /// The number of the next battle and the best wave reached.

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/MetaLevelPanel.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/Rewards/RewardController.h"
 #include "Core/Rewards/Rewards.h"
@@ -21,7 +22,7 @@ MetaLevelMark::MetaLevelMark(Node& node, const Parts& parts) : Component(node), 
 
 void MetaLevelMark::Setup(int levelIndex, const LevelReward* reward, Claim onClick, bool levelAcquired,
                           bool isRewardCollected) {
-    _parts.Number.SetText(std::to_string(levelIndex + 1));
+    _parts.Number.SetText(DigitExtensions::FormatNumber(levelIndex + 1));
     _parts.NumberBadge.SetActive(reward != nullptr);
     _parts.RewardPopup.SetActive(reward != nullptr);
     if (!reward || !levelAcquired)

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/MetaPopups.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Flow/ISceneFlowManager.h"
 #include "Core/Flow/StartLevelController.h"
 #include "Core/Locale/LocalizationExtensions.h"
@@ -38,10 +39,10 @@ void LocationNamePanel::TranslateTerms() {
     }
     const LocationModel* location = _locations.CurrentLocationModel();
     const std::string name = location ? LocalizationExtensions::Localize(location->NameKey) : "";
-    _parts.Text.SetText(fmt::format("{}. {}", game.LocationCounter + 1, name));
+    _parts.Text.SetText(fmt::format("{}. {}", DigitExtensions::FormatNumber(game.LocationCounter + 1), name));
     const std::string explored = LocalizationExtensions::Localize("TilesPassed_text");
-    _parts.TilesText.SetText(
-        fmt::format("{}{}{}%", explored, LocalizationExtensions::BlankAfter(explored), game.MaxPercentPassed));
+    _parts.TilesText.SetText(fmt::format("{}{}{}%", explored, LocalizationExtensions::BlankAfter(explored),
+                                         DigitExtensions::FormatNumber(game.MaxPercentPassed)));
 }
 
 MetaReloadPopup::MetaReloadPopup(Node& node, const Parts& parts, const Services& services)

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/MetaQuestsWindow.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/User/UserGameData.h"
 #include "Core/View/IViewManager.h"
@@ -79,7 +80,8 @@ Task<> MetaQuestsWindow::Show() {
 
     const int completed = _services.Quests.CompletedQuestsCount();
     const int total = _services.Quests.TotalQuestsCount();
-    _parts.CurrentStarsText.SetText(fmt::format("{} / {}", completed, total));
+    _parts.CurrentStarsText.SetText(
+        fmt::format("{} / {}", DigitExtensions::FormatNumber(completed), DigitExtensions::FormatNumber(total)));
     _parts.Pb.SetValue(total > 0 ? static_cast<float>(completed) / static_cast<float>(total) : 0.0f);
 
     for (std::size_t row = 0; row < Argument.LocationIndexes.size(); ++row) {

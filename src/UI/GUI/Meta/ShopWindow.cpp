@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/ShopWindow.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Model/SystemModel.h"
 #include "Core/UI/AnimatedClickButton.h"
@@ -24,7 +25,8 @@ void ChestOffers::ShowOffer(const RollButton& x1, const RollButton& x10, std::in
         button.Animated.Interactable(canBuy);
         button.Animated.Active(canBuy);
         button.Locked.SetActive(!canBuy);
-        button.Price.SetText(fmt::format("{}/{}", balance, price));
+        button.Price.SetText(
+            fmt::format("{}/{}", DigitExtensions::FormatNumber(balance), DigitExtensions::FormatNumber(price)));
     };
     show(x1, 1);
     show(x10, 10);

@@ -21,9 +21,9 @@ UpgradeCard::UpgradeCard(Node& node, Parts parts, ISoundManager& sound)
 void UpgradeCard::Setup(StatName stat, int price, float value, const std::string& levelText, bool isMax,
                         bool enoughMoney) {
     _parts.Stat = stat;
-    _parts.BonusText.SetText("+" + DigitExtensions::DecimalText(value));
+    _parts.BonusText.SetText("+" + DigitExtensions::FormatDecimal(value));
     _parts.LevelText.SetText(levelText);
-    _parts.PriceText.SetNumber(price);
+    _parts.PriceText.SetText(DigitExtensions::FormatNumber(price));
     if (!_parts.NormalState)
         Log::Error("[UpgradeCard] _normalState is null in Setup");
     if (!_parts.MaxState)

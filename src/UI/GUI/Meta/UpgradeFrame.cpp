@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/UpgradeFrame.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/Ui/Canvas.h"
@@ -15,7 +16,7 @@ namespace {
 /// The running number, rounded half to even.
 Tween CountText(const Tracked& target, TextLabel& text, float from, float to, float duration) {
     return Tweens::Of(text.GetNode()).Between(target, from, to, duration, [&text](float value) {
-        text.SetNumber(static_cast<long long>(std::nearbyint(value)));
+        text.SetText(DigitExtensions::FormatNumber(static_cast<long long>(std::nearbyint(value))));
     });
 }
 
@@ -27,8 +28,8 @@ UpgradeFrame::UpgradeFrame(Node& node, Parts parts) : Component(node), _parts(st
 
 void UpgradeFrame::Show(StatName stat, float value, float addedValue) {
     ShowImage(stat);
-    _parts.StatValue.SetNumber(static_cast<long long>(std::nearbyint(value)));
-    _parts.StatNewValue.SetNumber(static_cast<long long>(std::nearbyint(addedValue)));
+    _parts.StatValue.SetText(DigitExtensions::FormatNumber(static_cast<long long>(std::nearbyint(value))));
+    _parts.StatNewValue.SetText(DigitExtensions::FormatNumber(static_cast<long long>(std::nearbyint(addedValue))));
     _value = value;
     _newValue = addedValue;
     Animate();

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/UpgradesWindow.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Tutorial/TutorialSignals.h"
 #include "Core/User/IUserController.h"
@@ -152,9 +153,9 @@ UpgradeCard& UpgradesWindow::CardOf(StatName stat) {
 
 void UpgradesWindow::UpdateLevels() {
     const int rank = _services.Users.User().UpgradesData.CurrentLevel;
-    _parts.PrevLevelText.SetNumber(PurchasesPerRank * rank);
-    _parts.MiddleLevelText.SetNumber(PurchasesPerRank * rank + PurchasesPerRank / 2);
-    _parts.NextLevelText.SetNumber(PurchasesPerRank * rank + PurchasesPerRank);
+    _parts.PrevLevelText.SetText(DigitExtensions::FormatNumber(PurchasesPerRank * rank));
+    _parts.MiddleLevelText.SetText(DigitExtensions::FormatNumber(PurchasesPerRank * rank + PurchasesPerRank / 2));
+    _parts.NextLevelText.SetText(DigitExtensions::FormatNumber(PurchasesPerRank * rank + PurchasesPerRank));
 }
 
 void UpgradesWindow::UpdateSlider() {
@@ -185,7 +186,7 @@ void UpgradesWindow::UpdateCards() {
         UpgradeCard& card = CardOf(stat);
         const bool complete = upgrades.IsMaxLevelIncreased(stat);
         const int price = upgrades.CurrentUpgradeModel() ? upgrades.CurrentUpgradeModel()->Cost : 0;
-        const std::string level = fmt::format("{}{}", _levelLocale, upgrades.GetStatLevel(stat) - 1);
+        const std::string level = _levelLocale + DigitExtensions::FormatNumber(upgrades.GetStatLevel(stat) - 1);
         if (price == 0 || complete)
             card.OnPointerUp();
         card.Setup(stat, price, upgrades.GetStatValue(stat), level, _levelChanged || price == 0 || complete, enough);

@@ -1,6 +1,7 @@
 #include "Core/Model/SystemModel.h"
 #include "Engine/Render/VirtualCamera.h"
 #include "Engine/Ui/Button.h"
+#include "Support/BattleFromHome.h"
 #include "Support/StagedBattle.h"
 
 #include <gmock/gmock.h>
@@ -212,7 +213,7 @@ TEST_F(BattleHud, TheRollsOddsNameEachUnitLevelInThePlayersLanguage) {
     game.Tap("UpgradesButton");
     game.Run(1.0f);
     const int odds = static_cast<int>(game.Configs().CoreUpgradesConfig.Gacha.Levels.at(0).Level1Weight * 100.0f);
-    for (const auto& [code, level] : {std::pair{"en", "Lvl 1: "}, {"ja", "Lv.1: "}, {"pt", "Nv. 1: "}}) {
+    for (const auto& [code, level] : {std::pair{"en", "Lvl 1: "}, {"ja", "Lv.1："}, {"pt", "Nv. 1: "}}) {
         game->View.Locale.LoadLanguage(code);
         game.User().SetCurrentLanguage(code);
         game.Tap("CoreUpgradesPanel/Gacha/HintButton");
@@ -247,46 +248,34 @@ TEST(PortugueseNumbers, ChosenInTheSettingsTheyReachTheOpenCardAtOnceAndThenTheB
         game.Start();
         game.WaitForScene(Scene::Meta);
         game.Run(1);
-        const auto tap = [&game](std::string_view node, float seconds = 0.5f) {
-            game.Tap(node);
-            game.Run(seconds);
-        };
-        tap("CollectionTab", 1);
-        tap("Deck/Card_swordsman");
-        tap("DeckMiniPopup/UpgradeButton");
+        game.TapAndRun("CollectionTab", 1);
+        game.TapAndRun("Deck/Card_swordsman");
+        game.TapAndRun("DeckMiniPopup/UpgradeButton");
         EXPECT_EQ(game.Text("BigPopup/AttackSpeed/Value"), "0.4") << at;
 
-        tap("SettingsButton");
-        tap("LanguagesButton");
-        tap("Language_pt");
-        tap("CloseSettingsButton");
+        game.TapAndRun("SettingsButton");
+        game.TapAndRun("LanguagesButton");
+        game.TapAndRun("Language_pt");
+        game.TapAndRun("CloseSettingsButton");
         EXPECT_EQ(game.Text("BigPopup/AttackSpeed/Value"), "0,4") << at;
         EXPECT_EQ(game.Text("BigPopup/MoveSpeed/Value"), "2,4") << at;
         EXPECT_EQ(game.Text("BigPopup/AttackRange/Value"), "0,7") << at;
         game.ScreenshotIfAsked("pt_card_stats_" + at);
-        tap("BigPopup/CloseButton");
-        tap("HomeTab", 1);
+        game.TapAndRun("BigPopup/CloseButton");
+        game.TapAndRun("HomeTab", 1);
 
         // A wall of shields, whose health runs into thousands.
         LevelFile wall{{.Waves = {{.Units = {{"shieldbearer", 17, 10, 3}}}}}};
         wall.LevelConfig.Init();
         const Subscription staging = game->View.SceneFlow.OnBeforeShow.Subscribe(
             [&](Scene) { game.User().LevelData = std::make_shared<LevelFile>(wall); });
-        tap("PlayPlace/StartButton");
-        game.WaitForScene(Scene::Core);
-        Battle& battle = game->Battle->Rules;
-        ASSERT_TRUE(game.RunUntil([&] { return battle.Deployment.InDeploymentStage(); }, 60)) << at;
-        game.Run(1);
-        game->Battle->Level.EventsManager.DeploymentRequested.Raise({"swordsman", 1, 1, 2});
-        game.Step();
-        game.Tap(game.PointOf(battle.PlayerField.GetZoneById(2).SpawnPosition));
-        game.Run(0.5f);
+        ASSERT_TRUE(OpenUnitCardInTheNextBattle(game, "swordsman")) << at;
         EXPECT_EQ(game.Text("CoreUnitPanel/AttackSpeed/Value"), "0,4") << at;
         EXPECT_EQ(game.Text("CoreUnitPanel/Speed/Value"), "2,4") << at;
         game.ScreenshotIfAsked("pt_unit_card_" + at);
-        tap("CoreUnitPanel/CloseButton");
+        game.TapAndRun("CoreUnitPanel/CloseButton");
 
-        tap("StartButton");
+        game.TapAndRun("StartButton");
         const int enemies = game->Battle->Level.LevelState.EnemyHpMax;
         ASSERT_TRUE(enemies >= 1000 && enemies < 10000) << at << ": " << enemies;
         EXPECT_EQ(game.Text("EnemyHealth"), fmt::format("{}.{:03}", enemies / 1000, enemies % 1000)) << at;

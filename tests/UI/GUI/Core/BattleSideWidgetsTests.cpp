@@ -170,7 +170,7 @@ TEST_F(BattleSideWidgets, TheDeploymentsSmallViewsShowWhatTheyHoldAndPassItOnWhe
     Node& silverNode = NewRect("Silver");
     auto& silver = silverNode.Add<TDCoreValuePanel>(Add<TextLabel>(silverNode, "Value"));
     silver.SilverChanged(10, 2500);
-    EXPECT_EQ(silverNode.FindInChildren<TextLabel>()->GetText(), "2500");
+    EXPECT_EQ(silverNode.FindInChildren<TextLabel>()->GetText(), "2,500");
 }
 
 TEST(CharacterSounds, EveryHitIsHeardOnceBeforeAnyIsHeardAgainAndAnEmptyListGivesNoClip) {

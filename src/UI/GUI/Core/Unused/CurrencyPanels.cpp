@@ -1,5 +1,6 @@
 #include "UI/GUI/Core/Unused/CurrencyPanels.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Engine/Ui/TextLabel.h"
 #include "Game/Gameplay/Level/LevelData.h"
 
@@ -7,13 +8,14 @@ namespace Ember {
 
 GoreGachaValuePanel::GoreGachaValuePanel(Node& node, TextLabel& value, const LevelData& level)
     : BaseUIController(node) {
-    Keep(level.BattleGachaState.Currency.Subscribe([&value](int amount) { value.SetNumber(amount); }));
+    Keep(level.BattleGachaState.Currency.Subscribe(
+        [&value](int amount) { value.SetText(DigitExtensions::FormatNumber(amount)); }));
     Keep(level.EventsManager.DeploymentStarted.Subscribe([&node] { node.SetActive(true); }));
     Keep(level.EventsManager.BattleStarted.Subscribe([&node] { node.SetActive(false); }));
 }
 
 void TDCoreValuePanel::SilverChanged(std::int64_t, std::int64_t newValue) {
-    _value.SetNumber(newValue);
+    _value.SetText(DigitExtensions::FormatNumber(newValue));
 }
 
 } // namespace Ember

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/Collection/CardsViews.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Game/DeckController.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Core/Model/SystemModel.h"
@@ -151,7 +152,8 @@ void DeckView::TranslateTerms() {
 
 void DeckView::ShowCount() {
     _unitsCount.SetText(fmt::format("{} {}/{}", LocalizationExtensions::Localize("cards_caption_units"),
-                                    _cardViews.size(), DeckController::DeckMaxCount));
+                                    DigitExtensions::FormatNumber(_cardViews.size()),
+                                    DigitExtensions::FormatNumber(DeckController::DeckMaxCount)));
 }
 
 void DeckView::SetHighlightForDeck(bool isOn) {

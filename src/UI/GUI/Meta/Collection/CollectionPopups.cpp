@@ -15,13 +15,6 @@
 #include <algorithm>
 
 namespace Ember {
-namespace {
-
-std::string Decimal(float value) {
-    return DigitExtensions::DecimalText(value, 1);
-}
-
-} // namespace
 
 CollectionMiniPopup::CollectionMiniPopup(Node& node, Parts parts) : Component(node), _parts(std::move(parts)) {
     Keep(_parts.ChooseButton.Clicked.Subscribe([this] { OnChoose(); }));
@@ -45,13 +38,15 @@ void CollectionMiniPopup::Setup(MiniPopupData data) {
             _parts.CardView.SetRim(_data.Source->RimTint());
     }
     for (TextLabel* price : _parts.UpgradePrices)
-        price->SetNumber(_data.UpgradePrice);
+        price->SetText(DigitExtensions::FormatNumber(_data.UpgradePrice));
     _parts.UnitName.SetText(NameText());
 }
 
 void CollectionMiniPopup::TranslateTerms() {
     if (!_data.Card)
         return;
+    for (TextLabel* price : _parts.UpgradePrices)
+        price->SetText(DigitExtensions::FormatNumber(_data.UpgradePrice));
     _parts.CardView.TranslateTerms();
     _parts.UnitName.SetText(NameText());
 }
@@ -210,15 +205,16 @@ void CollectionBigPopup::TranslateTerms() {
 }
 
 void CollectionBigPopup::WriteStats() const {
+    using DigitExtensions::FormatDecimal, DigitExtensions::FormatNumber;
     const std::optional<CardLevelConfig>& now = _terms.Stats;
     const std::optional<CardLevelConfig>& next = _terms.UpgradedStats;
     const auto whole = [&next](const CollectionStatView& view, int value, int upgraded) {
         const int gain = upgraded - value;
-        view.Setup(std::to_string(value), next && gain > 0, next ? fmt::format("+{}", gain) : "");
+        view.Setup(FormatNumber(value), next && gain > 0, next ? "+" + FormatNumber(gain) : "");
     };
     const auto decimal = [&next](const CollectionStatView& view, float value, float upgraded) {
         const float gain = upgraded - value;
-        view.Setup(Decimal(value), next && gain > 0, next ? "+" + Decimal(gain) : "");
+        view.Setup(FormatDecimal(value), next && gain > 0, next ? "+" + FormatDecimal(gain) : "");
     };
     if (!now)
         return;

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/Collection/CollectionWindowService.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Game/CollectionController.h"
 #include "Core/Game/DeckController.h"
 #include "Core/Locale/LocalizationExtensions.h"
@@ -31,7 +32,10 @@ std::vector<UserCardData*> AllOf(CardList& cards) {
 
 std::string FoundCaption(const CardList& cards) {
     const auto owned = std::ranges::count_if(cards, &UserCardData::IsOwned);
-    return fmt::format("{}: {}/{}", LocalizationExtensions::Localize("collections_caption_found"), owned, cards.size());
+    // The caption brings its own colon, which in Japanese is a full-width one.
+    const std::string caption = LocalizationExtensions::Localize("collections_caption_found");
+    return fmt::format("{}{}{}/{}", caption, LocalizationExtensions::BlankAfter(caption),
+                       DigitExtensions::FormatNumber(owned), DigitExtensions::FormatNumber(cards.size()));
 }
 
 const CardLevelConfig* LevelRow(const SystemModel& model, const UserCardData& card, int level) {

@@ -1,5 +1,6 @@
 #include "UI/GUI/Meta/Collection/MetaCardView.h"
 
+#include "Core/Extensions/DigitExtensions.h"
 #include "Core/Locale/LocalizationExtensions.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -17,8 +18,8 @@ MetaCardView::MetaCardView(Node& node, const Parts& parts) : Component(node), _p
 
 void MetaCardView::TranslateTerms() {
     if (_model)
-        _parts.LevelText.SetText(LocalizationExtensions::Localize("cards_caption_level") +
-                                 fmt::format(" {}", _model->Level));
+        _parts.LevelText.SetText(LocalizationExtensions::Localize("cards_caption_level") + " " +
+                                 DigitExtensions::FormatNumber(_model->Level));
 }
 
 void MetaCardView::Setup(UserCardData& card, int shardsTarget, std::shared_ptr<const Sprite> portrait,
@@ -27,7 +28,8 @@ void MetaCardView::Setup(UserCardData& card, int shardsTarget, std::shared_ptr<c
     _parts.UnitImage.Picture = std::move(portrait);
     _parts.Bg.Picture = std::move(background);
     TranslateTerms();
-    _parts.ShardsCountText.SetText(fmt::format("{}/{}", card.ShardsCount, shardsTarget));
+    _parts.ShardsCountText.SetText(fmt::format("{}/{}", DigitExtensions::FormatNumber(card.ShardsCount),
+                                               DigitExtensions::FormatNumber(shardsTarget)));
 
     if (shardsTarget <= 0) {
         _parts.ShardsCountText.GetNode().SetActive(false);
