@@ -53,6 +53,8 @@ TEST_F(HomeRecordsThreads, TheEndOfContentWindowAndALevelRewardReportWhatHappene
     game.Start();
     game.WaitForScene(Scene::Meta);
     ASSERT_TRUE(game.RunUntil([&] { return game->View.Views.IsShowing(Window::CompleteGameWindow); }, 5));
+    // Its opening, on the game's clock, takes no tap: on a busy machine its records may come before it has ended.
+    game.Run(1);
     EXPECT_TRUE(Arrived("complete_game show [show] [] [] [] []"));
     EXPECT_TRUE(Arrived("discord show [] [] [] [] []"));
     game.Tap("DiscordButton");
