@@ -26,6 +26,7 @@
 #include <csignal>
 #include <fstream>
 #include <limits>
+#include <list>
 #include <regex>
 #include <set>
 #include <thread>
@@ -175,6 +176,68 @@ TEST(CrashLog, TheLastLinesReachTheFileWhenAThreadRunsOutOfStack) {
                     ContainsRegex(fmt::format("Info: line 99 before the overflow\n{}$",
                                               SignalLine("SIGSEGV", "Segmentation fault"))))
             << place.Name;
+    }
+}
+
+TEST(CrashLog, AFatalSignalNearTheFileSizeLimitLeavesTheLogInWholeLines) {
+    struct Ending {
+        int Signal;
+        const char* Name;
+        const char* Description;
+    };
+    const Ending endings[] = {
+        {SIGHUP, "SIGHUP", "Hangup"}, {SIGQUIT, "SIGQUIT", "Quit"}, {SIGSEGV, "SIGSEGV", "Segmentation fault"}};
+    constexpr rlim_t Largest = 4096;
+    struct Ended {
+        const Ending* End;
+        int Early; // lines in the file before the last ones
+        TempFolder Folder;
+        pid_t Child = -1;
+    };
+    for (int round = 0; round < FaultRounds(); ++round) {
+        // The file filled to a different depth each time, so that the last lines and the signal's own meet the limit
+        // at any point of a line. Side by side, as each spends most of its time waiting.
+        std::list<Ended> ends;
+        for (const Ending& end : endings) {
+            for (int early = 40; early < 80; early += 5)
+                ends.emplace_back(&end, early);
+        }
+        for (Ended& ended : ends) {
+            ended.Child = fork();
+            ASSERT_GE(ended.Child, 0);
+            if (ended.Child != 0)
+                continue;
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            signal(ended.End->Signal, SIG_DFL); // whatever this test was started with
+            const rlimit limit{Largest, Largest};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(2);
+            const LogSession log({.File = ended.Folder / "game.log", .ErrorsToStderr = false, .WritesOnCrash = true});
+            const std::string filler(36, '.');
+            for (int line = 0; line < ended.Early; ++line)
+                Log::Info("early line {:03} {}", line, filler);
+            // Long enough for the early lines to be in the file before the last ones, which the signal follows.
+            std::this_thread::sleep_for(700ms);
+            for (int line = 0; line < 30; ++line)
+                Log::Info("late line {:03} {}", line, filler);
+            raise(ended.End->Signal);
+            _exit(3);
+        }
+        for (Ended& ended : ends) {
+            int status = 0;
+            ASSERT_EQ(waitpid(ended.Child, &status, 0), ended.Child);
+            const std::string trace =
+                fmt::format("{} after {} early lines, round {}", ended.End->Name, ended.Early, round);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ended.End->Signal) << trace << ": " << status;
+            const std::string log = KeptLogFile(ended.Folder / "game.log");
+            EXPECT_LE(log.size(), Largest) << trace;
+            EXPECT_TRUE(IsInWholeLines(log)) << trace << ":\n" << log;
+            // The signal's line, or the note that lines are missing.
+            EXPECT_THAT(log, testing::AnyOf(ContainsRegex(SignalLine(ended.End->Name, ended.End->Description) + "$"),
+                                            ContainsRegex("missing[^\n]*\n$")))
+                << trace << ":\n"
+                << log;
+        }
     }
 }
 
