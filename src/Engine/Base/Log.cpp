@@ -74,7 +74,6 @@ struct LogSession::Sinks {
     std::optional<LogPipe> Pipe;
     bool IsOnTerminal = false;             // it has a file, and no keeper to write it
     std::optional<SignalStack> CrashStack; // on the thread that opened the session, for the handlers
-    std::optional<FatalSignalLines> Fatal;
 };
 
 LogSession::Sinks::Sinks(const LogOptions& options) : Options(options) {
@@ -160,7 +159,7 @@ LogSession::LogSession(const LogOptions& options) : _sinks(std::make_unique<Sink
     }
     if (options.WritesOnCrash && _sinks->Destination() >= 0) {
         _sinks->CrashStack.emplace();
-        _sinks->Fatal.emplace();
+        HandOverFatalSignals();
     }
     if (_sinks->Pipe)
         WriteToFile(LogKind::Info,
@@ -174,8 +173,7 @@ LogSession::~LogSession() {
         std::erase(routing.Sessions, this);
         Reroute();
     }
-    // Once no line can reach this session's pipe: a signal meanwhile hands its line to where the lines go now.
-    _sinks->Fatal.reset();
+    // Once no line can reach this session's pipe: a signal from now on hands its line to where the lines go now.
     _sinks->CrashStack.reset();
     if (_sinks->Pipe)
         _sinks->Pipe->Close(KeeperPatience);

@@ -103,7 +103,7 @@ struct LogOptions {
     bool ErrorsToStderr = true;
     /// The file also gets a line that names the signal when the process dies of one, an abort among them; a
     /// file-size limit or a closed pipe no longer ends it (see `HarmlessWriteSignals`). The signal handlers are the
-    /// process's: for one session at a time.
+    /// process's, and stay once put in (see `HandOverFatalSignals`).
     bool WritesOnCrash = false;
     /// The program that keeps the file; empty: the one beside this program.
     std::filesystem::path Keeper;

@@ -31,7 +31,6 @@ constexpr std::size_t FaultCount = 6;
 /// finds it whole. The lines are made once, before the first handler is put in.
 struct Caught {
     struct sigaction Previous{};
-    bool IsTaken = false;
     std::array<char, 128> LastLine{}; // after the stamp, with its end
     std::size_t LastLineSize = 0;
 };
@@ -79,7 +78,7 @@ void Survive(int) {}
 
 } // namespace
 
-FatalSignalLines::FatalSignalLines() {
+void HandOverFatalSignals() {
     static std::once_flag written;
     std::call_once(written, [] {
         for (std::size_t index = 0; index < Ending.size(); ++index) {
@@ -102,19 +101,14 @@ FatalSignalLines::FatalSignalLines() {
     for (std::size_t index = 0; index < Ending.size(); ++index) {
         const int signal = Ending[index];
         Caught& caught = Signals[index];
+        const struct sigaction current = Current(signal);
+        // Taken by an earlier session already, with the handler from before kept.
+        if (Is(current, HandOver))
+            continue;
         // A signal that the program was started to ignore, as under nohup, stays ignored.
-        caught.Previous = Current(signal);
-        caught.IsTaken = index < FaultCount ? !Is(caught.Previous, SIG_IGN) : Is(caught.Previous, SIG_DFL);
-        if (caught.IsTaken)
+        caught.Previous = current;
+        if (index < FaultCount ? !Is(current, SIG_IGN) : Is(current, SIG_DFL))
             sigaction(signal, &action, nullptr);
-    }
-}
-
-FatalSignalLines::~FatalSignalLines() {
-    // A handler that another part of the program has put in since stays.
-    for (std::size_t index = 0; index < Ending.size(); ++index) {
-        if (Signals[index].IsTaken && Is(Current(Ending[index]), HandOver))
-            sigaction(Ending[index], &Signals[index].Previous, nullptr);
     }
 }
 

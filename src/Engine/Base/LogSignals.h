@@ -16,15 +16,11 @@ private:
     TakenSignals _taken;
 };
 
-/// While it lasts, a signal that would end the process first hands the log one line that names it, the way every
-/// other line goes, and then ends the process as it would have. It waits for nothing: the lines logged before are the
-/// kernel's already. The signal handlers are the process's: one at a time.
-class FatalSignalLines {
-public:
-    FatalSignalLines();
-    ~FatalSignalLines();
-    FatalSignalLines(const FatalSignalLines&) = delete;
-    FatalSignalLines& operator=(const FatalSignalLines&) = delete;
-};
+/// From its first call on, a signal that would end the process first hands the log one line that names it, the way
+/// every other line goes, and then ends the process as it would have. It waits for nothing: the lines logged before
+/// are the kernel's already. The handlers stay for the life of the process and hand the line to whichever session is
+/// newest, or to none: a signal at any moment, while a session ends too, finds them whole, however late it is taken.
+/// A handler that the program had before stays, and so does one that it puts in later.
+void HandOverFatalSignals();
 
 } // namespace Ember

@@ -320,6 +320,10 @@ TEST(CrashLogThreads, ASignalAsTheSessionEndsEndsTheProcessByThatSignal) {
                      std::chrono::steady_clock::now() < until;)
                     ;
                 kill(getpid(), SIGQUIT);
+                // Alive until the end: ThreadSanitizer hands a signal to its handler only once the thread that took it
+                // comes to a call of the system's, and one that has ended never does.
+                for (;;)
+                    pause();
             }).detach();
             isEnding = true;
             log.reset();
