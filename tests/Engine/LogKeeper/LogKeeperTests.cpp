@@ -413,9 +413,10 @@ TEST(LogKeeperFile, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenI
     std::filesystem::create_directories(player);
     KeeperRun keeper({.File = player / "game.log", .Largest = 200, .Errors = folder / "errors"});
     KeeperRun other({.File = player / "game.log"});
-    keeper.Write(fmt::format("one, which leaves no room for the next {}\n", std::string(150, '.')));
+    // With room for the lines to come, so that no moving aside makes a new file while the folder is gone: a keeper
+    // that finds the file gone at the move makes a new one, and the lines would be kept were the folder back by then.
+    keeper.Write("one, with room for the next\n");
     ASSERT_TRUE(Reaches(player / "game.log", "one, "));
-    // Only after it: written before, the other keeper's line would leave it no room, and the file would move aside.
     other.Write("another's one\n");
     ASSERT_TRUE(Reaches(player / "game.log", "another's one\n"));
     std::filesystem::remove_all(player);
