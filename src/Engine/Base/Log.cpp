@@ -4,6 +4,7 @@
 #include "Engine/Base/LogLine.h"
 #include "Engine/Base/LogPipe.h"
 #include "Engine/Base/LogSignals.h"
+#include "Engine/Base/LogStamp.h"
 #include "Engine/Base/SignalStack.h"
 
 #include <unistd.h>
@@ -48,10 +49,10 @@ std::string Origin(LogKind kind, const std::source_location& where) {
 
 /// The line as the file has it: stamped, with its end, and no longer than the pipe takes in one write.
 fmt::memory_buffer Stamped(LogKind kind, std::string_view text, std::string_view origin) {
-    LogLine::FollowLocalTime();
+    LogStamp::FollowLocalTime();
     fmt::memory_buffer line;
-    line.resize(LogLine::StampSize);
-    LogLine::PutStamp(line.data());
+    line.resize(LogStamp::Size);
+    LogStamp::Put(line.data());
     fmt::format_to(fmt::appender(line), "{}: {}{}\n", kind, text, origin);
     LogLine::FitToOneWrite(line);
     return line;

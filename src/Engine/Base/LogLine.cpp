@@ -7,23 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <ctime>
 
 namespace Ember {
 namespace {
 
 using LogKeeperProtocol::DroppedCount;
 using LogKeeperProtocol::LargestWrite;
-
-std::atomic<long> ZoneOffset = 0; // s east of UTC
-std::atomic<std::time_t> NextLook = 0;
-
-char* PutDigits(char* out, unsigned value, int count) {
-    for (int place = count - 1; place >= 0; --place, value /= 10)
-        out[place] = static_cast<char>('0' + value % 10);
-    return out + count;
-}
 
 /// The route's descriptor and page, made by the first session and never given back.
 struct Route {
@@ -55,38 +44,6 @@ std::atomic<int> RoutedDescriptor = -1;
 std::atomic<DroppedCount*> RoutedPage = nullptr;
 
 } // namespace
-
-char* LogLine::PutStamp(char* out) noexcept {
-    using namespace std::chrono;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const sys_seconds local{seconds{now.tv_sec + ZoneOffset.load(std::memory_order_relaxed)}};
-    const sys_days day = floor<days>(local);
-    const year_month_day date{day};
-    const hh_mm_ss time{local - day};
-    const auto put = [&out](unsigned value, int count, char after) {
-        out = PutDigits(out, value, count);
-        *out++ = after;
-    };
-    put(static_cast<unsigned>(static_cast<int>(date.year())), 4, '-');
-    put(static_cast<unsigned>(date.month()), 2, '-');
-    put(static_cast<unsigned>(date.day()), 2, ' ');
-    put(static_cast<unsigned>(time.hours().count()), 2, ':');
-    put(static_cast<unsigned>(time.minutes().count()), 2, ':');
-    put(static_cast<unsigned>(time.seconds().count()), 2, '.');
-    put(static_cast<unsigned>(now.tv_nsec / 1'000'000), 3, ' ');
-    return out;
-}
-
-void LogLine::FollowLocalTime() {
-    const std::time_t now = std::time(nullptr);
-    std::time_t due = NextLook.load(std::memory_order_relaxed);
-    if (now < due || !NextLook.compare_exchange_strong(due, now + 60, std::memory_order_relaxed))
-        return;
-    std::tm local{};
-    if (localtime_r(&now, &local))
-        ZoneOffset.store(local.tm_gmtoff, std::memory_order_relaxed);
-}
 
 void LogLine::FitToOneWrite(fmt::memory_buffer& line) {
     if (line.size() <= LargestWrite)

@@ -7,18 +7,9 @@
 #include <cstddef>
 #include <string_view>
 
-/// How a line of the log is stamped and handed over, with nothing but the clock, arithmetic and `write`, so that a
-/// signal handler does both the way every other line does.
+/// How a line of the log is handed over, with nothing but `write`, so that a signal handler hands its line over the way
+/// every other line goes.
 namespace Ember::LogLine {
-
-/// "2026-12-30 07:13:36.123 ": the local time to the millisecond, and a space.
-inline constexpr std::size_t StampSize = 24;
-
-/// Writes the stamp of this moment, in the local time's offset from UTC that `FollowLocalTime` last saw.
-char* PutStamp(char* out) noexcept;
-
-/// Looks the local time's offset up, which a signal handler cannot: once a minute at most, so cheap for every line.
-void FollowLocalTime();
 
 /// Cuts a line that is longer than one write that the pipe takes whole, at the start of a character, and marks it.
 void FitToOneWrite(fmt::memory_buffer& line);

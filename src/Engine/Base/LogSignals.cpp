@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Base/LogLine.h"
+#include "Engine/Base/LogStamp.h"
 
 #include <fmt/format.h>
 
@@ -47,8 +48,8 @@ bool RecursOnReturn(int signal, const siginfo_t& info) {
 void HandOver(int signal, siginfo_t* info, void*) {
     const int interruptedError = errno;
     const Caught& caught = Signals[static_cast<std::size_t>(std::ranges::find(Ending, signal) - Ending.begin())];
-    std::array<char, LogLine::StampSize + std::tuple_size_v<decltype(caught.LastLine)>> line{};
-    char* const stamped = LogLine::PutStamp(line.data());
+    std::array<char, LogStamp::Size + std::tuple_size_v<decltype(caught.LastLine)>> line{};
+    char* const stamped = LogStamp::Put(line.data());
     std::memcpy(stamped, caught.LastLine.data(), caught.LastLineSize);
     LogRoute::Write({line.data(), static_cast<std::size_t>(stamped - line.data()) + caught.LastLineSize});
     // The handler from before takes over, as if this one had never been: a fault comes again by itself, and any
@@ -89,7 +90,7 @@ void HandOverFatalSignals() {
                                       .size;
         }
     });
-    LogLine::FollowLocalTime();
+    LogStamp::FollowLocalTime();
 
     struct sigaction action{};
     action.sa_sigaction = HandOver;

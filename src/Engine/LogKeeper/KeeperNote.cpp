@@ -1,19 +1,17 @@
 #include "Engine/LogKeeper/KeeperNote.h"
 
-#include <fmt/format.h>
+#include "Engine/Base/LogStamp.h"
 
-#include <ctime>
+#include <fmt/format.h>
 
 namespace Ember::KeeperNote {
 
 std::string Stamped(std::string_view text) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03} Warning: {}\n", local.tm_year + 1900,
-                       local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                       now.tv_nsec / 1'000'000, text);
+    LogStamp::FollowLocalTime();
+    std::string line(LogStamp::Size, ' ');
+    LogStamp::Put(line.data());
+    fmt::format_to(std::back_inserter(line), "Warning: {}\n", text);
+    return line;
 }
 
 std::string MissingLines(std::size_t count) {

@@ -6,8 +6,7 @@
 
 namespace Ember::KeeperNote {
 
-/// A warning of the keeper's own, stamped with its local time to the millisecond as the game stamps its lines, with
-/// its end.
+/// A warning of the keeper's own, stamped as the game stamps its lines, with its end.
 std::string Stamped(std::string_view text);
 
 /// Says that `count` lines are missing at this place in the file.
