@@ -25,16 +25,6 @@ double Kilobytes(const std::string& process, std::string_view figure) {
     return 0;
 }
 
-/// The process that a pidfd stands for.
-std::string ProcessOf(int pidfd) {
-    std::ifstream info("/proc/self/fdinfo/" + std::to_string(pidfd));
-    for (std::string line; std::getline(info, line);) {
-        if (line.starts_with("Pid:"))
-            return std::to_string(std::stoi(line.substr(4)));
-    }
-    return "0";
-}
-
 /// The lines that the file says are missing.
 double MissingLines(const std::string& text) {
     static const std::regex missing("([0-9]+) lines? (is|are) missing");
@@ -67,7 +57,7 @@ void RunawayLogger(benchmark::State& state) {
                         Kilobytes("self", "VmRSS") - before;
             }
             took = Clock::now() - start;
-            keeperPeak = Kilobytes(ProcessOf(log.Keeper()), "VmHWM");
+            keeperPeak = Kilobytes(std::to_string(ProcessOf(log.Keeper())), "VmHWM");
         }
         AwaitLogKeepers(file);
         const std::string kept = ReadFile(file);

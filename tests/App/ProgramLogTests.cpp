@@ -36,17 +36,7 @@ std::string EndsOnSignal(std::string_view signal) {
     std::string name(signal.substr(0, signal.find(' ')));
     std::string description(signal.substr(signal.find(' ') + 2));
     description.pop_back();
-    return fmt::format("\n{}Error: The game ends on signal {} \\({}\\)\n({}[^\n]*\n)*$", LogStamp, name, description,
-                       LogStamp);
-}
-
-/// Whether the log has the text within a generous time, as its keeper writes it while the game plays.
-bool HasLogged(const std::filesystem::path& file, std::string_view text) {
-    for (const auto deadline = Clock::now() + 120s; Clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
-        if (std::filesystem::exists(file) && ReadFile(file).find(text) != std::string::npos)
-            return true;
-    }
-    return false;
+    return fmt::format("\n{}({}[^\n]*\n)*$", SignalLinePattern(name, description), StampPattern);
 }
 
 TEST(ProgramLogTest, CtrlBackslashAndAHangUpEndTheGameAndItsLogKeepsItsLines) {
@@ -120,7 +110,7 @@ TEST(ProgramLogTest, EverySignalThatEndsTheGameLeavesItsLinesAndALastLineThatNam
         games.push_back(std::make_unique<GameOnATerminal>(folder.Path()));
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         // Once the save has gone through, which its last line tells.
-        ASSERT_TRUE(HasLogged(folders[index] / "game.log", "Info: [IUserController] saving end from queue\n"))
+        ASSERT_TRUE(LogReaches(folders[index] / "game.log", "Info: [IUserController] saving end from queue\n"))
             << cases[index].Name << "\n"
             << games[index]->ErrorOutput();
         games[index]->Send(cases[index].Signal);

@@ -92,12 +92,7 @@ void EndEachOnAStoppedDisk(const GameStart& start) {
         const std::string log = KeptLogFile(player.Folder / "game.log");
         EXPECT_TRUE(IsInWholeLines(log)) << "after " << player.End.Name << ":\n" << log;
         // Each copy's first line and its last.
-        const auto count = [&log](const std::string& text) {
-            int found = 0;
-            for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-                ++found;
-            return found;
-        };
+        const auto count = [&log](const std::string& text) { return CountOf(log, text); };
         EXPECT_EQ(count("Info: The log's lines go to its keeper"), 2) << "after " << player.End.Name << ":\n" << log;
         const bool isQuit = player.End.Signal == SIGTERM;
         EXPECT_EQ(count("Info: [CoreApplication] Application Quit\n"), isQuit ? 2 : 1) << "after " << player.End.Name;

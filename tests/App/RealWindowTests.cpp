@@ -1,4 +1,6 @@
+#include "Support/EngineWait.h"
 #include "Support/GameOnATerminal.h"
+#include "Support/SignalMasks.h"
 #include "Support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -42,28 +44,12 @@ bool WaitsWithoutEnd(pid_t game) {
 
 /// Whether a signal has been sent to the process and not yet taken by any of its threads.
 bool IsPending(pid_t game, int signal) {
-    const auto holds = [signal](const std::filesystem::path& status, std::string_view field) {
-        std::ifstream file(status);
-        for (std::string line; std::getline(file, line);) {
-            if (line.starts_with(field))
-                return (std::stoull(line.substr(field.size()), nullptr, 16) >> (signal - 1) & 1) != 0;
-        }
-        return false;
-    };
     const std::filesystem::path process = "/proc/" + std::to_string(game);
     std::error_code gone;
-    bool isPending = holds(process / "status", "ShdPnd:");
+    bool isPending = IsInMask(process / "status", "ShdPnd:", signal);
     for (const auto& thread : std::filesystem::directory_iterator(process / "task", gone))
-        isPending = isPending || holds(thread.path() / "status", "SigPnd:");
+        isPending = isPending || IsInMask(thread.path() / "status", "SigPnd:", signal);
     return isPending;
-}
-
-bool Within(std::chrono::seconds time, const auto& isDone) {
-    for (const auto deadline = Clock::now() + time; !isDone(); std::this_thread::sleep_for(5ms)) {
-        if (Clock::now() >= deadline)
-            return false;
-    }
-    return true;
 }
 
 /// Stands as the window manager of a display, so that a window is shown only once it lets it be shown. As SDL waits

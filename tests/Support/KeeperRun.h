@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Base/LogKeeperProtocol.h"
+#include "Support/ExecList.h"
+#include "Support/SignalMasks.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -19,7 +21,6 @@ extern "C" {
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -125,14 +126,7 @@ public:
 
     /// Whether the keeper has begun to hold back the signals that end it, for it to hear them itself: one sent before
     /// ends it at once.
-    bool IsHearingEndings() const {
-        std::ifstream status("/proc/" + std::to_string(_id) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("SigBlk:"))
-                return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
-        }
-        return false;
-    }
+    bool IsHearingEndings() const { return IsInMask("/proc/" + std::to_string(_id) + "/status", "SigBlk:", SIGTERM); }
 
 private:
     using DroppedCount = LogKeeperProtocol::DroppedCount;
@@ -145,10 +139,7 @@ private:
         } else {
             arguments.insert(arguments.end(), options.Arguments.begin(), options.Arguments.end());
         }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = ExecList(arguments);
 
         // Above every number that the keeper's are given, so that none sits on another's before it is moved.
         std::array<int, 3> given{_read, _game, _count};

@@ -2,8 +2,10 @@
 
 #include "Engine/Base/LogKeeperProtocol.h"
 #include "Engine/Data/Files.h"
+#include "Support/EngineWait.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -11,16 +13,31 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 namespace Ember {
 
 /// A log line's stamp, as a pattern: the local time to the millisecond, and a space.
-inline constexpr const char* LogStamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
+inline constexpr const char* StampPattern = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
+
+/// The first line of every file that a game's keeper writes, as a pattern.
+inline const std::string PipeLinePattern =
+    std::string(StampPattern) + "Info: The log's lines go to its keeper through a pipe of [0-9]+ bytes\n";
+
+/// The line that a signal that ended the game leaves, as a pattern: "SIGQUIT", "Quit".
+inline std::string SignalLinePattern(std::string_view name, std::string_view description) {
+    return fmt::format("{}Error: The game ends on signal {} \\({}\\)\n", StampPattern, name, description);
+}
+
+/// The keeper's note that lines are missing, as a pattern that catches their count.
+inline const std::string MissingLinesPattern =
+    std::string(StampPattern) + "Warning: ([0-9]+) lines are missing here: the log file could not take them";
 
 /// The keepers that write `file`, wherever they were started from, found by the path on their command line: a game
 /// that has ended leaves its keeper to finish, and a test reads the file once the keeper has.
@@ -76,15 +93,39 @@ inline std::string KeptLogFile(const std::filesystem::path& file) {
     return std::filesystem::exists(file) ? ReadFile(file) : "";
 }
 
+/// How many times `part` is in the text, counted without overlap.
+inline int CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 /// Whether every line of the text is whole and stamped, as the log's lines are.
 inline bool IsInWholeLines(const std::string& text) {
     std::istringstream lines(text);
-    const std::regex stamped(std::string(LogStamp) + "[A-Z][a-z]+: .*");
+    const std::regex stamped(std::string(StampPattern) + "[A-Z][a-z]+: .*");
     for (std::string line; std::getline(lines, line);) {
         if (!std::regex_match(line, stamped))
             return false;
     }
     return text.empty() || text.back() == '\n';
+}
+
+/// Whether the file holds `text` within a generous while, as its keeper writes it while the game plays.
+inline bool LogReaches(const std::filesystem::path& file, std::string_view text) {
+    return Within(std::chrono::seconds(120),
+                  [&] { return std::filesystem::exists(file) && ReadFile(file).find(text) != std::string::npos; });
+}
+
+/// The process that a pidfd stands for, as a session's `Keeper()`; 0 where there is none.
+inline pid_t ProcessOf(int pidfd) {
+    std::ifstream info("/proc/self/fdinfo/" + std::to_string(pidfd));
+    for (std::string line; std::getline(info, line);) {
+        if (line.starts_with("Pid:"))
+            return std::stoi(line.substr(4));
+    }
+    return 0;
 }
 
 /// Waits until a keeper whose pidfd is given has ended; false if it is still at work after `time`.

@@ -186,10 +186,10 @@ TEST(Logging, TheFileIsStampedAndAppendedTo) {
         Log::Info("{}", line);
     }
     ASSERT_TRUE(AwaitLogKeepers(folder / "game.log"));
-    const std::string stamp = LogStamp;
-    const std::string pipe = stamp + "Info: The log's lines go to its keeper through a pipe of [0-9]+ bytes\n";
+    const std::string stamp = StampPattern;
     EXPECT_THAT(ReadFile(folder / "game.log"),
-                testing::MatchesRegex(pipe + stamp + "Info: Started\n" + pipe + stamp + "Info: Started again\n"));
+                testing::MatchesRegex(PipeLinePattern + stamp + "Info: Started\n" + PipeLinePattern + stamp +
+                                      "Info: Started again\n"));
 }
 
 TEST(LoggingThreads, LinesFromSeveralThreadsReachTheFileWholeAndInTheirOrder) {

@@ -6,7 +6,10 @@
 #include "Engine/Net/HttpTransferThread.h"
 #include "Engine/Platform/DesktopFacilities.h"
 #include "Support/FaultRounds.h"
+#include "Support/HelperProgram.h"
+#include "Support/InChild.h"
 #include "Support/LogKeepers.h"
+#include "Support/SignalMasks.h"
 #include "Support/StalledReader.h"
 #include "Support/TempFolder.h"
 
@@ -38,33 +41,6 @@ using namespace std::chrono_literals;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::MatchesRegex;
-
-/// The first line of every file that a keeper writes.
-const std::string PipeLine =
-    fmt::format("{}Info: The log's lines go to its keeper through a pipe of [0-9]+ bytes\n", LogStamp);
-
-/// Runs `work` in a child process, which ends when it returns (with 9 when it throws), and gives the child's wait
-/// status. A child that hangs
-/// is killed after `patience`, a minute unless told.
-template <class Work>
-int InChild(Work&& work, std::chrono::seconds patience = 60s) {
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            work();
-        } catch (...) {
-            _exit(9);
-        }
-        _exit(0);
-    }
-    int status = -1;
-    for (const auto deadline = std::chrono::steady_clock::now() + patience; waitpid(child, &status, WNOHANG) == 0;
-         std::this_thread::sleep_for(1ms)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            kill(child, SIGKILL);
-    }
-    return status;
-}
 
 /// Memory that a forked child shares with the test, which outlives the child.
 template <class T>
@@ -128,11 +104,6 @@ pid_t NewThread(const std::set<pid_t>& before) {
     WaitForTheEnd();
 }
 
-/// The line that a signal leaves, as a pattern.
-std::string SignalLine(const char* name, const char* description) {
-    return fmt::format("{}Error: The game ends on signal {} \\({}\\)\n", LogStamp, name, description);
-}
-
 TEST(CrashLog, TheLastLinesReachTheFileWhenAThreadRunsOutOfStack) {
     struct Place {
         const char* Name;
@@ -174,7 +145,7 @@ TEST(CrashLog, TheLastLinesReachTheFileWhenAThreadRunsOutOfStack) {
         EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << place.Name;
         EXPECT_THAT(KeptLogFile(folder / "game.log"),
                     ContainsRegex(fmt::format("Info: line 99 before the overflow\n{}$",
-                                              SignalLine("SIGSEGV", "Segmentation fault"))))
+                                              SignalLinePattern("SIGSEGV", "Segmentation fault"))))
             << place.Name;
     }
 }
@@ -233,20 +204,13 @@ TEST(CrashLog, AFatalSignalNearTheFileSizeLimitLeavesTheLogInWholeLines) {
             EXPECT_LE(log.size(), Largest) << trace;
             EXPECT_TRUE(IsInWholeLines(log)) << trace << ":\n" << log;
             // The signal's line, or the note that lines are missing.
-            EXPECT_THAT(log, testing::AnyOf(ContainsRegex(SignalLine(ended.End->Name, ended.End->Description) + "$"),
-                                            ContainsRegex("missing[^\n]*\n$")))
+            EXPECT_THAT(log,
+                        testing::AnyOf(ContainsRegex(SignalLinePattern(ended.End->Name, ended.End->Description) + "$"),
+                                       ContainsRegex("missing[^\n]*\n$")))
                 << trace << ":\n"
                 << log;
         }
     }
-}
-
-/// How many times the text is in the log.
-int Count(const std::string& log, const std::string& text) {
-    int count = 0;
-    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
-        ++count;
-    return count;
 }
 
 TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
@@ -285,11 +249,11 @@ TEST(CrashLogThreads, ThreadsThatFaultAtOnceKeepEveryLine) {
             const std::string trace = fmt::format("{} threads, round {}", threadCount, round);
             EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << trace << ": " << status;
             const std::string log = KeptLogFile(folder / "game.log");
-            EXPECT_EQ(Count(log, " before the faults\n"), 1000) << trace;
-            EXPECT_THAT(log, ContainsRegex(SignalLine("SIGSEGV", "Segmentation fault"))) << trace;
+            EXPECT_EQ(CountOf(log, " before the faults\n"), 1000) << trace;
+            EXPECT_THAT(log, ContainsRegex(SignalLinePattern("SIGSEGV", "Segmentation fault"))) << trace;
             for (int thread = 0; thread < threadCount; ++thread) {
                 if ((*logged)[static_cast<std::size_t>(thread)])
-                    EXPECT_EQ(Count(log, fmt::format("Info: thread {} faults\n", thread)), 1)
+                    EXPECT_EQ(CountOf(log, fmt::format("Info: thread {} faults\n", thread)), 1)
                         << thread << ", " << trace;
             }
         }
@@ -362,21 +326,17 @@ TEST(CrashLogThreads, ASignalOnAnyThreadInTheMiddleOfItsLinesKeepsEveryLineThatW
             // In turn, each thread that takes the signal.
             std::vector<pid_t> takers;
             for (const pid_t thread : Threads()) {
-                std::ifstream state(fmt::format("/proc/self/task/{}/status", thread));
-                for (std::string line; std::getline(state, line);) {
-                    if (line.starts_with("SigBlk:") &&
-                        (std::stoull(line.substr(7), nullptr, 16) & (1ULL << (SIGQUIT - 1))) == 0)
-                        takers.push_back(thread);
-                }
+                if (!IsInMask(fmt::format("/proc/self/task/{}/status", thread), "SigBlk:", SIGQUIT))
+                    takers.push_back(thread);
             }
             tgkill(getpid(), takers[static_cast<std::size_t>(round) % takers.size()], SIGQUIT);
             WaitForTheEnd();
         });
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << "round " << round << ": " << status;
         const std::string log = KeptLogFile(folder / "game.log");
-        EXPECT_THAT(log, ContainsRegex(SignalLine("SIGQUIT", "Quit"))) << "round " << round;
+        EXPECT_THAT(log, ContainsRegex(SignalLinePattern("SIGQUIT", "Quit"))) << "round " << round;
         // Each logger's lines whole and in their order, up to its last one that returned at least.
-        const std::regex line(fmt::format("{}Info: logger ([0-9]) line ([0-9]+) \\.{{2000}}", LogStamp));
+        const std::regex line(fmt::format("{}Info: logger ([0-9]) line ([0-9]+) \\.{{2000}}", StampPattern));
         std::array<int, Loggers> next{};
         std::istringstream lines(log);
         for (std::string current; std::getline(lines, current);) {
@@ -446,9 +406,9 @@ TEST(CrashLog, ALogThatIsReadOnlyAfterTheEndGetsEveryLineAndTheFirstSignalsLine)
     std::string text;
     reader.ReadToTheEnd(text).join();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT) << status;
-    EXPECT_THAT(text, MatchesRegex(fmt::format("{}{}Info: line 0 before the end .*", PipeLine, LogStamp)));
-    EXPECT_THAT(text, ContainsRegex(
-                          fmt::format("Info: line 1999 before the end \\.{{40}}\n{}$", SignalLine("SIGQUIT", "Quit"))));
+    EXPECT_THAT(text, MatchesRegex(fmt::format("{}{}Info: line 0 before the end .*", PipeLinePattern, StampPattern)));
+    EXPECT_THAT(text, ContainsRegex(fmt::format("Info: line 1999 before the end \\.{{40}}\n{}$",
+                                                SignalLinePattern("SIGQUIT", "Quit"))));
 }
 
 TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStaysItsOwn) {
@@ -477,7 +437,7 @@ TEST(CrashLog, APipeWithoutAReaderEndsNothingAndASignalThatTheProgramHandlesStay
     });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_THAT(KeptLogFile(folder / "game.log"),
-                MatchesRegex(fmt::format("{}{}Info: the session is under way\n", PipeLine, LogStamp)));
+                MatchesRegex(fmt::format("{}{}Info: the session is under way\n", PipeLinePattern, StampPattern)));
 }
 
 TEST(CrashLog, AProgramThatTheGameStartsBeginsWithNoSignalIgnoredOrHeldBack) {
@@ -504,26 +464,6 @@ TEST(CrashLog, AProgramThatTheGameStartsBeginsWithNoSignalIgnoredOrHeldBack) {
     EXPECT_EQ(ReadFile(folder / "status"), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
 }
 
-/// The process that a pidfd stands for.
-pid_t ProcessOf(int pidfd) {
-    std::ifstream info(fmt::format("/proc/self/fdinfo/{}", pidfd));
-    for (std::string line; std::getline(info, line);) {
-        if (line.starts_with("Pid:"))
-            return std::stoi(line.substr(4));
-    }
-    return 0;
-}
-
-/// Whether the keeper has written its first line, and so is under way, past the loading of its libraries.
-bool HasWritten(const std::filesystem::path& file) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 30s;
-         !std::filesystem::exists(file) || ReadFile(file).empty(); std::this_thread::sleep_for(1ms)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-    }
-    return true;
-}
-
 TEST(LogKeeperStart, TheKeeperHoldsNothingOfTheGamesButWhatItIsHanded) {
     const TempFolder folder;
     // Left open across an exec, as a careless library might.
@@ -536,7 +476,8 @@ TEST(LogKeeperStart, TheKeeperHoldsNothingOfTheGamesButWhatItIsHanded) {
     std::string folderOfIt;
     {
         const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false});
-        ASSERT_TRUE(HasWritten(folder / "game.log")) << "the keeper wrote nothing";
+        // Once it has written its first line, and so is under way, past the loading of its libraries.
+        ASSERT_TRUE(LogReaches(folder / "game.log", "\n")) << "the keeper wrote nothing";
         const pid_t keeper = ProcessOf(log.Keeper());
         ASSERT_GT(keeper, 0);
         for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", keeper))) {
@@ -580,20 +521,14 @@ TEST(LogKeeperPace, AKeeperThatTakesNothingHoldsUpNoLineAndTheFileSaysHowManyWer
     const TempFolder folder;
     {
         const LogSession log({.File = folder / "game.log", .ErrorsToStderr = false});
-        ASSERT_TRUE(HasWritten(folder / "game.log"));
-        const pid_t keeper = ProcessOf(log.Keeper());
-        ASSERT_EQ(kill(keeper, SIGSTOP), 0);
-        for (std::string state; state.find(") T ") == std::string::npos;
-             state = ReadFile(fmt::format("/proc/{}/stat", keeper)))
-            std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(LogReaches(folder / "game.log", "\n"));
+        const StoppedHelperProgram stopped(ProcessOf(log.Keeper()), "log's keeper", 30s);
         for (int line = 0; line < Lines; ++line)
             Log::Info("line {:04} {}", line, filler);
-        kill(keeper, SIGCONT);
     }
     // Every line that came is whole and in its order, and the file says how many did not come.
-    const std::regex line(fmt::format("{}Info: line ([0-9]{{4}}) \\.{{1000}}", LogStamp));
-    const std::regex missing(
-        fmt::format("{}Warning: ([0-9]+) lines are missing here: the log file could not take them", LogStamp));
+    const std::regex line(fmt::format("{}Info: line ([0-9]{{4}}) \\.{{1000}}", StampPattern));
+    const std::regex missing(MissingLinesPattern);
     int last = -1;
     int kept = 0;
     int told = 0;
@@ -659,9 +594,9 @@ TEST(LogKeeperStart, WithoutAKeeperTheGameSaysSoOnceAndLogsToTheTerminal) {
         if (start.Processes == 1)
             continue; // the keeper may have started, and then the lines are its own
         const std::string text = ReadFile(told);
-        EXPECT_EQ(Count(text, "Playing with the log on the terminal only: "), 1) << start.Name << ": " << text;
-        EXPECT_THAT(text, ContainsRegex(fmt::format("{}Info: a line for the terminal\n{}$", LogStamp,
-                                                    SignalLine("SIGQUIT", "Quit"))))
+        EXPECT_EQ(CountOf(text, "Playing with the log on the terminal only: "), 1) << start.Name << ": " << text;
+        EXPECT_THAT(text, ContainsRegex(fmt::format("{}Info: a line for the terminal\n{}$", StampPattern,
+                                                    SignalLinePattern("SIGQUIT", "Quit"))))
             << start.Name;
         EXPECT_FALSE(std::filesystem::exists(folder / "player" / "game.log")) << start.Name;
     }

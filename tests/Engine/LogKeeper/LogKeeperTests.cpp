@@ -1,6 +1,8 @@
 #include "Engine/Data/Files.h"
 #include "Engine/LogKeeper/LogKeeperFile.h"
+#include "Support/InChild.h"
 #include "Support/KeeperRun.h"
+#include "Support/LogKeepers.h"
 #include "Support/PassThroughDisk.h"
 #include "Support/TempFolder.h"
 
@@ -32,36 +34,8 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 namespace Protocol = LogKeeperProtocol;
 
-constexpr const char* Stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
-
-/// Whether `condition` came true within `patience`, looked at every couple of milliseconds.
-template <class Condition>
-bool Within(std::chrono::milliseconds patience, Condition&& condition) {
-    for (const auto deadline = Clock::now() + patience; !condition(); std::this_thread::sleep_for(2ms)) {
-        if (Clock::now() >= deadline)
-            return false;
-    }
-    return true;
-}
-
 std::string ReadIfThere(const std::filesystem::path& path) {
     return std::filesystem::exists(path) ? ReadFile(path) : std::string();
-}
-
-/// Whether the file holds `text`, within a generous while.
-bool Reaches(const std::filesystem::path& path, std::string_view text) {
-    return Within(30s, [&] { return ReadIfThere(path).find(text) != std::string::npos; });
-}
-
-/// Runs `work` in a child process, which ends with what it returns, and gives the child's wait status.
-template <class Work>
-int InChild(Work&& work) {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(work());
-    int status = -1;
-    waitpid(child, &status, 0);
-    return status;
 }
 
 /// Runs a keeper under a file-size limit of 4096 bytes, as under `ulimit -f 4`, which it has from the game that starts
@@ -162,8 +136,7 @@ std::string NumberedLine(int line) {
 /// missing; gives how many were told of.
 int ToldOfMissing(const std::string& text, int count) {
     const std::regex line("line ([0-9]{7}) \\.{90}");
-    const std::regex missing(std::string(Stamp) + "Warning: ([0-9]+) lines are missing here: the log file could not "
-                                                  "take them");
+    const std::regex missing(MissingLinesPattern);
     int next = 0;
     int told = 0;
     std::istringstream lines(text);
@@ -191,7 +164,7 @@ TEST(LogKeeper, CopiesTheLinesAsTheyComeAfterThoseThereAndEndsOnceTheGameClosesT
         const std::filesystem::path errors = folder / "errors";
         KeeperRun keeper({.File = folder / "game.log", .Errors = errors});
         keeper.Write("one\n");
-        ASSERT_TRUE(Reaches(folder / "game.log", "one\n"));
+        ASSERT_TRUE(LogReaches(folder / "game.log", "one\n"));
         keeper.Write("two\nthree\n");
         keeper.Write(std::string(Protocol::LargestWrite - 1, '.') + "\n");
         EXPECT_EQ(keeper.End(), Protocol::Done);
@@ -302,17 +275,17 @@ TEST(LogKeeper, NotesEachGrowthOfTheGamesDroppedLinesOnce) {
     const TempFolder folder;
     KeeperRun keeper({.File = folder / "game.log"});
     keeper.Write("before\n");
-    ASSERT_TRUE(Reaches(folder / "game.log", "before\n"));
+    ASSERT_TRUE(LogReaches(folder / "game.log", "before\n"));
     keeper.Drop(3);
     keeper.Write("after three\n");
-    ASSERT_TRUE(Reaches(folder / "game.log", "after three\n"));
+    ASSERT_TRUE(LogReaches(folder / "game.log", "after three\n"));
     keeper.Drop(1);
     EXPECT_EQ(keeper.End(), Protocol::Done);
     EXPECT_THAT(ReadFile(folder / "game.log"),
                 MatchesRegex(fmt::format("before\nafter three\n"
                                          "{0}Warning: 3 lines are missing here: the log file could not take them\n"
                                          "{0}Warning: 1 line is missing here: the log file could not take it\n",
-                                         Stamp)));
+                                         StampPattern)));
 }
 
 TEST(LogKeeper, ASignalToEndGoesOnForTheGamesLastLinesForASecondAtMost) {
@@ -322,7 +295,7 @@ TEST(LogKeeper, ASignalToEndGoesOnForTheGamesLastLinesForASecondAtMost) {
             const TempFolder folder;
             KeeperRun keeper({.File = folder / "game.log"});
             keeper.Write("playing\n");
-            ASSERT_TRUE(Reaches(folder / "game.log", "playing\n"));
+            ASSERT_TRUE(LogReaches(folder / "game.log", "playing\n"));
             kill(keeper.Id(), signal);
             keeper.Write("quitting\n");
             EXPECT_EQ(keeper.End(), Protocol::Done) << strsignal(signal);
@@ -388,7 +361,7 @@ TEST(LogKeeperFile, AWriteCutShortIsTakenBackAndToldOf) {
         return prlimit(keeper.Id(), RLIMIT_FSIZE, &limit, nullptr) == 0;
     };
     keeper.Write("first line, whole.\n");
-    ASSERT_TRUE(Reaches(folder / "game.log", "whole.\n"));
+    ASSERT_TRUE(LogReaches(folder / "game.log", "whole.\n"));
     ASSERT_TRUE(limitTo(29));
     for (const char* line : {"second line, cut short.\n", "third line, refused.\n"}) {
         // The line and the note of what is missing.
@@ -402,7 +375,7 @@ TEST(LogKeeperFile, AWriteCutShortIsTakenBackAndToldOf) {
     EXPECT_THAT(ReadFile(folder / "game.log"),
                 MatchesRegex(fmt::format("first line, whole\\.\n{}Warning: 2 lines are missing here: the log file "
                                          "could not take them\nfourth line, once there is room\\.\n",
-                                         Stamp)));
+                                         StampPattern)));
 }
 
 TEST(LogKeeperFile, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenItCan) {
@@ -416,15 +389,15 @@ TEST(LogKeeperFile, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenI
     // With room for the lines to come, so that no moving aside makes a new file while the folder is gone: a keeper
     // that finds the file gone at the move makes a new one, and the lines would be kept were the folder back by then.
     keeper.Write("one, with room for the next\n");
-    ASSERT_TRUE(Reaches(player / "game.log", "one, "));
+    ASSERT_TRUE(LogReaches(player / "game.log", "one, "));
     other.Write("another's one\n");
-    ASSERT_TRUE(Reaches(player / "game.log", "another's one\n"));
+    ASSERT_TRUE(LogReaches(player / "game.log", "another's one\n"));
     std::filesystem::remove_all(player);
     keeper.Write("two, lost.\nthree, lost.\nfour, lost.\n");
-    ASSERT_TRUE(Reaches(folder / "errors", "lost until it can be.\n"));
+    ASSERT_TRUE(LogReaches(folder / "errors", "lost until it can be.\n"));
     std::filesystem::create_directories(player);
     other.Write("another's two\n");
-    EXPECT_TRUE(Reaches(player / "game.log", "another's two\n"));
+    EXPECT_TRUE(LogReaches(player / "game.log", "another's two\n"));
     keeper.Write("five, in a file of its own.\n");
     EXPECT_EQ(keeper.End(), Protocol::Done);
     EXPECT_EQ(other.End(), Protocol::Done);
@@ -434,7 +407,7 @@ TEST(LogKeeperFile, AFileThatCannotBeOpenedAgainIsToldOfOnceAndTakenUpAgainWhenI
     EXPECT_THAT(ReadFile(player / "game.log"),
                 MatchesRegex(fmt::format("another's two\n{}Warning: 3 lines are missing here: the log file could not "
                                          "take them\nfive, in a file of its own\\.\n",
-                                         Stamp)));
+                                         StampPattern)));
 }
 
 TEST(LogKeeperFile, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMovesWhenItCan) {
@@ -468,8 +441,8 @@ TEST(LogKeeperFile, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMovesWh
     };
     constexpr int Lines = 20;
     const std::regex line("line ([0-9]{2}) \\.{40}");
-    const std::regex missing(std::string(Stamp) + "Warning: ([0-9]+) lines? (are|is) missing here: the log file "
-                                                  "could not take (them|it)");
+    const std::regex missing(std::string(StampPattern) + "Warning: ([0-9]+) lines? (are|is) missing here: the log file "
+                                                         "could not take (them|it)");
     for (const Case& blocked : cases) {
         const TempFolder folder;
         const std::filesystem::path player = folder / "player";
@@ -492,7 +465,7 @@ TEST(LogKeeperFile, AFileThatCannotBeMovedAsideKeepsItsLinesSaysSoOnceAndMovesWh
         // Eight lines fill the file; the rest would go past it.
         for (int index = 0; index < Lines; ++index)
             keeper.Write(fmt::format("line {:02} {}\n", index, std::string(40, '.')));
-        ASSERT_TRUE(Reaches(player / "game.log", "dropped until it can be.\n")) << blocked.Name;
+        ASSERT_TRUE(LogReaches(player / "game.log", "dropped until it can be.\n")) << blocked.Name;
         blocked.Unblock(player);
         keeper.Write(fmt::format("line {:02} {}\n", Lines, std::string(40, '.')));
         EXPECT_EQ(keeper.End(), Protocol::Done) << blocked.Name;
@@ -605,8 +578,7 @@ TEST(LogKeeperFile, ALineCutShortInAPipeEndsWithANewline) {
 
     const std::regex whole("line [0-9]{7} \\.{90}");
     const std::regex cut("line [0-9]{7} \\.{0,89}|line [0-9]{0,7}|l?i?n?e?");
-    const std::regex missing(std::string(Stamp) + "Warning: [0-9]+ lines are missing here: the log file could not "
-                                                  "take them");
+    const std::regex missing(MissingLinesPattern);
     int cuts = 0;
     int notes = 0;
     std::istringstream lines(text);
@@ -693,7 +665,7 @@ TEST(LogKeeperThreads, OnADiskThatStopsAnsweringItStillEmptiesItsPipeAndEndsWhen
     std::optional<PassThroughDisk::Stopped> stopped;
     waiting.emplace(KeeperRun::Options{.File = disk / "game.log", .Game = game.Id()});
     waiting->Write(NumberedLine(0));
-    ASSERT_TRUE(Reaches(disk / "game.log", NumberedLine(0)));
+    ASSERT_TRUE(LogReaches(disk / "game.log", NumberedLine(0)));
     stopped.emplace(disk);
 
     // 20 MB, many times what the keeper holds: the pipe is emptied all along, or a write waits for good.
