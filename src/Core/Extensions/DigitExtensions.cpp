@@ -23,15 +23,31 @@ constexpr std::array Magnitudes{
     Magnitude{1e6f, 1e6, 2, 'M'},   Magnitude{1e5f, 1e3, 1, 'k'}, Magnitude{1e4f, 1e3, 2, 'k'},
 };
 
+/// Drops the zeros that end a fraction, and a point that is left with none after it: "2.50" reads "2.5", "3.00" "3".
+void DropEndingZeros(std::string& text) {
+    if (text.find('.') == std::string::npos) {
+        return;
+    }
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+}
+
+/// Marks every third digit of the whole part, counted from the point or the end, back to the digit at `first`.
+void MarkGroups(std::string& text, std::size_t first) {
+    const auto point = static_cast<std::ptrdiff_t>(std::min(text.find('.'), text.size()));
+    for (auto position = point - 3; position > static_cast<std::ptrdiff_t>(first); position -= 3) {
+        text.insert(text.begin() + position, ',');
+    }
+}
+
 std::string Shortened(float value, const Magnitude& magnitude, const NumberCulture& culture) {
     // Rounded as a whole number of the last decimal, so that a half always goes up.
     const double scale = std::pow(10.0, magnitude.Decimals);
     const double rounded = std::round(value / (magnitude.Divisor / scale)) / scale;
     std::string text = fmt::format("{:.{}f}", rounded, magnitude.Decimals);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) {
-        text.pop_back();
-    }
+    DropEndingZeros(text);
     return culture.Localized(std::move(text)) + magnitude.Suffix;
 }
 
@@ -40,16 +56,8 @@ std::string Grouped(float value, int decimals, const NumberCulture& culture) {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(static_cast<double>(value) * scale) / scale;
     std::string text = fmt::format("{:.{}f}", std::abs(rounded), decimals);
-    if (decimals > 0) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.ends_with('.')) {
-            text.pop_back();
-        }
-    }
-    const auto point = static_cast<std::ptrdiff_t>(std::min(text.find('.'), text.size()));
-    for (auto position = point - 3; position > 0; position -= 3) {
-        text.insert(text.begin() + position, ',');
-    }
+    DropEndingZeros(text);
+    MarkGroups(text, 0);
     return culture.Localized(rounded < 0 ? "-" + text : text);
 }
 
@@ -67,10 +75,7 @@ std::string FormatNumber(float value) {
 
 std::string WholeNumber(std::int64_t value) {
     std::string text = fmt::format("{}", value);
-    const auto digits = static_cast<std::ptrdiff_t>(text.starts_with('-'));
-    for (auto position = std::ssize(text) - 3; position > digits; position -= 3) {
-        text.insert(text.begin() + position, ',');
-    }
+    MarkGroups(text, text.starts_with('-') ? 1 : 0);
     return LocalizationExtensions::Culture().Localized(std::move(text));
 }
 
