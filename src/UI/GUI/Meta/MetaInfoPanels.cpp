@@ -13,11 +13,8 @@
 namespace Ember {
 
 MetaValuePanel::MetaValuePanel(Node& node, TextLabel& value, UserData& state)
-    : BaseUIController(node),
-      _metaValueText(value),
-      _valueOnStart(state.UserCurrencyData.GetValue(CurrencyType::Soft)),
-      _shown(_valueOnStart) {
-    ShowValue(_valueOnStart);
+    : BaseUIController(node), _metaValueText(value) {
+    ShowValue(state.UserCurrencyData.GetValue(CurrencyType::Soft));
     Keep(state.UserCurrencyData.GetCurrencyDataByType(CurrencyType::Soft)
              .MoneyAmountChanged.Subscribe([this](std::int64_t from, std::int64_t to) { MetaValueChanged(from, to); }));
 }

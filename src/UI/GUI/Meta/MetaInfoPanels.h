@@ -31,8 +31,7 @@ private:
     void ShowValue(std::int64_t value);
 
     TextLabel& _metaValueText;
-    std::int64_t _valueOnStart;
-    std::int64_t _shown;
+    std::int64_t _shown = 0; // the figure that the text shows now
 };
 
 /// The player's rank and the power of the saved deployment.
