@@ -37,17 +37,19 @@ void CollectionMiniPopup::Setup(MiniPopupData data) {
         if (_data.Source)
             _parts.CardView.SetRim(_data.Source->RimTint());
     }
-    for (TextLabel* price : _parts.UpgradePrices)
-        price->SetText(DigitExtensions::FormatNumber(_data.UpgradePrice));
-    _parts.UnitName.SetText(NameText());
+    WritePriceAndName();
 }
 
 void CollectionMiniPopup::TranslateTerms() {
     if (!_data.Card)
         return;
+    _parts.CardView.TranslateTerms();
+    WritePriceAndName();
+}
+
+void CollectionMiniPopup::WritePriceAndName() {
     for (TextLabel* price : _parts.UpgradePrices)
         price->SetText(DigitExtensions::FormatNumber(_data.UpgradePrice));
-    _parts.CardView.TranslateTerms();
     _parts.UnitName.SetText(NameText());
 }
 

@@ -49,7 +49,7 @@ public:
     void OnUpgrade();
     /// Puts the panel beside the card, inside the popup's own rectangle, and keeps it there as the screen changes.
     void MoveTo(const Node& card);
-    /// Writes the name and the card's level again, in the current language.
+    /// Writes the name, the price and the card's level again, in the current language.
     void TranslateTerms();
 
 protected:
@@ -58,6 +58,8 @@ protected:
 
 private:
     std::string NameText() const;
+    /// In the current language's words and number marks.
+    void WritePriceAndName();
     void PlaceBeside(const Node& card);
 
     Parts _parts;
